@@ -1,0 +1,85 @@
+#pragma once
+// Assets by resource path under one root: "NewImage/Dress/dress7" is the file
+// <root>/NewImage/Dress/dress7.png. Loaded once and cached. A missing asset gives an
+// empty result and one log line; a path that would leave the root (.., absolute,
+// backslash, NUL, empty parts) is refused and logged.
+#include <SDL2/SDL.h>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/render.hpp"
+
+namespace engine {
+
+class AudioClip;
+
+class Assets {
+ public:
+  Assets() = default;
+  ~Assets();
+  Assets(const Assets&) = delete;
+  Assets& operator=(const Assets&) = delete;
+
+  void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+  const std::filesystem::path& root() const { return root_; }
+  // Textures need the renderer; without one sprites still load their size and alpha.
+  void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+
+  // True when the resource path stays inside the root.
+  static bool IsSafePath(std::string_view path);
+  // The file for a resource path with the extension, or nullopt (logged) if unsafe.
+  std::optional<std::filesystem::path> Resolve(std::string_view path, std::string_view ext) const;
+  bool Exists(std::string_view path, std::string_view ext) const;
+
+  // An image as a sprite covering the whole file (border and pivot from an optional
+  // "<path>.sprite.json": {"border":[l,b,r,t],"pivot":[x,y]}). Null if missing.
+  std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+  // All images of a folder (not recursive), ordered by name with digit runs compared as
+  // numbers ("bg2" before "bg10"), then by plain text.
+  std::vector<std::shared_ptr<Sprite>> LoadAllSprites(std::string_view folder);
+  // A texture for a file inside the root (atlas pages); cached by path.
+  std::shared_ptr<Texture> LoadTexture(std::string_view path, std::string_view ext = ".png");
+  std::shared_ptr<AudioClip> LoadAudio(std::string_view path);
+  // Every audio clip of a folder, in the same order as LoadAllSprites.
+  std::vector<std::shared_ptr<AudioClip>> LoadAllAudio(std::string_view folder);
+  // A text file (".json" unless given); nullopt if missing.
+  std::optional<std::string> LoadText(std::string_view path, std::string_view ext = ".json");
+
+  // Decodes images on a worker thread so that a later LoadSprite only uploads; the
+  // returned reader gives the fraction decoded, 0..1.
+  std::function<float()> Preload(const std::vector<std::string>& paths);
+
+  void Clear();
+  static bool NaturalLess(const std::string& a, const std::string& b);
+
+ private:
+  struct Decoded {
+    SDL_Surface* surface = nullptr;
+  };
+  SDL_Surface* TakeDecoded(const std::string& key);
+  void LogOnce(const std::string& line);
+  std::vector<std::string> ListFolder(std::string_view folder, std::string_view ext) const;
+
+  std::filesystem::path root_;
+  SDL_Renderer* renderer_ = nullptr;
+  std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
+  std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+  std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> audio_;
+  std::set<std::string, std::less<>> logged_;
+  std::mutex decodedMutex_;
+  std::map<std::string, SDL_Surface*> decoded_;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace engine

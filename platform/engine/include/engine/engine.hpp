@@ -1,0 +1,127 @@
+#pragma once
+// The running engine: window (or headless target), renderer, input, assets, preference
+// store, audio and the world, and the frame loop that drives them. One at a time.
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets.hpp"
+#include "engine/input.hpp"
+#include "engine/prefs.hpp"
+#include "engine/render.hpp"
+#include "engine/world.hpp"
+
+namespace tween {
+class Manager;
+}
+
+namespace engine {
+
+class AudioSystem;
+class EngineSystems;
+
+struct EngineOptions {
+  bool headless = false;     // SDL's offscreen video driver and the dummy audio driver
+  int width = 752;           // headless target size, or the window's first size
+  int height = 1336;
+  bool fixedDt = false;      // every frame is exactly 1/60 s
+  std::string renderer = "gles2";  // gles2, opengl or software
+  std::filesystem::path dataDir;   // empty: $XDG_DATA_HOME/princess or ~/.local/share/princess
+  std::filesystem::path assetRoot; // empty: $PRINCESS_ASSET_ROOT or <program dir>/assets
+  std::string title = "Princess";
+  bool audio = true;         // open the mixer
+  bool openPrefs = true;     // open the preference store in the data folder
+};
+
+// The game's reference canvas: 752 x 1336 units, scaled by height.
+inline constexpr int kCanvasWidth = 752;
+inline constexpr int kCanvasHeight = 1336;
+
+class Engine {
+ public:
+  explicit Engine(const EngineOptions& options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The running engine, or null.
+  static Engine* Get();
+  // Whether start-up worked (a window or headless target and a renderer).
+  bool ok() const { return renderer_ != nullptr; }
+  const EngineOptions& options() const { return options_; }
+
+  World& world() { return *world_; }
+  Input& input() { return input_; }
+  Assets& assets() { return assets_; }
+  PreferenceStore& prefs() { return prefs_; }
+
+  tween::Manager& tweens();
+  SDL_Renderer* renderer() const { return renderer_; }
+  Time& time() { return world_->time; }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  // The game's viewport in pixels (the window less any letterbox bars).
+  int screenWidth() const { return viewport_.w; }
+  int screenHeight() const { return viewport_.h; }
+  // Canvas units across the screen when its height is 1336 units.
+  float canvasWidth() const;
+  // Pixels per canvas unit.
+  float canvasScale() const;
+  // Screen pixels (y up) to canvas units and back.
+  Vec2 ScreenToCanvas(Vec2 screen) const { return screen * (1.0f / canvasScale()); }
+  Vec2 CanvasToScreen(Vec2 canvas) const { return canvas * canvasScale(); }
+
+  // Runs one whole frame (see World for the order of phases).
+  void Frame();
+  bool quitRequested() const { return quit_; }
+  void RequestQuit() { quit_ = true; }
+
+  // Runs between frames on the main thread (the host's message channel).
+  void AddBetweenFrames(std::function<void()> fn) { betweenFrames_.push_back(std::move(fn)); }
+  // Drawn over the game each frame, in canvas units (the host's splash, banner, video).
+  void AddOverlay(std::function<void(DrawList&)> fn) { overlays_.push_back(std::move(fn)); }
+  // Asked every frame; returning true keeps this frame's input from the game.
+  void SetInputBlocker(std::function<bool()> fn) { inputBlocker_ = std::move(fn); }
+  // Runs in the update phase after routines, before tweens (systems added by layers above).
+  void AddFrameHook(std::function<void()> fn) { frameHooks_.push_back(std::move(fn)); }
+
+  // Writes the screen as PNG (RGB) when this frame has been drawn.
+  void QueueScreenshot(std::filesystem::path path) { shots_.push_back(std::move(path)); }
+  // Draws the world (objects whose layer is in the mask) into an off-screen target of
+  // w x h pixels with the canvas scaled by height, reads it back as RGB rows (top first).
+  bool RenderToRgb(int w, int h, uint32_t layerMask, Color background, std::vector<uint8_t>& out);
+
+  Color clearColor{0.96f, 0.9f, 0.95f, 1};
+
+ private:
+  void PollEvents();
+  void UpdateViewport();
+  void Draw();
+  ViewTransform MainView() const;
+
+  EngineOptions options_;
+  std::filesystem::path dataDir_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Rect viewport_{0, 0, kCanvasWidth, kCanvasHeight};
+  int outW_ = kCanvasWidth, outH_ = kCanvasHeight;
+  Input input_;
+  Assets assets_;
+  PreferenceStore prefs_;
+  std::unique_ptr<EngineSystems> systems_;  // audio and tweens
+  std::unique_ptr<World> world_;
+  DrawList drawList_;
+  std::vector<std::filesystem::path> shots_;
+  Uint64 lastCounter_ = 0;
+  bool quit_ = false;
+  std::vector<std::function<void()>> betweenFrames_, frameHooks_;
+  std::vector<std::function<void(DrawList&)>> overlays_;
+  std::function<bool()> inputBlocker_;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,324 @@
+#pragma once
+// Scene objects and their components.
+//
+// Ownership: the world owns root objects, an object owns its children and components.
+// Raw pointers handed out stay valid until the end of the frame in which the object or
+// component is destroyed (destruction is queued and applied at the end of a frame), so
+// they may be used freely inside one frame. Keep `Ref<T>` across frames: it reads as
+// null once its target is gone.
+//
+// Component hooks, in the order they run (each documented on its declaration below):
+//   Awake -> OnEnable -> Start -> (Update -> LateUpdate)* -> OnDisable -> OnDestroy
+// For a tree that becomes active, objects are visited parent first, components in the
+// order they were added; each component gets Awake then OnEnable before the next one.
+// Objects built by a scene or template set-up function wake only after the whole set-up
+// has run, so their fields are already set when Awake runs.
+#include <concepts>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/message.hpp"
+#include "engine/transform.hpp"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Routine;
+class RoutineHandle;
+class World;
+
+// Originals to copies, handed to Component::OnCloned after Instantiate.
+struct CloneMap {
+  std::map<const GameObject*, GameObject*> objects;
+  std::map<const Component*, Component*> components;
+  // The copy of `original` if it was inside the copied tree, else `original` itself.
+  GameObject* Map(GameObject* original) const {
+    auto it = objects.find(original);
+    return it == objects.end() ? original : it->second;
+  }
+  template <class T>
+  T* Map(T* original) const {
+    auto it = components.find(original);
+    return it == components.end() ? original : static_cast<T*>(it->second);
+  }
+};
+
+class GameObject : public std::enable_shared_from_this<GameObject> {
+ public:
+  GameObject(World& world, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  uint64_t id() const { return id_; }
+  // Layer 0..31, for camera masks. Interface objects use kUiLayer by convention.
+  int layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer & 31; }
+  static constexpr int kUiLayer = 5;
+  World& world() const { return world_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+  // True once Destroy was called on it or an ancestor (it goes at the end of the frame).
+  bool destroyPending() const { return destroyPending_; }
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  GameObject* parent() const { return parent_; }
+  // Reparents; with worldPositionStays the world position and z angle are kept.
+  // Null makes it a root of the active scene.
+  void SetParent(GameObject* parent, bool worldPositionStays = true);
+  size_t childCount() const { return children_.size(); }
+  GameObject* child(size_t index) const { return children_[index].get(); }
+  const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
+  int siblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling() { SetSiblingIndex(-1); }
+  // Finds a descendant by a path of names ("Viewport/Content"); null if none.
+  GameObject* Find(std::string_view path) const;
+
+  // Components.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  // Searches this object first, then its descendants depth first.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // Searches this object first, then its ancestors.
+  template <class T>
+  T* GetComponentInParent() const;
+  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+  // Runs `method` on every component of this object that registered it. Nothing
+  // registered is not an error. Inactive objects receive nothing.
+  void SendMessage(std::string_view method, const MessageArg& arg = {});
+  // Whether some component of this object registered `method`.
+  bool HasMessageReceiver(std::string_view method) const;
+
+  // Expires when the object is gone; tweens and callbacks hold it to die silently.
+  std::weak_ptr<const void> lifeToken() const { return weak_from_this(); }
+
+ private:
+  friend class World;
+  friend class Component;
+  Component* AttachComponent(std::shared_ptr<Component> c);
+  void UpdateActiveInHierarchy(bool parentActive);
+
+  World& world_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  uint64_t id_;
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool destroyPending_ = false;
+  bool persistent_ = false;
+  Transform transform_;
+  GameObject* parent_ = nullptr;
+  std::vector<std::shared_ptr<GameObject>> children_;
+  std::vector<std::shared_ptr<Component>> components_;
+};
+
+// A reference that survives frames and reads as null once its target is destroyed.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* target);  // NOLINT: implicit on purpose, fields are assigned from raw pointers
+  T* get() const { return token_.expired() ? nullptr : raw_; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& o) const { return get() == o.get(); }
+
+ private:
+  T* raw_ = nullptr;
+  std::weak_ptr<const void> token_;
+};
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const { return owner_->transform(); }
+  const std::string& name() const { return owner_->name(); }
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+  bool destroyPending() const { return destroyPending_ || (owner_ && owner_->destroyPending()); }
+
+  // A deep copy for Instantiate. Components made with `Behaviour<T>` get one from their
+  // copy constructor; components that hold references into their own object tree
+  // override `OnCloned` to remap them.
+  virtual std::shared_ptr<Component> Clone() const { return nullptr; }
+  // After Instantiate, on every copy: remap references to objects of the copied tree.
+  virtual void OnCloned(const CloneMap& map) { (void)map; }
+
+  // Starts a step routine owned by this component; it runs at once up to its first wait.
+  // It is stopped when the object is deactivated or destroyed.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopAllCoroutines();
+
+  // Expires when the component is gone.
+  std::weak_ptr<const void> lifeToken() const { return self_; }
+
+ protected:
+  friend class GameObject;
+  friend class World;
+
+  // Once, before anything else: when the object is first active in the hierarchy (for a
+  // component added at run time to an active object, inside AddComponent).
+  virtual void Awake() {}
+  // Each time the component becomes enabled on an active object (after Awake).
+  virtual void OnEnable() {}
+  // Once, at the beginning of the first frame in which it is active and enabled, before
+  // the Update of any component in that frame.
+  virtual void Start() {}
+  // Every frame while active and enabled, in hierarchy order.
+  virtual void Update() {}
+  // Every frame after all Updates, step routines and tweens.
+  virtual void LateUpdate() {}
+  // Each time it stops being enabled on an active object, and before OnDestroy.
+  virtual void OnDisable() {}
+  // Once, at the end of the frame in which it (or its object) was destroyed; only for
+  // components that woke.
+  virtual void OnDestroy() {}
+
+  // Registers a receiver for a named message.
+  void Receive(std::string method, std::function<void(Component&, const MessageArg&)> fn);
+  template <class D>
+  void Receive(std::string method, void (D::*fn)());
+  template <class D>
+  void Receive(std::string method, void (D::*fn)(int));
+  template <class D>
+  void Receive(std::string method, void (D::*fn)(float));
+  template <class D>
+  void Receive(std::string method, void (D::*fn)(const std::string&));
+
+  Component(const Component& other);  // copies settings and receivers, not the lifecycle
+
+ private:
+  struct Receiver {
+    std::string method;
+    std::function<void(Component&, const MessageArg&)> fn;
+  };
+  GameObject* owner_ = nullptr;
+  std::shared_ptr<int> self_ = std::make_shared<int>(0);
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enableCalled_ = false;
+  bool started_ = false;
+  bool destroyPending_ = false;
+  std::vector<Receiver> receivers_;
+};
+
+// Base for components that copy themselves with their copy constructor.
+template <class Derived>
+class Behaviour : public Component {
+ public:
+  std::shared_ptr<Component> Clone() const override {
+    return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+// --- template definitions ---
+
+template <class T>
+Ref<T>::Ref(T* target) : raw_(target) {
+  if (target) token_ = target->lifeToken();
+}
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+  static_assert(std::derived_from<T, Component>);
+  return static_cast<T*>(AttachComponent(std::make_shared<T>(std::forward<Args>(args)...)));
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> out;
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (auto* t = GetComponent<T>()) return t;
+  for (const auto& ch : children_)
+    if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  if (!includeInactive && !activeInHierarchy_) return out;
+  for (auto* t : GetComponents<T>()) out.push_back(t);
+  for (const auto& ch : children_)
+    for (auto* t : ch->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (auto* t = o->GetComponent<T>()) return t;
+  return nullptr;
+}
+
+template <class D>
+void Component::Receive(std::string method, void (D::*fn)()) {
+  Receive(std::move(method), [fn](Component& c, const MessageArg&) { (static_cast<D&>(c).*fn)(); });
+}
+template <class D>
+void Component::Receive(std::string method, void (D::*fn)(int)) {
+  Receive(std::move(method), [fn](Component& c, const MessageArg& a) {
+    if (auto* v = std::get_if<int>(&a)) (static_cast<D&>(c).*fn)(*v);
+    else if (auto* f = std::get_if<float>(&a)) (static_cast<D&>(c).*fn)(static_cast<int>(*f));
+  });
+}
+template <class D>
+void Component::Receive(std::string method, void (D::*fn)(float)) {
+  Receive(std::move(method), [fn](Component& c, const MessageArg& a) {
+    if (auto* v = std::get_if<float>(&a)) (static_cast<D&>(c).*fn)(*v);
+    else if (auto* i = std::get_if<int>(&a)) (static_cast<D&>(c).*fn)(static_cast<float>(*i));
+  });
+}
+template <class D>
+void Component::Receive(std::string method, void (D::*fn)(const std::string&)) {
+  Receive(std::move(method), [fn](Component& c, const MessageArg& a) {
+    if (auto* v = std::get_if<std::string>(&a)) (static_cast<D&>(c).*fn)(*v);
+  });
+}
+
+}  // namespace engine

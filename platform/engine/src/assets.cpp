@@ -1,0 +1,247 @@
+#include "engine/assets.hpp"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/log.hpp"
+
+namespace engine {
+
+Assets::~Assets() {
+  for (auto& t : workers_)
+    if (t.joinable()) t.join();
+  for (auto& [k, s] : decoded_) SDL_FreeSurface(s);
+}
+
+bool Assets::IsSafePath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.back() == '/') return false;
+  if (path.find('\\') != std::string_view::npos) return false;
+  if (path.find('\0') != std::string_view::npos) return false;
+  if (path.find(':') != std::string_view::npos) return false;  // drive letters, URLs
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string_view part =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return true;
+}
+
+std::optional<std::filesystem::path> Assets::Resolve(std::string_view path,
+                                                     std::string_view ext) const {
+  if (!IsSafePath(path)) {
+    Log("Refused resource path outside the asset root: \"" + std::string(path) + "\"");
+    return std::nullopt;
+  }
+  return root_ / (std::string(path) + std::string(ext));
+}
+
+bool Assets::Exists(std::string_view path, std::string_view ext) const {
+  if (!IsSafePath(path)) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(root_ / (std::string(path) + std::string(ext)), ec);
+}
+
+void Assets::LogOnce(const std::string& line) {
+  if (logged_.insert(line).second) Log(line);
+}
+
+SDL_Surface* Assets::TakeDecoded(const std::string& key) {
+  std::lock_guard lock(decodedMutex_);
+  auto it = decoded_.find(key);
+  if (it == decoded_.end()) return nullptr;
+  SDL_Surface* s = it->second;
+  decoded_.erase(it);
+  return s;
+}
+
+namespace {
+SDL_Surface* DecodeRgba(const std::filesystem::path& file) {
+  SDL_Surface* raw = IMG_Load(file.c_str());
+  if (!raw) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  return rgba;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Assets::LoadTexture(std::string_view path, std::string_view ext) {
+  std::string key = std::string(path) + std::string(ext);
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  auto file = Resolve(path, ext);
+  if (!file) return nullptr;
+  SDL_Surface* s = TakeDecoded(key);
+  if (!s) s = DecodeRgba(*file);
+  if (!s) {
+    LogOnce("Missing image: \"" + std::string(path) + "\"");
+    return nullptr;
+  }
+  SDL_Texture* tex = renderer_ ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+  auto t = std::make_shared<Texture>(tex, s->w, s->h);
+  SDL_FreeSurface(s);
+  textures_[key] = t;
+  return t;
+}
+
+std::shared_ptr<Sprite> Assets::LoadSprite(std::string_view path) {
+  if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+  auto file = Resolve(path, ".png");
+  if (!file) return nullptr;
+  std::string key = std::string(path) + ".png";
+  SDL_Surface* s = TakeDecoded(key);
+  if (!s) s = DecodeRgba(*file);
+  if (!s) {
+    LogOnce("Missing image: \"" + std::string(path) + "\"");
+    sprites_[std::string(path)] = nullptr;
+    return nullptr;
+  }
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = std::filesystem::path(std::string(path)).filename().string();
+  sprite->rect = {0, 0, static_cast<float>(s->w), static_cast<float>(s->h)};
+  // Alpha is kept for hit tests with an alpha threshold.
+  auto alpha = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(s->w) *
+                                                      static_cast<size_t>(s->h));
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x)
+      (*alpha)[static_cast<size_t>(y) * static_cast<size_t>(s->w) + static_cast<size_t>(x)] =
+          row[x * 4 + 3];
+  }
+  SDL_UnlockSurface(s);
+  sprite->alpha = alpha;
+  sprite->alphaStride = s->w;
+  SDL_Texture* tex = renderer_ ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+  sprite->texture = std::make_shared<Texture>(tex, s->w, s->h);
+  SDL_FreeSurface(s);
+
+  if (auto meta = LoadText(std::string(path) + ".sprite", ".json")) {
+    auto j = nlohmann::json::parse(*meta, nullptr, false);
+    if (j.is_object()) {
+      if (auto b = j.find("border"); b != j.end() && b->is_array() && b->size() == 4)
+        for (size_t i = 0; i < 4; ++i)
+          if ((*b)[i].is_number()) sprite->border[i] = std::max(0.0f, (*b)[i].get<float>());
+      if (auto p = j.find("pivot"); p != j.end() && p->is_array() && p->size() == 2 &&
+                                    (*p)[0].is_number() && (*p)[1].is_number())
+        sprite->pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
+    } else {
+      Log("Bad sprite metadata for \"" + std::string(path) + "\"");
+    }
+  }
+  sprites_[std::string(path)] = sprite;
+  return sprite;
+}
+
+bool Assets::NaturalLess(const std::string& a, const std::string& b) {
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    bool da = std::isdigit(static_cast<unsigned char>(a[i])) != 0;
+    bool db = std::isdigit(static_cast<unsigned char>(b[j])) != 0;
+    if (da && db) {
+      size_t ie = i, je = j;
+      while (ie < a.size() && std::isdigit(static_cast<unsigned char>(a[ie]))) ++ie;
+      while (je < b.size() && std::isdigit(static_cast<unsigned char>(b[je]))) ++je;
+      std::string_view na(a.data() + i, ie - i), nb(b.data() + j, je - j);
+      while (na.size() > 1 && na.front() == '0') na.remove_prefix(1);
+      while (nb.size() > 1 && nb.front() == '0') nb.remove_prefix(1);
+      if (na.size() != nb.size()) return na.size() < nb.size();
+      if (na != nb) return na < nb;
+      i = ie;
+      j = je;
+    } else {
+      if (a[i] != b[j]) return a[i] < b[j];
+      ++i;
+      ++j;
+    }
+  }
+  if ((a.size() - i) != (b.size() - j)) return (a.size() - i) < (b.size() - j);
+  return a < b;
+}
+
+std::vector<std::string> Assets::ListFolder(std::string_view folder, std::string_view ext) const {
+  std::vector<std::string> names;
+  if (!IsSafePath(folder)) {
+    Log("Refused resource path outside the asset root: \"" + std::string(folder) + "\"");
+    return names;
+  }
+  std::error_code ec;
+  for (auto& e : std::filesystem::directory_iterator(root_ / std::string(folder), ec)) {
+    if (!e.is_regular_file()) continue;
+    std::string file = e.path().filename().string();
+    if (file.size() <= ext.size() || file.compare(file.size() - ext.size(), ext.size(), ext) != 0)
+      continue;
+    std::string stem = file.substr(0, file.size() - ext.size());
+    if (stem.find('.') != std::string::npos) continue;  // "x.sprite.json" and the like
+    names.push_back(stem);
+  }
+  std::sort(names.begin(), names.end(), NaturalLess);
+  return names;
+}
+
+std::vector<std::shared_ptr<Sprite>> Assets::LoadAllSprites(std::string_view folder) {
+  std::vector<std::shared_ptr<Sprite>> out;
+  for (const auto& name : ListFolder(folder, ".png"))
+    if (auto s = LoadSprite(std::string(folder) + "/" + name)) out.push_back(s);
+  return out;
+}
+
+std::optional<std::string> Assets::LoadText(std::string_view path, std::string_view ext) {
+  auto file = Resolve(path, ext);
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) {
+    LogOnce("Missing text asset: \"" + std::string(path) + "\"");
+    return std::nullopt;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::function<float()> Assets::Preload(const std::vector<std::string>& paths) {
+  struct State {
+    std::atomic<size_t> done{0};
+    size_t total = 0;
+  };
+  auto state = std::make_shared<State>();
+  std::vector<std::pair<std::string, std::filesystem::path>> jobs;
+  for (const auto& p : paths) {
+    auto file = Resolve(p, ".png");
+    if (!file) continue;
+    std::string key = p + ".png";
+    if (textures_.count(key) || sprites_.count(p)) continue;
+    jobs.emplace_back(key, *file);
+  }
+  state->total = jobs.size();
+  if (jobs.empty()) return [] { return 1.0f; };
+  workers_.emplace_back([this, state, jobs = std::move(jobs)] {
+    for (const auto& [key, file] : jobs) {
+      SDL_Surface* s = DecodeRgba(file);
+      if (s) {
+        std::lock_guard lock(decodedMutex_);
+        auto [it, inserted] = decoded_.emplace(key, s);
+        if (!inserted) SDL_FreeSurface(s);
+      }
+      state->done.fetch_add(1);
+    }
+  });
+  return [state] {
+    return static_cast<float>(state->done.load()) / static_cast<float>(state->total);
+  };
+}
+
+void Assets::Clear() {
+  sprites_.clear();
+  textures_.clear();
+  audio_.clear();
+  logged_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,289 @@
+#include "engine/engine.hpp"
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/log.hpp"
+#include "engine_systems.hpp"
+
+namespace engine {
+namespace {
+Engine* g_engine = nullptr;
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
+    return std::filesystem::path(x) / "princess";
+  if (const char* h = std::getenv("HOME"); h && *h)
+    return std::filesystem::path(h) / ".local/share/princess";
+  return std::filesystem::current_path() / "princess-data";
+}
+
+std::filesystem::path DefaultAssetRoot() {
+  if (const char* r = std::getenv("PRINCESS_ASSET_ROOT"); r && *r) return r;
+  char* base = SDL_GetBasePath();
+  std::filesystem::path p = base ? std::filesystem::path(base) / "assets" : "assets";
+  SDL_free(base);
+  return p;
+}
+
+const char* DriverName(const std::string& r) {
+  if (r == "opengl") return "opengl";
+  if (r == "software") return "software";
+  return "opengles2";
+}
+}  // namespace
+
+Engine* Engine::Get() { return g_engine; }
+
+Engine::Engine(const EngineOptions& options)
+    : options_(options), prefs_([](std::string_view line) { Log(line); }), previous_(g_engine) {
+  g_engine = this;
+  dataDir_ = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir_, ec);
+  OpenLogFile(dataDir_ / "princess.log");
+
+  if (options.headless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, DriverName(options.renderer));
+  // A driver chosen by hint stops batching unless asked to keep it.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+
+  world_ = std::make_unique<World>();
+  systems_ = std::make_unique<EngineSystems>(*this);
+  world_->time.fixedStep = options.fixedDt;
+  world_->SetPreloader([this](const std::vector<std::string>& paths) { return assets_.Preload(paths); });
+  assets_.SetRoot(options.assetRoot.empty() ? DefaultAssetRoot() : options.assetRoot);
+
+  if (options.openPrefs) {
+    prefs_.Open(dataDir_ / "prefs.sqlite");
+  }
+
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    Log(std::string("SDL couldn't start: ") + SDL_GetError());
+    return;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  if (TTF_Init() != 0) Log(std::string("Fonts unavailable: ") + TTF_GetError());
+
+  int w = options.width, h = options.height;
+  Uint32 flags = 0;
+  if (!options.headless) {
+    flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && h > usable.h * 9 / 10) {
+      h = usable.h * 9 / 10;
+      w = h * options.width / options.height;
+    }
+  }
+  if (options.renderer != "software") flags |= SDL_WINDOW_OPENGL;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window_) {
+    Log(std::string("No window: ") + SDL_GetError());
+    return;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE |
+                                                   (options.renderer == "software"
+                                                        ? SDL_RENDERER_SOFTWARE
+                                                        : SDL_RENDERER_ACCELERATED));
+  if (!renderer_) {
+    Log(std::string("No renderer: ") + SDL_GetError());
+    return;
+  }
+  assets_.SetRenderer(renderer_);
+  UpdateViewport();
+  lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+Engine::~Engine() {
+  // The world goes first: its objects may still talk to audio and assets.
+  world_.reset();
+  systems_.reset();
+  shots_.clear();
+  assets_.Clear();
+  prefs_.Close();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (TTF_WasInit()) TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+  CloseLogFile();
+  g_engine = previous_;
+}
+
+
+tween::Manager& Engine::tweens() { return systems_->tweens(); }
+
+float Engine::canvasWidth() const {
+  if (viewport_.h <= 0) return static_cast<float>(kCanvasWidth);
+  return static_cast<float>(kCanvasHeight) * static_cast<float>(viewport_.w) /
+         static_cast<float>(viewport_.h);
+}
+
+float Engine::canvasScale() const {
+  return viewport_.h > 0 ? static_cast<float>(viewport_.h) / kCanvasHeight : 1.0f;
+}
+
+void Engine::UpdateViewport() {
+  if (!renderer_) return;
+  SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
+  // Very wide or very narrow windows get bars so the portrait layout still fits.
+  constexpr float kMinAspect = 0.4f, kMaxAspect = 0.75f;
+  float aspect = outH_ > 0 ? static_cast<float>(outW_) / static_cast<float>(outH_) : 0.5f;
+  int vw = outW_, vh = outH_;
+  if (aspect > kMaxAspect) vw = static_cast<int>(static_cast<float>(outH_) * kMaxAspect);
+  if (aspect < kMinAspect) vh = static_cast<int>(static_cast<float>(outW_) / kMinAspect);
+  viewport_ = {(outW_ - vw) / 2, (outH_ - vh) / 2, vw, vh};
+}
+
+ViewTransform Engine::MainView() const {
+  ViewTransform v;
+  v.scale = canvasScale();
+  v.offsetX = static_cast<float>(viewport_.x);
+  v.offsetY = static_cast<float>(outH_ - viewport_.y - viewport_.h);
+  v.targetHeight = outH_;
+  return v;
+}
+
+void Engine::PollEvents() {
+  input_.BeginFrame();
+  int winW = outW_, winH = outH_;
+  if (window_) SDL_GetWindowSize(window_, &winW, &winH);
+  float sx = winW > 0 ? static_cast<float>(outW_) / static_cast<float>(winW) : 1.0f;
+  float sy = winH > 0 ? static_cast<float>(outH_) / static_cast<float>(winH) : 1.0f;
+  auto toScreen = [&](int x, int y) {
+    return Vec2{static_cast<float>(x) * sx - static_cast<float>(viewport_.x),
+                static_cast<float>(viewport_.y + viewport_.h) - static_cast<float>(y) * sy};
+  };
+  bool blocked = inputBlocker_ && inputBlocker_();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    InputEvent ie{};
+    switch (e.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        continue;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+        continue;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT) continue;
+        ie = {InputEvent::Kind::PointerDown, toScreen(e.button.x, e.button.y)};
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT) continue;
+        ie = {InputEvent::Kind::PointerUp, toScreen(e.button.x, e.button.y)};
+        break;
+      case SDL_MOUSEMOTION:
+        ie = {InputEvent::Kind::PointerMove, toScreen(e.motion.x, e.motion.y)};
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) continue;
+        ie = {InputEvent::Kind::KeyDown, {}, e.key.keysym.sym == SDLK_AC_BACK ? SDLK_ESCAPE : e.key.keysym.sym};
+        break;
+      case SDL_KEYUP:
+        ie = {InputEvent::Kind::KeyUp, {}, e.key.keysym.sym == SDLK_AC_BACK ? SDLK_ESCAPE : e.key.keysym.sym};
+        break;
+      case SDL_FINGERDOWN:
+        ie = {InputEvent::Kind::FingerDown, {}};
+        break;
+      case SDL_FINGERUP:
+        ie = {InputEvent::Kind::FingerUp, {}};
+        break;
+      default:
+        continue;
+    }
+    if (!blocked) input_.Apply(ie);
+  }
+  input_.ApplyQueued();
+}
+
+void Engine::Frame() {
+  // Time.
+  Uint64 now = SDL_GetPerformanceCounter();
+  float measured = static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());
+  lastCounter_ = now;
+  world_->time.Advance(measured);
+
+  PollEvents();
+  for (auto& fn : betweenFrames_) fn();
+  world_->RunStarts();
+  if (systems_) systems_->BeforeUpdate();
+  world_->RunUpdates();
+  world_->RunRoutines();
+  for (auto& fn : frameHooks_) fn();
+  if (systems_) systems_->AfterRoutines();
+  world_->RunLateUpdates();
+  world_->EndFrame();
+  Draw();
+  if (prefs_.IsOpen()) prefs_.CommitIfDirty();
+
+  // Pacing in a window; headless runs go as fast as they can.
+  int target = world_->time.targetFrameRate;
+  if (!options_.headless && target > 0) {
+    double budget = 1.0 / target;
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+  }
+}
+
+void Engine::Draw() {
+  if (!renderer_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  auto u8 = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
+  SDL_SetRenderDrawColor(renderer_, u8(clearColor.r), u8(clearColor.g), u8(clearColor.b), 255);
+  SDL_RenderFillRect(renderer_, &viewport_);
+  drawList_.Reset(MainView());
+  BuildDrawList(*world_, drawList_);
+  for (auto& fn : overlays_) fn(drawList_);
+  drawList_.Submit(renderer_);
+  for (const auto& path : shots_) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(viewport_.w) * static_cast<size_t>(viewport_.h) * 3);
+    if (SDL_RenderReadPixels(renderer_, &viewport_, SDL_PIXELFORMAT_RGB24, rgb.data(),
+                             viewport_.w * 3) == 0)
+      WritePng(path, rgb.data(), viewport_.w, viewport_.h, 3);
+    else
+      Log(std::string("Screenshot failed: ") + SDL_GetError());
+  }
+  shots_.clear();
+  SDL_RenderPresent(renderer_);
+}
+
+bool Engine::RenderToRgb(int w, int h, uint32_t layerMask, Color background,
+                         std::vector<uint8_t>& out) {
+  if (!renderer_ || w <= 0 || h <= 0) return false;
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target) {
+    Log(std::string("No off-screen target: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetRenderTarget(renderer_, target);
+  auto u8 = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
+  SDL_SetRenderDrawColor(renderer_, u8(background.r), u8(background.g), u8(background.b), 255);
+  SDL_RenderClear(renderer_);
+  DrawList list;
+  ViewTransform v;
+  v.scale = static_cast<float>(h) / kCanvasHeight;
+  v.targetHeight = h;
+  list.Reset(v);
+  BuildDrawList(*world_, list, layerMask);
+  list.Submit(renderer_);
+  bool ok = ReadRgb(renderer_, w, h, out);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_DestroyTexture(target);
+  return ok;
+}
+
+}  // namespace engine

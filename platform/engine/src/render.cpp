@@ -1,0 +1,190 @@
+#include "engine/render.hpp"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.hpp"
+#include "engine/world.hpp"
+
+namespace engine {
+
+Texture::~Texture() {
+  if (tex_) SDL_DestroyTexture(tex_);
+}
+
+bool Sprite::AlphaAt(Vec2 f, float threshold) const {
+  if (!alpha || alphaStride <= 0) return true;
+  int px = static_cast<int>(rect.x + std::clamp(f.x, 0.0f, 0.9999f) * rect.w);
+  int py = static_cast<int>(rect.y + (1.0f - std::clamp(f.y, 0.0001f, 1.0f)) * rect.h);
+  size_t i = static_cast<size_t>(py) * static_cast<size_t>(alphaStride) + static_cast<size_t>(px);
+  if (i >= alpha->size()) return true;
+  return (*alpha)[i] / 255.0f >= threshold;
+}
+
+namespace {
+SDL_Color ToSdl(Color c) {
+  auto u8 = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return {u8(c.r), u8(c.g), u8(c.b), u8(c.a)};
+}
+
+SDL_BlendMode ToSdl(BlendMode m) {
+  switch (m) {
+    case BlendMode::Additive:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+      return SDL_BLENDMODE_MOD;
+    case BlendMode::Premultiplied:
+      return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                        SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    case BlendMode::Alpha:
+      break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  if (!a) return true;
+  return a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h;
+}
+}  // namespace
+
+void DrawList::Reset(const ViewTransform& view) {
+  view_ = view;
+  vertices_.clear();
+  indices_.clear();
+  batches_.clear();
+  clipStack_.clear();
+}
+
+DrawList::Batch& DrawList::BatchFor(SDL_Texture* tex, BlendMode blend) {
+  std::optional<SDL_Rect> clip = clipStack_.empty() ? std::nullopt : clipStack_.back();
+  if (!batches_.empty()) {
+    Batch& b = batches_.back();
+    if (b.tex == tex && b.blend == blend && SameClip(b.clip, clip)) return b;
+  }
+  batches_.push_back({tex, blend, clip, static_cast<int>(indices_.size()), 0});
+  return batches_.back();
+}
+
+void DrawList::Quad(SDL_Texture* tex, const Vec2 corners[4], float u0, float v0, float u1, float v1,
+                    Color color, BlendMode blend) {
+  if (color.a <= 0 && blend != BlendMode::Multiply) return;
+  Batch& b = BatchFor(tex, blend);
+  int base = static_cast<int>(vertices_.size());
+  SDL_Color c = ToSdl(color);
+  const float us[4] = {u0, u0, u1, u1};
+  const float vs[4] = {v1, v0, v0, v1};
+  for (int i = 0; i < 4; ++i) {
+    Vec2 p = view_.ToPixels(corners[i]);
+    vertices_.push_back({{p.x, p.y}, c, {us[i], vs[i]}});
+  }
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  b.indexCount += 6;
+}
+
+void DrawList::Triangles(SDL_Texture* tex, const float* xy, const float* uv, const Color* colors,
+                         int vertexCount, const int* indices, int indexCount, BlendMode blend) {
+  if (vertexCount <= 0 || indexCount <= 0) return;
+  Batch& b = BatchFor(tex, blend);
+  int base = static_cast<int>(vertices_.size());
+  for (int i = 0; i < vertexCount; ++i) {
+    Vec2 p = view_.ToPixels({xy[2 * i], xy[2 * i + 1]});
+    vertices_.push_back({{p.x, p.y}, ToSdl(colors[i]), {uv[2 * i], uv[2 * i + 1]}});
+  }
+  for (int i = 0; i < indexCount; ++i) {
+    if (indices[i] < 0 || indices[i] >= vertexCount) continue;  // bad data draws less, never out of range
+    indices_.push_back(base + indices[i]);
+    ++b.indexCount;
+  }
+}
+
+void DrawList::PushClip(const Rect& r) {
+  Vec2 a = view_.ToPixels({r.x, r.y + r.h});
+  Vec2 b = view_.ToPixels({r.x + r.w, r.y});
+  SDL_Rect px{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+              static_cast<int>(std::ceil(b.x) - std::floor(a.x)),
+              static_cast<int>(std::ceil(b.y) - std::floor(a.y))};
+  if (!clipStack_.empty() && clipStack_.back()) {
+    SDL_Rect out;
+    if (!SDL_IntersectRect(&px, &*clipStack_.back(), &out)) out = {px.x, px.y, 0, 0};
+    px = out;
+  }
+  clipStack_.push_back(px);
+}
+
+void DrawList::PopClip() {
+  if (!clipStack_.empty()) clipStack_.pop_back();
+}
+
+void DrawList::Submit(SDL_Renderer* renderer) const {
+  for (const Batch& b : batches_) {
+    if (b.indexCount == 0) continue;
+    if (b.clip) {
+      if (b.clip->w <= 0 || b.clip->h <= 0) continue;
+      SDL_RenderSetClipRect(renderer, &*b.clip);
+    } else {
+      SDL_RenderSetClipRect(renderer, nullptr);
+    }
+    if (b.tex) SDL_SetTextureBlendMode(b.tex, ToSdl(b.blend));
+    else SDL_SetRenderDrawBlendMode(renderer, ToSdl(b.blend));
+    SDL_RenderGeometry(renderer, b.tex, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data() + b.firstIndex, b.indexCount);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+namespace {
+void DrawTree(GameObject& o, DrawList& list, uint32_t mask) {
+  if (!o.activeInHierarchy() || o.destroyPending()) return;
+  for (const auto& c : o.components())
+    if (auto* p = dynamic_cast<PreDraw*>(c.get()); p && c->enabled()) p->BeforeDraw();
+  bool visible = (mask >> o.layer()) & 1u;
+  Clipper* clipper = nullptr;
+  for (const auto& c : o.components()) {
+    if (!c->enabled() || c->destroyPending()) continue;
+    if (auto* d = dynamic_cast<Drawable*>(c.get()); d && visible) d->Draw(list);
+    if (auto* cl = dynamic_cast<Clipper*>(c.get()); cl && !clipper) clipper = cl;
+  }
+  if (clipper) list.PushClip(clipper->ClipRect());
+  for (size_t i = 0; i < o.childCount(); ++i) DrawTree(*o.child(i), list, mask);
+  if (clipper) list.PopClip();
+}
+
+int RootOrder(const GameObject& o) {
+  for (const auto& c : o.components())
+    if (auto* s = dynamic_cast<SortedRoot*>(c.get())) return s->sortingOrder();
+  return -1000000;
+}
+}  // namespace
+
+void BuildDrawList(World& world, DrawList& list, uint32_t layerMask) {
+  std::vector<GameObject*> roots = world.Roots();
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](GameObject* a, GameObject* b) { return RootOrder(*a) < RootOrder(*b); });
+  for (GameObject* r : roots) DrawTree(*r, list, layerMask);
+}
+
+bool ReadRgb(SDL_Renderer* renderer, int w, int h, std::vector<uint8_t>& out) {
+  out.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+  SDL_Rect r{0, 0, w, h};
+  return SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGB24, out.data(), w * 3) == 0;
+}
+
+bool WritePng(const std::filesystem::path& path, const uint8_t* pixels, int w, int h, int channels) {
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  Uint32 fmt = channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), w, h,
+                                                      channels * 8, w * channels, fmt);
+  if (!s) return false;
+  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  if (!ok) Log("Couldn't write " + path.string() + ": " + IMG_GetError());
+  return ok;
+}
+
+}  // namespace engine

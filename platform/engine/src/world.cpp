@@ -1,0 +1,480 @@
+#include "engine/world.hpp"
+
+#include <algorithm>
+
+#include "engine/log.hpp"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+}
+
+SceneRegistry& SceneRegistry::Get() {
+  static SceneRegistry registry;
+  return registry;
+}
+
+void SceneRegistry::Register(std::string name, SceneSetup setup, std::vector<std::string> assets) {
+  scenes_[std::move(name)] = {std::move(setup), std::move(assets)};
+}
+
+void SceneRegistry::RegisterTemplate(std::string path, TemplateSetup setup) {
+  templates_[std::move(path)] = std::move(setup);
+}
+
+bool SceneRegistry::Has(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+World::World() : previous_(g_current) { g_current = this; }
+
+World::~World() {
+  // Everything goes, persistent objects too, with their hooks.
+  while (!roots_.empty()) {
+    for (auto& r : roots_) r->destroyPending_ = true;
+    std::vector<GameObject*> all;
+    for (auto& r : roots_) all.push_back(r.get());
+    for (GameObject* r : all) DestroyNow(r);
+  }
+  routines_.clear();
+  g_current = previous_;
+}
+
+World* World::Current() { return g_current; }
+
+std::shared_ptr<GameObject> World::NewObject(std::string name, GameObject* parent, bool rect) {
+  auto obj = std::make_shared<GameObject>(*this, std::move(name));
+  if (rect) obj->transform_.MakeRect();
+  obj->parent_ = parent;
+  obj->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
+  if (buildDepth_ > 0) built_.push_back(obj);
+  return obj;
+}
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+  auto obj = NewObject(std::move(name), parent, false);
+  GameObject* raw = obj.get();
+  if (parent) parent->children_.push_back(std::move(obj));
+  else AddRoot(std::move(obj));
+  return raw;
+}
+
+GameObject* World::CreateUIObject(std::string name, GameObject* parent) {
+  GameObject* o = CreateObject(std::move(name), parent);
+  o->transform_.MakeRect();
+  return o;
+}
+
+void World::AddRoot(std::shared_ptr<GameObject> obj) {
+  obj->parent_ = nullptr;
+  roots_.push_back(std::move(obj));
+}
+
+std::shared_ptr<GameObject> World::DetachFromParent(GameObject* obj) {
+  auto& list = obj->parent_ ? obj->parent_->children_ : roots_;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == obj; });
+  if (it == list.end()) return nullptr;
+  auto self = std::move(*it);
+  list.erase(it);
+  obj->parent_ = nullptr;
+  return self;
+}
+
+void World::Destroy(GameObject* object) {
+  if (!object || object->destroyPending_) return;
+  std::function<void(GameObject&)> mark = [&](GameObject& o) {
+    o.destroyPending_ = true;
+    for (auto& c : o.children_) mark(*c);
+  };
+  mark(*object);
+  destroyQueue_.push_back(object->weak_from_this());
+}
+
+void World::Destroy(Component* component) {
+  if (!component || component->destroyPending_) return;
+  component->destroyPending_ = true;
+  componentDestroyQueue_.push_back({component->owner_->weak_from_this(), component});
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  if (object->parent_) {
+    Log("DontDestroyOnLoad only works for root objects: " + object->name());
+    return;
+  }
+  object->persistent_ = true;
+}
+
+// --- hooks ---
+
+void World::WakeComponent(Component& c) {
+  if (c.destroyPending_) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+  }
+  // Awake may have deactivated the object or disabled the component.
+  if (c.enabled_ && !c.enableCalled_ && c.owner_->activeInHierarchy_ && !c.destroyPending_) {
+    c.enableCalled_ = true;
+    c.OnEnable();
+    QueueStart(c);
+  }
+}
+
+void World::DisableComponent(Component& c) {
+  if (c.enableCalled_) {
+    c.enableCalled_ = false;
+    c.OnDisable();
+  }
+}
+
+void World::QueueStart(Component& c) {
+  if (!c.started_) startQueue_.push_back({c.lifeToken(), &c});
+}
+
+void World::OnObjectActivated(GameObject& obj) {
+  if (buildDepth_ > 0) {  // woken when the build scope ends
+    std::function<void(GameObject&)> add = [&](GameObject& o) {
+      built_.push_back(o.weak_from_this());
+      for (auto& c : o.children_) add(*c);
+    };
+    add(obj);
+    return;
+  }
+  if (!obj.activeInHierarchy_) return;
+  auto keep = obj.shared_from_this();
+  std::vector<Component*> list;
+  for (auto& c : obj.components_) list.push_back(c.get());
+  for (Component* c : list) {
+    if (!obj.activeInHierarchy_) return;  // a hook switched it off again
+    WakeComponent(*c);
+  }
+  std::vector<std::shared_ptr<GameObject>> kids = obj.children_;
+  for (auto& k : kids)
+    if (k->parent_ == &obj && k->activeSelf_) OnObjectActivated(*k);
+}
+
+void World::OnObjectDeactivated(GameObject& obj) {
+  auto keep = obj.shared_from_this();
+  std::vector<Component*> list;
+  for (auto& c : obj.components_) list.push_back(c.get());
+  for (Component* c : list) DisableComponent(*c);
+  StopRoutinesOf(obj);
+  std::vector<std::shared_ptr<GameObject>> kids = obj.children_;
+  for (auto& k : kids)
+    if (k->parent_ == &obj && k->activeSelf_) OnObjectDeactivated(*k);
+}
+
+World::BuildScope::BuildScope(World& w) : world_(w) { ++world_.buildDepth_; }
+
+World::BuildScope::~BuildScope() {
+  if (--world_.buildDepth_ > 0) return;
+  // Wake in creation order: parents were created before their children.
+  auto built = std::move(world_.built_);
+  world_.built_.clear();
+  for (auto& weak : built) {
+    auto obj = weak.lock();
+    if (!obj || !obj->activeInHierarchy_) continue;
+    std::vector<Component*> list;
+    for (auto& c : obj->components_) list.push_back(c.get());
+    for (Component* c : list)
+      if (obj->activeInHierarchy_) world_.WakeComponent(*c);
+  }
+}
+
+// --- look-ups ---
+
+void World::ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
+  std::function<void(GameObject&)> visit = [&](GameObject& o) {
+    if (!includeInactive && !o.activeInHierarchy_) return;
+    fn(o);
+    for (size_t i = 0; i < o.children_.size(); ++i) visit(*o.children_[i]);
+  };
+  for (GameObject* r : Roots()) visit(*r);
+}
+
+std::vector<GameObject*> World::Roots() const {
+  std::vector<GameObject*> out;
+  for (auto& r : roots_)
+    if (r->persistent_) out.push_back(r.get());
+  for (auto& r : roots_)
+    if (!r->persistent_) out.push_back(r.get());
+  return out;
+}
+
+GameObject* World::Find(std::string_view name) const {
+  GameObject* found = nullptr;
+  ForEachObject(
+      [&](GameObject& o) {
+        if (!found && o.name_ == name && !o.destroyPending_) found = &o;
+      },
+      false);
+  return found;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  auto all = FindGameObjectsWithTag(tag);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  ForEachObject(
+      [&](GameObject& o) {
+        if (o.tag_ == tag && !o.destroyPending_) out.push_back(&o);
+      },
+      false);
+  return out;
+}
+
+// --- instantiate ---
+
+GameObject* World::CloneTree(const GameObject& src, GameObject* parent,
+                             std::map<const GameObject*, GameObject*>& objMap,
+                             std::map<const Component*, Component*>& compMap) {
+  auto obj = NewObject(src.name_, parent, src.transform_.isRect());
+  GameObject* raw = obj.get();
+  raw->tag_ = src.tag_;
+  raw->activeSelf_ = src.activeSelf_;
+  raw->activeInHierarchy_ = (parent ? parent->activeInHierarchy_ : true) && src.activeSelf_;
+  raw->transform_.CopyFrom(src.transform_);
+  if (parent) parent->children_.push_back(std::move(obj));
+  else AddRoot(std::move(obj));
+  objMap[&src] = raw;
+  for (const auto& c : src.components_) {
+    if (c->destroyPending_) continue;
+    auto copy = c->Clone();
+    if (!copy) continue;
+    copy->owner_ = raw;
+    compMap[c.get()] = copy.get();
+    raw->components_.push_back(std::move(copy));
+  }
+  for (const auto& ch : src.children_)
+    if (!ch->destroyPending_) CloneTree(*ch, raw, objMap, compMap);
+  return raw;
+}
+
+GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
+  BuildScope scope(*this);
+  std::map<const GameObject*, GameObject*> objMap;
+  std::map<const Component*, Component*> compMap;
+  GameObject* root = CloneTree(original, parent, objMap, compMap);
+  CloneMap map{std::move(objMap), std::move(compMap)};
+  for (auto& [from, to] : map.components) to->OnCloned(map);
+  return root;
+}
+
+GameObject* World::InstantiateTemplate(std::string_view path, GameObject* parent) {
+  auto& reg = SceneRegistry::Get();
+  auto it = reg.templates_.find(path);
+  if (it == reg.templates_.end()) {
+    Log("Template not found: " + std::string(path));
+    return nullptr;
+  }
+  BuildScope scope(*this);
+  return it->second(*this, parent);
+}
+
+// --- frame phases ---
+
+void World::RunStarts() {
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    auto [token, c] = startQueue_[i];
+    if (token.expired() || c->started_ || c->destroyPending()) continue;
+    if (!c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  // Keep only the ones that are still waiting to be enabled.
+  std::erase_if(startQueue_, [](auto& e) { return e.first.expired() || e.second->started_; });
+}
+
+void World::RunUpdates() {
+  frameList_.clear();
+  ForEachObject(
+      [&](GameObject& o) {
+        for (auto& c : o.components_)
+          if (c->started_ && c->enabled_ && !c->destroyPending_) frameList_.push_back(c.get());
+      },
+      false);
+  for (Component* c : frameList_)
+    if (c->isActiveAndEnabled() && !c->destroyPending()) c->Update();
+}
+
+void World::RunLateUpdates() {
+  frameList_.clear();
+  ForEachObject(
+      [&](GameObject& o) {
+        for (auto& c : o.components_)
+          if (c->started_ && c->enabled_ && !c->destroyPending_) frameList_.push_back(c.get());
+      },
+      false);
+  for (Component* c : frameList_)
+    if (c->isActiveAndEnabled() && !c->destroyPending()) c->LateUpdate();
+}
+
+RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
+  if (!routine.valid() || !owner.owner_ || !owner.owner_->activeInHierarchy_) {
+    Log("StartCoroutine refused: the object is inactive");
+    return {};
+  }
+  auto stop = std::make_shared<bool>(false);
+  routines_.push_back({std::move(routine), &owner, owner.lifeToken(), stop});
+  auto it = std::prev(routines_.end());
+  // Runs at once up to its first wait.
+  if (!it->routine.Step()) routines_.erase(it);
+  return RoutineHandle(stop);
+}
+
+void World::StopRoutines(const Component& owner) {
+  for (auto& r : routines_)
+    if (r.owner == &owner) *r.stop = true;
+}
+
+void World::StopRoutinesOf(const GameObject& object) {
+  for (auto& r : routines_)
+    if (!r.ownerToken.expired() && r.owner->owner_ == &object) *r.stop = true;
+}
+
+void World::RunRoutines() {
+  // Routines started while this runs are appended and stepped next frame.
+  size_t n = routines_.size();
+  auto it = routines_.begin();
+  for (size_t i = 0; i < n && it != routines_.end(); ++i) {
+    bool alive = !*it->stop && !it->ownerToken.expired() && !it->owner->destroyPending() &&
+                 it->owner->owner_->activeInHierarchy_;
+    if (alive) alive = it->routine.Step();
+    if (!alive || *it->stop) it = routines_.erase(it);
+    else ++it;
+  }
+}
+
+void World::RunDestroyHooks(GameObject& obj) {
+  // Children first, each component's OnDisable before its OnDestroy.
+  std::vector<std::shared_ptr<GameObject>> kids = obj.children_;
+  for (auto& k : kids) RunDestroyHooks(*k);
+  StopRoutinesOf(obj);
+  std::vector<Component*> list;
+  for (auto& c : obj.components_) list.push_back(c.get());
+  for (Component* c : list) {
+    DisableComponent(*c);
+    if (c->awoken_) c->OnDestroy();
+  }
+}
+
+void World::DestroyNow(GameObject* obj) {
+  auto keep = obj->shared_from_this();
+  RunDestroyHooks(*obj);
+  if (obj->parent_ || std::any_of(roots_.begin(), roots_.end(),
+                                  [&](auto& r) { return r.get() == obj; }))
+    DetachFromParent(obj);
+  std::erase_if(routines_, [&](RoutineEntry& r) { return r.ownerToken.expired(); });
+}
+
+void World::EndFrame() {
+  // Destroy hooks may destroy more; loop until nothing is queued.
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    auto comps = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (auto& [owner, c] : comps) {
+      auto o = owner.lock();
+      if (!o) continue;
+      auto it = std::find_if(o->components_.begin(), o->components_.end(),
+                             [&](auto& p) { return p.get() == c; });
+      if (it == o->components_.end()) continue;
+      StopRoutines(*c);
+      DisableComponent(*c);
+      if (c->awoken_) c->OnDestroy();
+      it = std::find_if(o->components_.begin(), o->components_.end(),
+                        [&](auto& p) { return p.get() == c; });
+      if (it != o->components_.end()) o->components_.erase(it);
+    }
+    auto objs = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& weak : objs)
+      if (auto o = weak.lock()) DestroyNow(o.get());
+  }
+  std::erase_if(routines_, [](RoutineEntry& r) { return r.ownerToken.expired() || *r.stop; });
+
+  PumpAsync();
+  if (!pendingScene_.empty()) {
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    ActivateScene(name);
+  }
+}
+
+// --- scenes ---
+
+bool World::LoadScene(std::string_view name) {
+  if (!SceneRegistry::Get().Has(name)) {
+    Log("Scene '" + std::string(name) + "' couldn't be loaded: it is not registered");
+    return false;
+  }
+  pendingScene_ = std::string(name);
+  return true;
+}
+
+bool World::LoadSceneNow(std::string_view name) {
+  if (!SceneRegistry::Get().Has(name)) {
+    Log("Scene '" + std::string(name) + "' couldn't be loaded: it is not registered");
+    return false;
+  }
+  ActivateScene(std::string(name));
+  return true;
+}
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
+  auto& reg = SceneRegistry::Get();
+  auto it = reg.scenes_.find(name);
+  if (it == reg.scenes_.end()) {
+    Log("Scene '" + std::string(name) + "' couldn't be loaded: it is not registered");
+    return nullptr;
+  }
+  auto op = std::make_shared<AsyncOperation>();
+  op->scene_ = std::string(name);
+  op->startFrame_ = time.frameCount;
+  if (preloader_ && !it->second.assets.empty()) op->preload_ = preloader_(it->second.assets);
+  pendingAsync_.push_back(op);
+  return op;
+}
+
+void World::PumpAsync() {
+  // Loads finish in request order; a later one waits for the one before it.
+  while (!pendingAsync_.empty()) {
+    auto& op = pendingAsync_.front();
+    float loaded = op->preload_ ? std::clamp(op->preload_(), 0.0f, 1.0f) : 1.0f;
+    // The load always takes at least one frame, like a real background job.
+    if (time.frameCount <= op->startFrame_) loaded = std::min(loaded, 0.5f);
+    op->progress_ = 0.9f * loaded;
+    if (loaded < 1.0f || !op->allowSceneActivation) return;
+    auto done = op;
+    pendingAsync_.erase(pendingAsync_.begin());
+    ActivateScene(done->scene_);
+    done->progress_ = 1.0f;
+    done->done_ = true;
+  }
+}
+
+void World::ActivateScene(const std::string& name) {
+  auto& reg = SceneRegistry::Get();
+  auto it = reg.scenes_.find(name);
+  if (it == reg.scenes_.end()) return;
+  // The old scene goes first, with its hooks; persistent objects stay.
+  std::vector<GameObject*> old;
+  for (auto& r : roots_)
+    if (!r->persistent_) old.push_back(r.get());
+  for (GameObject* o : old) {
+    std::function<void(GameObject&)> mark = [&](GameObject& g) {
+      g.destroyPending_ = true;
+      for (auto& c : g.children_) mark(*c);
+    };
+    mark(*o);
+  }
+  for (GameObject* o : old) DestroyNow(o);
+  std::erase_if(routines_, [](RoutineEntry& r) { return r.ownerToken.expired() || *r.stop; });
+  activeScene_ = name;
+  auto setup = it->second.setup;
+  BuildScope scope(*this);
+  setup(*this);
+}
+
+}  // namespace engine
