@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "engine/log.hpp"
+#include "engine/world.hpp"
+#include "frame.hpp"
+
+using namespace engine;
+using enginetest::Frame;
+
+namespace {
+
+int g_destroyed = 0;
+struct Counted : Behaviour<Counted> {
+  void OnDestroy() override { ++g_destroyed; }
+};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    auto& reg = SceneRegistry::Get();
+    reg.Register("A", [](World& w) { w.CreateObject("a-root")->AddComponent<Counted>(); });
+    reg.Register("B", [](World& w) { w.CreateObject("b-root")->AddComponent<Counted>(); });
+  }
+  void SetUp() override {
+    g_destroyed = 0;
+    world.LoadSceneNow("A");
+  }
+  World world;
+};
+
+TEST_F(SceneTest, ImmediateLoadReplacesAtEndOfFrameAndKeepsPersistentObjects) {
+  GameObject* keep = world.CreateObject("keeper");
+  world.DontDestroyOnLoad(keep);
+  ASSERT_TRUE(world.LoadScene("B"));
+  EXPECT_NE(world.Find("a-root"), nullptr);  // still there during the frame
+  EXPECT_EQ(world.activeSceneName(), "A");
+  Frame(world);
+  EXPECT_EQ(world.activeSceneName(), "B");
+  EXPECT_EQ(world.Find("a-root"), nullptr);
+  EXPECT_NE(world.Find("b-root"), nullptr);
+  EXPECT_EQ(world.Find("keeper"), keep);
+  EXPECT_EQ(g_destroyed, 1);
+}
+
+TEST_F(SceneTest, UnregisteredSceneIsRefusedAndChangesNothing) {
+  LogCapture log;
+  SetLogToStderr(false);
+  EXPECT_FALSE(world.LoadScene("Nope"));
+  EXPECT_EQ(world.LoadSceneAsync("Nope"), nullptr);
+  SetLogToStderr(true);
+  Frame(world);
+  EXPECT_EQ(world.activeSceneName(), "A");
+  EXPECT_NE(world.Find("a-root"), nullptr);
+  EXPECT_EQ(log.Count("'Nope' couldn't be loaded"), 2);
+}
+
+TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilActivated) {
+  auto op = world.LoadSceneAsync("B");
+  ASSERT_TRUE(op);
+  op->allowSceneActivation = false;
+  for (int i = 0; i < 5; ++i) Frame(world);
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_EQ(world.activeSceneName(), "A");
+  op->allowSceneActivation = true;
+  Frame(world);
+  EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(world.activeSceneName(), "B");
+}
+
+TEST_F(SceneTest, BackgroundLoadProgressFollowsThePreloader) {
+  float fraction = 0;
+  world.SetPreloader([&](const std::vector<std::string>&) { return [&] { return fraction; }; });
+  SceneRegistry::Get().Register("Heavy", [](World&) {}, {"img/a", "img/b"});
+  auto op = world.LoadSceneAsync("Heavy");
+  Frame(world);
+  EXPECT_FLOAT_EQ(op->progress(), 0.0f);
+  fraction = 0.5f;
+  Frame(world);
+  EXPECT_FLOAT_EQ(op->progress(), 0.45f);
+  fraction = 1;
+  Frame(world);
+  EXPECT_TRUE(op->isDone());  // activation was allowed all along
+  EXPECT_EQ(world.activeSceneName(), "Heavy");
+}
+
+TEST_F(SceneTest, ReloadBuildsTheSceneAgain) {
+  GameObject* before = world.Find("a-root");
+  world.ReloadScene();
+  Frame(world);
+  GameObject* after = world.Find("a-root");
+  ASSERT_NE(after, nullptr);
+  EXPECT_NE(after, before);
+  EXPECT_EQ(g_destroyed, 1);
+}
+
+TEST_F(SceneTest, TemplatesInstantiateByPathAndMissingOnesAreLogged) {
+  SceneRegistry::Get().RegisterTemplate("Prefabs/Thing", [](World& w, GameObject* parent) {
+    GameObject* o = w.CreateObject("Thing", parent);
+    w.CreateObject("Part", o);
+    return o;
+  });
+  GameObject* parent = world.CreateObject("holder");
+  GameObject* t = world.InstantiateTemplate("Prefabs/Thing", parent);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->parent(), parent);
+  EXPECT_NE(t->Find("Part"), nullptr);
+  LogCapture log;
+  SetLogToStderr(false);
+  EXPECT_EQ(world.InstantiateTemplate("Prefabs/None"), nullptr);
+  SetLogToStderr(true);
+  EXPECT_TRUE(log.Contains("Template not found: Prefabs/None"));
+}
+
+}  // namespace
