@@ -86,12 +86,12 @@ TEST_F(SceneTest, BackgroundLoadProgressFollowsThePreloader) {
 }
 
 TEST_F(SceneTest, ReloadBuildsTheSceneAgain) {
-  GameObject* before = world.Find("a-root");
+  uint64_t before = world.Find("a-root")->id();
   world.ReloadScene();
   Frame(world);
   GameObject* after = world.Find("a-root");
   ASSERT_NE(after, nullptr);
-  EXPECT_NE(after, before);
+  EXPECT_NE(after->id(), before);
   EXPECT_EQ(g_destroyed, 1);
 }
 

@@ -163,7 +163,6 @@ void Engine::PollEvents() {
     return Vec2{static_cast<float>(x) * sx - static_cast<float>(viewport_.x),
                 static_cast<float>(viewport_.y + viewport_.h) - static_cast<float>(y) * sy};
   };
-  bool blocked = inputBlocker_ && inputBlocker_();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     InputEvent ie{};
@@ -201,9 +200,9 @@ void Engine::PollEvents() {
       default:
         continue;
     }
-    if (!blocked) input_.Apply(ie);
+    if (!inputFilter_ || !inputFilter_(ie)) input_.Apply(ie);
   }
-  input_.ApplyQueued();
+  input_.ApplyQueued(inputFilter_);
 }
 
 void Engine::Frame() {

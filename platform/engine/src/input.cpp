@@ -40,10 +40,11 @@ void Input::Apply(const InputEvent& e) {
   }
 }
 
-void Input::ApplyQueued() {
+void Input::ApplyQueued(const std::function<bool(const InputEvent&)>& filter) {
   auto q = std::move(queued_);
   queued_.clear();
-  for (const auto& e : q) Apply(e);
+  for (const auto& e : q)
+    if (!filter || !filter(e)) Apply(e);
 }
 
 }  // namespace engine

@@ -84,8 +84,9 @@ class Engine {
   void AddBetweenFrames(std::function<void()> fn) { betweenFrames_.push_back(std::move(fn)); }
   // Drawn over the game each frame, in canvas units (the host's splash, banner, video).
   void AddOverlay(std::function<void(DrawList&)> fn) { overlays_.push_back(std::move(fn)); }
-  // Asked every frame; returning true keeps this frame's input from the game.
-  void SetInputBlocker(std::function<bool()> fn) { inputBlocker_ = std::move(fn); }
+  // Sees every input event first (a person's and injected ones); returning true keeps
+  // the event from the game (the host's own screens use this while they are shown).
+  void SetInputFilter(std::function<bool(const InputEvent&)> fn) { inputFilter_ = std::move(fn); }
   // Runs in the update phase after routines, before tweens (systems added by layers above).
   void AddFrameHook(std::function<void()> fn) { frameHooks_.push_back(std::move(fn)); }
 
@@ -120,7 +121,7 @@ class Engine {
   bool quit_ = false;
   std::vector<std::function<void()>> betweenFrames_, frameHooks_;
   std::vector<std::function<void(DrawList&)>> overlays_;
-  std::function<bool()> inputBlocker_;
+  std::function<bool(const InputEvent&)> inputFilter_;
   Engine* previous_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 // pixels of the game's viewport, origin at its lower-left corner, y up.
 #include <SDL2/SDL.h>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -25,7 +26,8 @@ class Input {
   void Apply(const InputEvent& e);
   // Queues an event for the next frame (scripts, tests, the host's own window).
   void Inject(const InputEvent& e) { queued_.push_back(e); }
-  void ApplyQueued();
+  // Applies the queued events; those the filter returns true for are dropped.
+  void ApplyQueued(const std::function<bool(const InputEvent&)>& filter = {});
 
   bool pointerWentDown() const { return wentDown_; }
   bool pointerWentUp() const { return wentUp_; }

@@ -1,0 +1,42 @@
+#include "game/shell/app.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/script.hpp"
+
+namespace game {
+
+int Run(const LaunchOptions& o) {
+  engine::EngineOptions eo;
+  eo.headless = o.headless;
+  eo.fixedDt = o.fixedDt;
+  eo.renderer = o.renderer;
+  eo.dataDir = o.dataDir;
+  eo.width = o.width;
+  eo.height = o.height;
+  engine::Engine eng(eo);
+  if (!eng.ok()) {
+    std::fprintf(stderr, "princess: the engine couldn't start (see the log above)\n");
+    return 1;
+  }
+  RegisterScenes();
+  engine::InputScript script;
+  if (!o.script.empty() && !engine::InputScript::Load(o.script, script)) return 1;
+  std::string first = o.scene.empty() ? FirstSceneName() : o.scene;
+  if (!eng.world().LoadSceneNow(first)) return 1;
+
+  for (long frame = 0; !eng.quitRequested(); ++frame) {
+    if (o.frames >= 0 && frame >= o.frames) break;
+    script.Feed(eng, frame);
+    if (std::find(o.shotAt.begin(), o.shotAt.end(), frame) != o.shotAt.end())
+      eng.QueueScreenshot(std::filesystem::path(o.shotsDir) /
+                          ("frame-" + std::to_string(frame) + ".png"));
+    eng.Frame();
+  }
+  return 0;
+}
+
+}  // namespace game

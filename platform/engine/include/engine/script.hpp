@@ -1,0 +1,39 @@
+#pragma once
+// Scripted input: pointer and key events at given frames, fed through Input::Inject,
+// the same path a person's events take. The text format is in docs/script-format.md.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input.hpp"
+
+namespace engine {
+
+class Engine;
+
+class InputScript {
+ public:
+  // Parses a script; bad lines are logged with their line number and skipped.
+  static InputScript Parse(std::string_view text);
+  // Reads and parses a file; false (logged) if it can't be read.
+  static bool Load(const std::string& path, InputScript& out);
+
+  // Queues the events of `frame` (the number of frames completed so far) on the engine's
+  // input, converting canvas positions (top-left origin, y down) to screen pixels.
+  void Feed(Engine& engine, long frame) const;
+  bool empty() const { return events_.empty(); }
+  long lastFrame() const { return events_.empty() ? 0 : events_.rbegin()->first; }
+
+  struct Step {
+    InputEvent::Kind kind;
+    float x = 0, y = 0;  // canvas units, top-left origin
+    SDL_Keycode key = 0;
+  };
+  const std::multimap<long, Step>& steps() const { return events_; }
+
+ private:
+  std::multimap<long, Step> events_;
+};
+
+}  // namespace engine
