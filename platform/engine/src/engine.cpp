@@ -99,6 +99,7 @@ Engine::Engine(const EngineOptions& options)
     return;
   }
   assets_.SetRenderer(renderer_);
+  if (options.audio) systems_->OpenAudio();
   UpdateViewport();
   lastCounter_ = SDL_GetPerformanceCounter();
 }
@@ -110,6 +111,7 @@ Engine::~Engine() {
   shots_.clear();
   assets_.Clear();
   prefs_.Close();
+  if (white_) SDL_DestroyTexture(white_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (TTF_WasInit()) TTF_Quit();
@@ -121,6 +123,16 @@ Engine::~Engine() {
 
 
 tween::Manager& Engine::tweens() { return systems_->tweens(); }
+AudioSystem& Engine::audio() { return systems_->audio(); }
+
+SDL_Texture* Engine::whiteTexture() {
+  if (!white_ && renderer_) {
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Uint32 px = 0xFFFFFFFFu;
+    if (white_) SDL_UpdateTexture(white_, nullptr, &px, 4);
+  }
+  return white_;
+}
 
 float Engine::canvasWidth() const {
   if (viewport_.h <= 0) return static_cast<float>(kCanvasWidth);

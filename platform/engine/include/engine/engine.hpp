@@ -60,7 +60,10 @@ class Engine {
   PreferenceStore& prefs() { return prefs_; }
 
   tween::Manager& tweens();
+  AudioSystem& audio();
   SDL_Renderer* renderer() const { return renderer_; }
+  // A 1 x 1 white texture for plain coloured shapes; lives as long as the engine.
+  SDL_Texture* whiteTexture();
   Time& time() { return world_->time; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
 
@@ -117,6 +120,7 @@ class Engine {
   std::unique_ptr<World> world_;
   DrawList drawList_;
   std::vector<std::filesystem::path> shots_;
+  SDL_Texture* white_ = nullptr;
   Uint64 lastCounter_ = 0;
   bool quit_ = false;
   std::vector<std::function<void()>> betweenFrames_, frameHooks_;

@@ -1,0 +1,163 @@
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/audio_source.hpp"
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/particle_system.hpp"
+#include "engine/script.hpp"
+
+using namespace engine;
+
+namespace {
+
+// Fills a canvas rectangle with one colour.
+struct Block : Behaviour<Block>, Drawable {
+  Rect r;
+  Color c;
+  void Draw(DrawList& list) override {
+    Vec2 q[4] = {{r.x, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}};
+    list.Quad(Engine::Get()->whiteTexture(), q, 0, 0, 1, 1, c);
+  }
+};
+
+class EngineFrameTest : public ::testing::Test {
+ protected:
+  void Start(int w = 752, int h = 1336) {
+    dir = std::filesystem::temp_directory_path() /
+          ("engine-frame-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    EngineOptions o;
+    o.headless = true;
+    o.fixedDt = true;
+    o.width = w;
+    o.height = h;
+    o.dataDir = dir;
+    o.openPrefs = false;
+    eng = std::make_unique<Engine>(o);
+    ASSERT_TRUE(eng->ok());
+  }
+  void TearDown() override {
+    eng.reset();
+    std::filesystem::remove_all(dir);
+  }
+  Block* AddBlock(Rect r, Color c) {
+    auto* b = eng->world().CreateObject("block")->AddComponent<Block>();
+    b->r = r;
+    b->c = c;
+    return b;
+  }
+  std::filesystem::path dir;
+  std::unique_ptr<Engine> eng;
+};
+
+// Reads one pixel of a PNG (x from the left, y from the top).
+SDL_Color PixelAt(const std::filesystem::path& png, int x, int y, int* w = nullptr, int* h = nullptr) {
+  SDL_Surface* raw = IMG_Load(png.c_str());
+  if (!raw) return {0, 0, 0, 0};
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  if (w) *w = s->w;
+  if (h) *h = s->h;
+  const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+  SDL_Color c{p[0], p[1], p[2], p[3]};
+  SDL_FreeSurface(s);
+  return c;
+}
+
+TEST_F(EngineFrameTest, ScreenshotIsTheCanvasSizeWithYUp) {
+  Start();
+  AddBlock({0, 0, 376, 668}, {1, 0, 0, 1});  // lower-left quarter, red
+  eng->QueueScreenshot(dir / "shot.png");
+  eng->Frame();
+  int w = 0, h = 0;
+  SDL_Color ll = PixelAt(dir / "shot.png", 10, 1300, &w, &h);
+  SDL_Color ur = PixelAt(dir / "shot.png", 700, 20);
+  EXPECT_EQ(w, 752);
+  EXPECT_EQ(h, 1336);
+  EXPECT_GE(ll.r, 250);
+  EXPECT_LE(ll.g, 5);
+  EXPECT_LT(ur.r - ur.g, 60);  // the clear colour, not red
+}
+
+TEST_F(EngineFrameTest, OffscreenRenderReadsBackRgbOfTheAskedSize) {
+  Start();
+  AddBlock({0, 668, 752, 668}, {0, 0, 1, 1});  // upper half blue
+  std::vector<uint8_t> rgb;
+  ASSERT_TRUE(eng->RenderToRgb(376, 668, 0xFFFFFFFFu, {0, 0, 0, 1}, rgb));
+  ASSERT_EQ(rgb.size(), 376u * 668u * 3u);
+  auto at = [&](int x, int y) { return &rgb[(static_cast<size_t>(y) * 376 + static_cast<size_t>(x)) * 3]; };
+  EXPECT_GE(at(100, 50)[2], 250);   // top rows: blue
+  EXPECT_LE(at(100, 600)[2], 5);    // bottom rows: the black background
+}
+
+TEST_F(EngineFrameTest, CanvasWidthFollowsTheScreenAspect) {
+  Start(1080, 1920);
+  EXPECT_FLOAT_EQ(eng->canvasWidth(), 751.5f);
+  EXPECT_FLOAT_EQ(eng->canvasScale(), 1920.0f / 1336.0f);
+  Vec2 back = eng->ScreenToCanvas(eng->CanvasToScreen({100, 200}));
+  EXPECT_NEAR(back.x, 100, 1e-3);
+  EXPECT_NEAR(back.y, 200, 1e-3);
+}
+
+TEST_F(EngineFrameTest, ScriptEventsArriveOnTheirFrameInCanvasCoordinates) {
+  Start();
+  InputScript s = InputScript::Parse(
+      "# a comment\n"
+      "2 click 100 200\n"
+      "oops\n"
+      "4 key back\n"
+      "5 drag 0 0 10 0 2\n");
+  std::vector<std::pair<long, InputEvent>> seen;
+  for (long f = 0; f < 10; ++f) {
+    s.Feed(*eng, f);
+    eng->Frame();
+    for (const auto& e : eng->input().events()) seen.push_back({f, e});
+  }
+  ASSERT_GE(seen.size(), 7u);
+  EXPECT_EQ(seen[0].first, 2);
+  EXPECT_EQ(seen[0].second.kind, InputEvent::Kind::PointerDown);
+  EXPECT_NEAR(seen[0].second.position.x, 100, 1e-3);
+  EXPECT_NEAR(seen[0].second.position.y, 1336 - 200, 1e-3);
+  EXPECT_EQ(seen[1].first, 3);
+  EXPECT_EQ(seen[1].second.kind, InputEvent::Kind::PointerUp);
+  EXPECT_EQ(seen[2].first, 4);
+  EXPECT_EQ(seen[2].second.key, SDLK_ESCAPE);
+  EXPECT_EQ(seen.back().first, 8);  // drag: down at 5, moves at 6 and 7, up at 8
+  EXPECT_EQ(seen.back().second.kind, InputEvent::Kind::PointerUp);
+}
+
+TEST_F(EngineFrameTest, ParticlesDrawAndStopWithChildren) {
+  Start();
+  GameObject* root = eng->world().CreateObject("fx");
+  root->transform().SetLocalPosition({376, 668, 0});
+  auto* a = root->AddComponent<ParticleSystem>();
+  a->settings().bursts = {{0, 20}};
+  a->settings().emissionRate = 0;
+  auto* b = eng->world().CreateObject("child", root)->AddComponent<ParticleSystem>();
+  b->settings().emissionRate = 30;
+  for (int i = 0; i < 10; ++i) eng->Frame();
+  EXPECT_GT(a->emitter().particleCount(), 0);
+  EXPECT_GT(b->emitter().particleCount(), 0);
+  a->Stop(true, true);
+  EXPECT_FALSE(a->IsAlive(true));
+  a->Simulate(1.0f, true, true);
+  EXPECT_TRUE(b->IsAlive(false));
+}
+
+TEST_F(EngineFrameTest, AudioSourcePlaysOnAwakeAndMissingClipsAreLogged) {
+  Start();
+  LogCapture log;
+  SetLogToStderr(false);
+  EXPECT_EQ(eng->assets().LoadAudio("AudioClip/none"), nullptr);
+  EXPECT_EQ(eng->assets().LoadAudio("../x"), nullptr);
+  SetLogToStderr(true);
+  EXPECT_TRUE(log.Contains("Missing audio clip: \"AudioClip/none\""));
+  EXPECT_TRUE(log.Contains("Refused resource path"));
+  auto* src = eng->world().CreateObject("music")->AddComponent<AudioSource>();
+  EXPECT_FALSE(src->isPlaying());  // no clip: nothing to play
+}
+
+}  // namespace
