@@ -1,0 +1,150 @@
+// Reads atlas files (docs/atlas-format.md).
+#include <exception>
+#include <string>
+
+#include "json_read.hpp"
+#include "skeleton/atlas.hpp"
+#include "skeleton/log.hpp"
+
+namespace skeleton {
+
+namespace {
+
+constexpr int kMaxPages = 64;
+constexpr int kMaxPageSize = 16384;
+constexpr std::size_t kMaxRegions = 100000;
+
+// A page file is a plain PNG name next to the atlas: nothing that could leave that folder.
+bool IsPlainPngName(const std::string& file) {
+  if (file.size() < 5 || file.size() > 255) return false;
+  if (file.find_first_of("/\\:") != std::string::npos) return false;
+  if (file.find('\0') != std::string::npos) return false;
+  if (file.front() == '.') return false;
+  return file.compare(file.size() - 4, 4, ".png") == 0;
+}
+
+}  // namespace
+
+class AtlasBuilder {
+ public:
+  explicit AtlasBuilder(detail::Reader& r) : r_(r) {}
+
+  std::shared_ptr<Atlas> Build(const detail::Json& root) {
+    using Scope = detail::Reader::Scope;
+    if (!r_.ExpectObject(root)) return nullptr;
+    if (!r_.CheckKeys(root, {"format", "version", "pages", "regions"})) return nullptr;
+    std::string format;
+    if (!r_.Text(root, "format", format, true)) return nullptr;
+    if (format != "princess-atlas") {
+      Scope s(r_, "format");
+      r_.Fail("not an atlas file (format \"" + format + "\")");
+      return nullptr;
+    }
+    int version = 0;
+    if (!r_.Int(root, "version", version, true, 1, 1)) return nullptr;
+
+    auto atlas = std::make_shared<Atlas>();
+    const detail::Json* pages = r_.Member(root, "pages", true);
+    if (!pages) return nullptr;
+    {
+      Scope s(r_, "pages");
+      if (!r_.ExpectArray(*pages, kMaxPages)) return nullptr;
+      if (pages->empty()) {
+        r_.Fail("an atlas needs at least one page");
+        return nullptr;
+      }
+      for (std::size_t i = 0; i < pages->size(); ++i) {
+        Scope si(r_, i);
+        if (!ReadPage((*pages)[i], *atlas)) return nullptr;
+      }
+    }
+    const detail::Json* regions = r_.Member(root, "regions", true);
+    if (!regions) return nullptr;
+    Scope s(r_, "regions");
+    if (!r_.ExpectArray(*regions, kMaxRegions)) return nullptr;
+    atlas->regions_.reserve(regions->size());
+    for (std::size_t i = 0; i < regions->size(); ++i) {
+      Scope si(r_, i);
+      if (!ReadRegion((*regions)[i], *atlas)) return nullptr;
+    }
+    return atlas;
+  }
+
+ private:
+  bool ReadPage(const detail::Json& j, Atlas& atlas) {
+    if (!r_.ExpectObject(j) || !r_.CheckKeys(j, {"file", "width", "height"})) return false;
+    AtlasPage page;
+    if (!r_.Text(j, "file", page.file, true)) return false;
+    if (!IsPlainPngName(page.file)) {
+      detail::Reader::Scope s(r_, "file");
+      return r_.Fail("page file must be a plain .png file name next to the atlas, not \"" +
+                     page.file + "\"");
+    }
+    if (!r_.Int(j, "width", page.width, true, 1, kMaxPageSize)) return false;
+    if (!r_.Int(j, "height", page.height, true, 1, kMaxPageSize)) return false;
+    atlas.pages_.push_back(std::move(page));
+    return true;
+  }
+
+  bool ReadRegion(const detail::Json& j, Atlas& atlas) {
+    if (!r_.ExpectObject(j)) return false;
+    if (!r_.CheckKeys(j, {"name", "page", "x", "y", "width", "height", "rotated", "offsetX",
+                          "offsetY", "originalWidth", "originalHeight"})) {
+      return false;
+    }
+    AtlasRegion region;
+    region.index = static_cast<int>(atlas.regions_.size());
+    if (!r_.Name(j, "name", region.name)) return false;
+    int pageCount = static_cast<int>(atlas.pages_.size());
+    if (!r_.Int(j, "page", region.page, false, 0, pageCount - 1)) return false;
+    const AtlasPage& page = atlas.pages_[static_cast<size_t>(region.page)];
+    region.pageWidth = page.width;
+    region.pageHeight = page.height;
+    if (!r_.Int(j, "x", region.x, true, 0, page.width - 1) ||
+        !r_.Int(j, "y", region.y, true, 0, page.height - 1) ||
+        !r_.Int(j, "width", region.width, true, 1, page.width - region.x) ||
+        !r_.Int(j, "height", region.height, true, 1, page.height - region.y) ||
+        !r_.Bool(j, "rotated", region.rotated)) {
+      return false;
+    }
+    if (!r_.Int(j, "offsetX", region.offsetX, false, 0, kMaxPageSize) ||
+        !r_.Int(j, "offsetY", region.offsetY, false, 0, kMaxPageSize)) {
+      return false;
+    }
+    region.originalWidth = region.offsetX + region.UprightWidth();
+    region.originalHeight = region.offsetY + region.UprightHeight();
+    // The stored image and its offsets must fit inside the original.
+    if (!r_.Int(j, "originalWidth", region.originalWidth, false, region.originalWidth,
+                4 * kMaxPageSize) ||
+        !r_.Int(j, "originalHeight", region.originalHeight, false, region.originalHeight,
+                4 * kMaxPageSize)) {
+      return false;
+    }
+    if (!atlas.byName_.emplace(region.name, region.index).second) {
+      return r_.Fail("duplicate region name \"" + region.name + "\"");
+    }
+    atlas.regions_.push_back(std::move(region));
+    return true;
+  }
+
+  detail::Reader& r_;
+};
+
+std::shared_ptr<Atlas> LoadAtlas(std::string_view json, std::string_view sourceName) {
+  detail::Reader reader;
+  std::shared_ptr<Atlas> atlas;
+  try {
+    std::optional<detail::Json> root = reader.Parse(json);
+    if (root) atlas = AtlasBuilder(reader).Build(*root);
+  } catch (const std::exception& e) {
+    reader.Fail(std::string("cannot read: ") + e.what());
+    atlas = nullptr;
+  }
+  if (!atlas) {
+    Log(LogLevel::kError, "atlas \"" + std::string(sourceName) + "\" refused: " +
+                              (reader.failed() ? reader.error() : std::string("unknown error")));
+  }
+  return atlas;
+}
+
+}  // namespace skeleton

@@ -1,0 +1,132 @@
+#include "skeleton/draw_list.hpp"
+
+#include <algorithm>
+
+#include "skeleton/attachment.hpp"
+#include "skeleton/skeleton.hpp"
+
+namespace skeleton {
+
+namespace {
+
+std::uint8_t ToByte(float channel) {
+  float c = std::clamp(channel, 0.0f, 1.0f);
+  return static_cast<std::uint8_t>(c * 255.0f + 0.5f);
+}
+
+// The batch the next triangles go into: the last one when page and blend match.
+Batch& BatchFor(DrawList& out, const AtlasPage& page, BlendMode blend) {
+  if (!out.batches.empty()) {
+    Batch& last = out.batches.back();
+    if (last.page == &page && last.blend == blend) return last;
+  }
+  Batch& b = out.batches.emplace_back();
+  b.page = &page;
+  b.rendererObject = page.rendererObject;
+  b.blend = blend;
+  b.firstVertex = static_cast<int>(out.vertices.size());
+  b.firstIndex = static_cast<int>(out.indices.size());
+  return b;
+}
+
+// Grows both arrays for one attachment and returns where to write; the memory is kept from
+// frame to frame, so this only allocates while a scene warms up.
+Vertex* GrowVertices(DrawList& out, size_t count) {
+  size_t at = out.vertices.size();
+  out.vertices.resize(at + count);
+  return out.vertices.data() + at;
+}
+
+int* GrowIndices(DrawList& out, size_t count) {
+  size_t at = out.indices.size();
+  out.indices.resize(at + count);
+  return out.indices.data() + at;
+}
+
+void AppendRegion(const RegionAttachment& region, const Bone& bone, const Color& color,
+                  Batch& batch, DrawList& out) {
+  static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
+  int base = static_cast<int>(out.vertices.size()) - batch.firstVertex;
+  const float* corners = region.corners();
+  const float* uvs = region.uvs();
+  std::uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
+  Vertex* v = GrowVertices(out, 4);
+  for (int i = 0; i < 4; ++i) {
+    float lx = corners[2 * i], ly = corners[2 * i + 1];
+    v[i] = {bone.a * lx + bone.b * ly + bone.worldX,
+            bone.c * lx + bone.d * ly + bone.worldY,
+            r,
+            g,
+            b,
+            a,
+            uvs[2 * i],
+            uvs[2 * i + 1]};
+  }
+  int* index = GrowIndices(out, 6);
+  for (int i = 0; i < 6; ++i) index[i] = base + kQuad[i];
+  batch.vertexCount += 4;
+  batch.indexCount += 6;
+}
+
+void AppendMesh(const MeshAttachment& mesh, const Bone& slotBone, std::span<const Bone> bones,
+                const Color& color, Batch& batch, DrawList& out) {
+  const MeshGeometry& g = mesh.geometry();
+  const std::vector<float>& uvs = mesh.uvs();
+  int base = static_cast<int>(out.vertices.size()) - batch.firstVertex;
+  std::uint8_t r = ToByte(color.r), gr = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
+  size_t count = static_cast<size_t>(g.vertexCount);
+  Vertex* dst = GrowVertices(out, count);
+  if (!g.weighted) {
+    for (size_t v = 0; v < count; ++v) {
+      float lx = g.vertices[2 * v], ly = g.vertices[2 * v + 1];
+      dst[v] = {slotBone.a * lx + slotBone.b * ly + slotBone.worldX,
+                slotBone.c * lx + slotBone.d * ly + slotBone.worldY,
+                r,
+                gr,
+                b,
+                a,
+                uvs[2 * v],
+                uvs[2 * v + 1]};
+    }
+  } else {
+    size_t bi = 0, wi = 0;
+    for (size_t v = 0; v < count; ++v) {
+      int n = g.bones[bi++];
+      float wx = 0, wy = 0;
+      for (int k = 0; k < n; ++k) {
+        const Bone& bone = bones[static_cast<size_t>(g.bones[bi++])];
+        float lx = g.weights[wi], ly = g.weights[wi + 1], w = g.weights[wi + 2];
+        wi += 3;
+        wx += (bone.a * lx + bone.b * ly + bone.worldX) * w;
+        wy += (bone.c * lx + bone.d * ly + bone.worldY) * w;
+      }
+      dst[v] = {wx, wy, r, gr, b, a, uvs[2 * v], uvs[2 * v + 1]};
+    }
+  }
+  int* index = GrowIndices(out, g.triangles.size());
+  for (std::uint16_t i : g.triangles) *index++ = base + i;
+  batch.vertexCount += g.vertexCount;
+  batch.indexCount += static_cast<int>(g.triangles.size());
+}
+
+}  // namespace
+
+void AppendSkeleton(const Skeleton& skeleton, DrawList& out) {
+  std::span<const Bone> bones = skeleton.bones();
+  for (const Slot& slot : skeleton.slots()) {
+    const Attachment* attachment = slot.attachment;
+    if (!attachment) continue;
+    Color color = skeleton.color * slot.color * attachment->color();
+    if (color.a <= 0) continue;
+    Batch& batch = BatchFor(out, attachment->page(), slot.data().blend);
+    if (attachment->type() == AttachmentType::kRegion) {
+      AppendRegion(static_cast<const RegionAttachment&>(*attachment), slot.bone(), color, batch,
+                   out);
+    } else {
+      AppendMesh(static_cast<const MeshAttachment&>(*attachment), slot.bone(), bones, color, batch,
+                 out);
+    }
+  }
+}
+
+}  // namespace skeleton

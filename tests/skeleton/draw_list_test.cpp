@@ -1,0 +1,161 @@
+// Triangle output: positions, texture coordinates, colours, batches.
+#include "skeleton/draw_list.hpp"
+
+#include <gtest/gtest.h>
+
+#include "skeleton/skeleton.hpp"
+#include "skeleton/skeleton_loader.hpp"
+#include "test_support.hpp"
+
+namespace skeleton {
+namespace {
+
+class SkeletonDrawListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(data);
+    skeleton.UpdateWorldTransform();
+  }
+  // The vertices a slot produced, found by drawing with only that slot visible.
+  std::vector<Vertex> VerticesOf(std::string_view slotName) {
+    std::vector<const Attachment*> saved;
+    for (Slot& s : skeleton.slots()) {
+      saved.push_back(s.attachment);
+      if (s.data().name != slotName) s.attachment = nullptr;
+    }
+    DrawList list;
+    AppendSkeleton(skeleton, list);
+    size_t i = 0;
+    for (Slot& s : skeleton.slots()) s.attachment = saved[i++];
+    return list.vertices;
+  }
+  std::shared_ptr<Atlas> atlas = testing::LoadDataAtlas("dressup_atlas.json");
+  std::shared_ptr<const SkeletonData> data =
+      LoadSkeletonData(testing::ReadData("dressup.json"), atlas, 1, "dressup.json");
+  Skeleton skeleton{data};
+};
+
+TEST_F(SkeletonDrawListTest, BatchesFollowDrawOrderPageAndBlend) {
+  int texture0 = 0, texture1 = 0;
+  atlas->pages()[0].rendererObject = &texture0;
+  atlas->pages()[1].rendererObject = &texture1;
+  DrawList list;
+  AppendSkeleton(skeleton, list);
+  // back, dress, shoe, face, lip (page 0) | glow (page 0, additive) | front (page 1).
+  ASSERT_EQ(list.batches.size(), 3u);
+  const Batch& first = list.batches[0];
+  EXPECT_EQ(first.rendererObject, &texture0);
+  EXPECT_EQ(first.blend, BlendMode::kNormal);
+  EXPECT_EQ(first.firstVertex, 0);
+  EXPECT_EQ(first.vertexCount, 20);
+  EXPECT_EQ(first.indexCount, 30);
+  EXPECT_EQ(list.batches[1].blend, BlendMode::kAdditive);
+  EXPECT_EQ(list.batches[1].vertexCount, 3);
+  EXPECT_EQ(list.batches[1].firstVertex, 20);
+  EXPECT_EQ(list.batches[1].firstIndex, 30);
+  EXPECT_EQ(list.batches[2].rendererObject, &texture1);
+  EXPECT_EQ(list.batches[2].vertexCount, 4);
+  EXPECT_EQ(list.vertices.size(), 27u);
+  EXPECT_EQ(list.indices.size(), 39u);
+  // Indices are relative to their batch and stay inside it.
+  for (const Batch& b : list.batches) {
+    for (int i = b.firstIndex; i < b.firstIndex + b.indexCount; ++i) {
+      EXPECT_GE(list.indices[static_cast<size_t>(i)], 0);
+      EXPECT_LT(list.indices[static_cast<size_t>(i)], b.vertexCount);
+    }
+  }
+  // Two skeletons on the same pages share batches when appended one after the other.
+  Skeleton second(data);
+  second.UpdateWorldTransform();
+  for (Slot& s : second.slots()) {
+    if (s.data().blend != BlendMode::kNormal || s.data().name == "front") s.attachment = nullptr;
+  }
+  AppendSkeleton(second, list);
+  EXPECT_EQ(list.batches.size(), 4u);  // page 1 then page 0 again
+}
+
+TEST_F(SkeletonDrawListTest, RegionQuadInWorldSpaceWithPageUVs) {
+  std::vector<Vertex> v = VerticesOf("back");  // 64 x 64 centred on body at (0, 300)
+  ASSERT_EQ(v.size(), 4u);
+  const float expected[4][4] = {
+      {-32, 268, 0, 0.25f}, {-32, 332, 0, 0}, {32, 332, 0.125f, 0}, {32, 268, 0.125f, 0.25f}};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_NEAR(v[i].x, expected[i][0], 1e-4) << i;
+    EXPECT_NEAR(v[i].y, expected[i][1], 1e-4) << i;
+    EXPECT_FLOAT_EQ(v[i].u, expected[i][2]) << i;
+    EXPECT_FLOAT_EQ(v[i].v, expected[i][3]) << i;
+  }
+}
+
+TEST_F(SkeletonDrawListTest, ColourIsSkeletonTimesSlotTimesAttachment) {
+  // front: slot FFFFFF80, attachment FF000080.
+  std::vector<Vertex> v = VerticesOf("front");
+  ASSERT_EQ(v.size(), 4u);
+  EXPECT_EQ(v[0].r, 255);
+  EXPECT_EQ(v[0].g, 0);
+  EXPECT_EQ(v[0].b, 0);
+  EXPECT_EQ(v[0].a, 64);  // 128/255 * 128/255 * 255
+  skeleton.color = Color{1, 1, 0.5f, 0.5f};
+  skeleton.FindSlot("front")->color = Color{0.5f, 1, 1, 1};
+  v = VerticesOf("front");
+  EXPECT_EQ(v[0].r, 128);
+  EXPECT_EQ(v[0].a, 64);
+  // Fully transparent attachments produce nothing.
+  skeleton.FindSlot("front")->color.a = 0;
+  EXPECT_TRUE(VerticesOf("front").empty());
+}
+
+TEST_F(SkeletonDrawListTest, UnweightedMeshOnARotatedRegion) {
+  // lip0 on head (world (0, 550), x axis up); region lip_m stored turned at (328, 0).
+  std::vector<Vertex> v = VerticesOf("xoa_lip_up");
+  ASSERT_EQ(v.size(), 4u);
+  const float expected[4][4] = {{10, 525, 328.f / 512, 0},
+                                {-10, 525, 348.f / 512, 0},
+                                {-10, 575, 348.f / 512, 50.f / 256},
+                                {10, 575, 328.f / 512, 50.f / 256}};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_NEAR(v[i].x, expected[i][0], 1e-4) << i;
+    EXPECT_NEAR(v[i].y, expected[i][1], 1e-4) << i;
+    EXPECT_FLOAT_EQ(v[i].u, expected[i][2]) << i;
+    EXPECT_FLOAT_EQ(v[i].v, expected[i][3]) << i;
+  }
+  // Slot tint FDC8BE.
+  EXPECT_EQ(v[0].r, 0xFD);
+  EXPECT_EQ(v[0].g, 0xC8);
+  EXPECT_EQ(v[0].b, 0xBE);
+}
+
+TEST_F(SkeletonDrawListTest, WeightedMeshFollowsItsBones) {
+  std::vector<Vertex> v = VerticesOf("glow");
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_NEAR(v[0].x, -20, 1e-4);  // body only
+  EXPECT_NEAR(v[0].y, 300, 1e-4);
+  EXPECT_NEAR(v[1].x, 0, 1e-4);  // half body (0, 320), half head (0, 560)
+  EXPECT_NEAR(v[1].y, 440, 1e-4);
+  EXPECT_NEAR(v[2].x, 20, 1e-4);  // head only, its x axis points up
+  EXPECT_NEAR(v[2].y, 550, 1e-4);
+
+  skeleton.FindBone("head")->rotation = 0;
+  skeleton.UpdateWorldTransform();
+  v = VerticesOf("glow");
+  EXPECT_NEAR(v[1].x, 5, 1e-4);  // half (0, 320) + half (10, 550)
+  EXPECT_NEAR(v[1].y, 435, 1e-4);
+  EXPECT_NEAR(v[2].x, 0, 1e-4);
+  EXPECT_NEAR(v[2].y, 530, 1e-4);
+}
+
+TEST_F(SkeletonDrawListTest, SteadyFramesReuseTheBuffers) {
+  DrawList list;
+  AppendSkeleton(skeleton, list);
+  const Vertex* vertices = list.vertices.data();
+  const int* indices = list.indices.data();
+  for (int frame = 0; frame < 3; ++frame) {
+    list.Clear();
+    AppendSkeleton(skeleton, list);
+  }
+  EXPECT_EQ(list.vertices.data(), vertices);
+  EXPECT_EQ(list.indices.data(), indices);
+}
+
+}  // namespace
+}  // namespace skeleton
