@@ -241,6 +241,8 @@ void Assets::Clear() {
   sprites_.clear();
   textures_.clear();
   audio_.clear();
+  skeletons_.clear();
+  atlases_.clear();
   logged_.clear();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/log.hpp"
 #include "engine_systems.hpp"
+#include "skeleton/log.hpp"
 
 namespace engine {
 namespace {
@@ -56,6 +57,7 @@ Engine::Engine(const EngineOptions& options)
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 
+  skeleton::SetLogHandler([](skeleton::LogLevel, std::string_view line) { Log(line); });
   world_ = std::make_unique<World>();
   systems_ = std::make_unique<EngineSystems>(*this);
   world_->time.fixedStep = options.fixedDt;

@@ -102,6 +102,34 @@ void DrawList::Triangles(SDL_Texture* tex, const float* xy, const float* uv, con
   }
 }
 
+void DrawList::Vertices(SDL_Texture* tex, const Affine& toWorld, const void* vertices,
+                        int vertexCount, const int* indices, int indexCount, BlendMode blend,
+                        Color tint) {
+  if (vertexCount <= 0 || indexCount <= 0) return;
+  Batch& b = BatchFor(tex, blend);
+  int base = static_cast<int>(vertices_.size());
+  const SDL_Vertex* in = static_cast<const SDL_Vertex*>(vertices);
+  bool tinted = !(tint == Color{});
+  for (int i = 0; i < vertexCount; ++i) {
+    SDL_Vertex v = in[i];
+    Vec2 p = view_.ToPixels(toWorld.Apply({v.position.x, v.position.y}));
+    v.position = {p.x, p.y};
+    if (tinted) {
+      auto mul = [](Uint8 c, float t) {
+        return static_cast<Uint8>(std::clamp(static_cast<float>(c) * t, 0.0f, 255.0f));
+      };
+      v.color = {mul(v.color.r, tint.r), mul(v.color.g, tint.g), mul(v.color.b, tint.b),
+                 mul(v.color.a, tint.a)};
+    }
+    vertices_.push_back(v);
+  }
+  for (int i = 0; i < indexCount; ++i) {
+    if (indices[i] < 0 || indices[i] >= vertexCount) continue;
+    indices_.push_back(base + indices[i]);
+    ++b.indexCount;
+  }
+}
+
 void DrawList::PushClip(const Rect& r) {
   Vec2 a = view_.ToPixels({r.x, r.y + r.h});
   Vec2 b = view_.ToPixels({r.x + r.w, r.y});

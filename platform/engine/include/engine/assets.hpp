@@ -20,6 +20,11 @@
 
 #include "engine/render.hpp"
 
+namespace skeleton {
+class Atlas;
+class SkeletonData;
+}  // namespace skeleton
+
 namespace engine {
 
 class AudioClip;
@@ -53,6 +58,12 @@ class Assets {
   std::shared_ptr<AudioClip> LoadAudio(std::string_view path);
   // Every audio clip of a folder, in the same order as LoadAllSprites.
   std::vector<std::shared_ptr<AudioClip>> LoadAllAudio(std::string_view folder);
+  // A skeleton atlas ("<path>.json") with its page textures loaded (each page's
+  // rendererObject is its SDL_Texture); null if missing or refused.
+  std::shared_ptr<skeleton::Atlas> LoadAtlas(std::string_view path);
+  // Skeleton data ("<path>.json") with the atlas it names; cached per path and scale.
+  std::shared_ptr<const skeleton::SkeletonData> LoadSkeletonData(std::string_view path,
+                                                                 float scale = 1);
   // A text file (".json" unless given); nullopt if missing.
   std::optional<std::string> LoadText(std::string_view path, std::string_view ext = ".json");
 
@@ -76,6 +87,8 @@ class Assets {
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> audio_;
+  std::map<std::string, std::shared_ptr<skeleton::Atlas>, std::less<>> atlases_;
+  std::map<std::string, std::shared_ptr<const skeleton::SkeletonData>, std::less<>> skeletons_;
   std::set<std::string, std::less<>> logged_;
   std::mutex decodedMutex_;
   std::map<std::string, SDL_Surface*> decoded_;

@@ -233,9 +233,12 @@ class Component {
   std::vector<Receiver> receivers_;
 };
 
-// Base for components that copy themselves with their copy constructor.
-template <class Derived>
-class Behaviour : public Component {
+// Base for components that copy themselves with their copy constructor. `Base` lets a
+// family share a base component (Behaviour<Image, Graphic>) and still clone as itself.
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
+  static_assert(std::derived_from<Base, Component>);
+
  public:
   std::shared_ptr<Component> Clone() const override {
     return std::make_shared<Derived>(static_cast<const Derived&>(*this));

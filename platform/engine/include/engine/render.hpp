@@ -73,6 +73,10 @@ class DrawList {
   // Triangles: positions in world units, uvs in 0..1, one colour per vertex.
   void Triangles(SDL_Texture* tex, const float* xy, const float* uv, const Color* colors,
                  int vertexCount, const int* indices, int indexCount, BlendMode blend);
+  // Vertices laid out like SDL_Vertex (x, y, rgba bytes, u, v) in a local space that
+  // `toWorld` maps to world units; indices relative to `vertices`.
+  void Vertices(SDL_Texture* tex, const Affine& toWorld, const void* vertices, int vertexCount,
+                const int* indices, int indexCount, BlendMode blend, Color tint = {});
   // Clipping in world units; nested clips intersect.
   void PushClip(const Rect& worldRect);
   void PopClip();

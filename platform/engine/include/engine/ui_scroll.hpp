@@ -1,0 +1,89 @@
+#pragma once
+// A scroll view: its content (an interface object, usually a child of the viewport) follows
+// the pointer while dragged, glides on after release and is kept inside the viewport. Units
+// are canvas units; the content moves by its anchored position. Drags reach it from any
+// graphic below it that doesn't take drags itself (buttons in a row scroll the row).
+#include <functional>
+#include <vector>
+
+#include "engine/ui_events.hpp"
+
+namespace engine {
+
+class ScrollRect : public Behaviour<ScrollRect>,
+                   public InitializePotentialDragHandler,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler {
+ public:
+  enum class MovementType {
+    Unrestricted,  // the content may leave the viewport
+    Elastic,       // it may be pulled past the edges and springs back
+    Clamped,       // it stops at the edges
+  };
+
+  Ref<GameObject> content;
+  Ref<GameObject> viewport;  // null: this object's rect is the viewport
+  bool horizontal = true, vertical = true;
+  MovementType movementType = MovementType::Elastic;
+  float elasticity = 0.1f;  // seconds the spring back takes, roughly
+  bool inertia = true;
+  // Fraction of the speed kept after one second: velocity *= pow(rate, dt).
+  float decelerationRate = 0.135f;
+
+  // Canvas units per second. While dragged it follows the pointer's motion, smoothed:
+  // v = lerp(v, (pos - prevPos) / dt, dt * 10); after release it decays by the rate.
+  Vec2 velocity() const { return velocity_; }
+  void SetVelocity(Vec2 v) { velocity_ = v; }
+  void StopMovement() { velocity_ = {}; }
+  bool dragging() const { return dragging_; }
+
+  // 0 at the left (bottom) end of the content, 1 at the right (top) end.
+  Vec2 normalizedPosition();
+  void SetNormalizedPosition(Vec2 position);
+  float horizontalNormalizedPosition() { return normalizedPosition().x; }
+  float verticalNormalizedPosition() { return normalizedPosition().y; }
+  void SetHorizontalNormalizedPosition(float x) { SetNormalizedPositionAxis(x, 0); }
+  void SetVerticalNormalizedPosition(float y) { SetNormalizedPositionAxis(y, 1); }
+
+  // Called with the normalized position whenever the content or view moved or resized.
+  void AddValueChangedListener(std::function<void(Vec2)> fn) {
+    onValueChanged_.push_back(std::move(fn));
+  }
+
+  void OnInitializePotentialDrag(PointerEventData& data) override;
+  void OnBeginDrag(PointerEventData& data) override;
+  void OnDrag(PointerEventData& data) override;
+  void OnEndDrag(PointerEventData& data) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  // Inertia, the spring back and the velocity measurement (unscaled time).
+  void LateUpdate() override;
+  void OnCloned(const CloneMap& map) override;
+
+ private:
+  struct Bounds {
+    Vec2 min, max;
+    Vec2 size() const { return max - min; }
+    bool operator==(const Bounds&) const = default;
+  };
+  Transform* ViewRect() const;
+  Vec2 ContentPosition() const;
+  void SetContentPosition(Vec2 position);
+  void UpdateBounds();
+  Vec2 CalculateOffset(Vec2 delta) const;
+  void SetNormalizedPositionAxis(float value, int axis);
+  bool ScreenToViewLocal(Vec2 screen, Vec2& out) const;
+
+  Vec2 velocity_;
+  bool dragging_ = false;
+  Vec2 pointerStartLocal_, contentStartPosition_;
+  Bounds viewBounds_, contentBounds_;
+  Bounds prevViewBounds_, prevContentBounds_;
+  Vec2 prevPosition_;
+  std::vector<std::function<void(Vec2)>> onValueChanged_;
+};
+
+}  // namespace engine

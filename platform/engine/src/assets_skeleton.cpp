@@ -1,0 +1,44 @@
+#include "engine/assets.hpp"
+#include "engine/log.hpp"
+#include "skeleton/atlas.hpp"
+#include "skeleton/skeleton_loader.hpp"
+
+namespace engine {
+
+std::shared_ptr<skeleton::Atlas> Assets::LoadAtlas(std::string_view path) {
+  if (auto it = atlases_.find(path); it != atlases_.end()) return it->second;
+  auto text = LoadText(path, ".json");
+  if (!text) return nullptr;
+  auto atlas = skeleton::LoadAtlas(*text, path);
+  if (!atlas) return nullptr;  // the loader logged why
+  // Pages sit next to the atlas file.
+  std::string folder;
+  if (auto slash = path.rfind('/'); slash != std::string_view::npos)
+    folder = std::string(path.substr(0, slash + 1));
+  for (auto& page : atlas->pages()) {
+    std::string file = page.file;
+    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) file.resize(file.size() - 4);
+    auto tex = LoadTexture(folder + file, ".png");
+    page.rendererObject = tex ? tex->sdl() : nullptr;
+  }
+  atlases_[std::string(path)] = atlas;
+  return atlas;
+}
+
+std::shared_ptr<const skeleton::SkeletonData> Assets::LoadSkeletonData(std::string_view path,
+                                                                       float scale) {
+  std::string key = std::string(path) + "@" + std::to_string(scale);
+  if (auto it = skeletons_.find(key); it != skeletons_.end()) return it->second;
+  auto text = LoadText(path, ".json");
+  if (!text) return nullptr;
+  auto data = skeleton::LoadSkeletonData(
+      *text,
+      [this](std::string_view atlasPath) -> std::shared_ptr<const skeleton::Atlas> {
+        return LoadAtlas(atlasPath);
+      },
+      scale, path);
+  if (data) skeletons_[key] = data;
+  return data;
+}
+
+}  // namespace engine

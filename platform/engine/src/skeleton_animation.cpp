@@ -1,0 +1,75 @@
+#include "engine/skeleton_animation.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+
+namespace engine {
+
+SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
+    : Behaviour<SkeletonAnimation>(other),
+      dataPath(other.dataPath),
+      initialSkin(other.initialSkin),
+      startAnimation(other.startAnimation),
+      loop(other.loop),
+      timeScale(other.timeScale),
+      dataScale(other.dataScale),
+      color(other.color) {}
+
+void SkeletonAnimation::Awake() {
+  if (!skeleton_ && !dataPath.empty()) Initialize();
+}
+
+bool SkeletonAnimation::Initialize(bool reload) {
+  Engine* e = Engine::Get();
+  if (reload || !data_) data_ = e ? e->assets().LoadSkeletonData(dataPath, dataScale) : nullptr;
+  if (!data_) {
+    Log("Skeleton data couldn't be loaded: \"" + dataPath + "\"");
+    skeleton_.reset();
+    state_.reset();
+    return false;
+  }
+  skeleton_ = std::make_unique<skeleton::Skeleton>(data_);
+  state_ = std::make_unique<skeleton::AnimationState>(data_);
+  if (!initialSkin.empty()) skeleton_->SetSkin(initialSkin);
+  skeleton_->SetSlotsToSetupPose();
+  if (!startAnimation.empty()) state_->SetAnimation(0, startAnimation, loop);
+  Pose();
+  return true;
+}
+
+skeleton::TrackEntry* SkeletonAnimation::Play(std::string_view animation, bool looped) {
+  if (!state_) return nullptr;
+  skeleton::TrackEntry* entry = state_->SetAnimation(0, animation, looped);
+  if (entry && skeleton_) Pose();
+  return entry;
+}
+
+void SkeletonAnimation::Pose() {
+  state_->Apply(*skeleton_);
+  skeleton_->UpdateWorldTransform();
+}
+
+void SkeletonAnimation::Update() {
+  if (!state_ || !skeleton_) return;
+  state_->Update(gameObject().world().time.deltaTime * timeScale);
+  // A listener may have destroyed or re-initialised this skeleton.
+  if (!state_ || !skeleton_) return;
+  Pose();
+}
+
+void SkeletonAnimation::Draw(DrawList& list) {
+  if (!skeleton_) return;
+  triangles_.Clear();
+  skeleton::AppendSkeleton(*skeleton_, triangles_);
+  Affine m = transform().LocalToWorld();
+  for (const auto& b : triangles_.batches) {
+    BlendMode blend = BlendMode::Alpha;
+    if (b.blend == skeleton::BlendMode::kAdditive) blend = BlendMode::Additive;
+    if (b.blend == skeleton::BlendMode::kMultiply) blend = BlendMode::Multiply;
+    list.Vertices(static_cast<SDL_Texture*>(b.rendererObject), m,
+                  triangles_.vertices.data() + b.firstVertex, b.vertexCount,
+                  triangles_.indices.data() + b.firstIndex, b.indexCount, blend, color);
+  }
+}
+
+}  // namespace engine
