@@ -1,0 +1,89 @@
+#include "game/ads/ad_manager.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/tweens.hpp"
+
+namespace game {
+namespace {
+engine::Ref<AdManager> g_instance;
+}
+
+AdManager::AdManager() {
+  Receive("OnVideoFinish", &AdManager::OnVideoFinish);
+  Receive("setLoadFinished", &AdManager::setLoadFinished);
+}
+
+AdManager* AdManager::instance() { return g_instance.get(); }
+
+void AdManager::Awake() {
+  if (g_instance && g_instance.get() != this) {
+    gameObject().world().Destroy(&gameObject());
+    return;
+  }
+  g_instance = this;
+  gameObject().world().time.targetFrameRate = 60;
+  if (engine::GameObject* logo = gameObject().world().Find("logo")) {
+    engine::NewSequence(*logo)
+        .Append(engine::LocalMoveBy(*logo, {0, 100, 0}, 0.3f).SetEase(tween::Ease::kOutSine))
+        .Append(engine::LocalMoveBy(*logo, {0, -100, 0}, 0.3f).SetEase(tween::Ease::kInSine))
+        .SetLoops(-1);
+  }
+  androidSDK = std::make_shared<AndroidSDK>();
+  isLoading = false;
+  gameObject().world().DontDestroyOnLoad(&gameObject());
+}
+
+void AdManager::Update() {
+  if (!hasRemoveSplash) {
+    a += 1;
+    if (a == 3) {
+      hasRemoveSplash = true;
+      removeSplash();
+    }
+  }
+  if (!startGame && !isLoading) startGame = true;
+}
+
+void AdManager::init() {
+  if (hasInited) return;
+  hasInited = true;
+  androidSDK->initAdsAndroid();
+}
+
+bool AdManager::isDebug() { return androidSDK->isDebugAndroid(); }
+void AdManager::gamePause(int state, const std::string& level) {
+  androidSDK->gamePauseAndroid(state, level);
+}
+void AdManager::removeSplash() { androidSDK->removeSplashAndroid(); }
+void AdManager::showPrivacy(int value) { androidSDK->showPrivacyAndroid(value); }
+
+bool AdManager::showRewardedAd(const std::string& type, std::function<void()> call) {
+  videoCallback = std::move(call);
+  if (!androidSDK->isVideoReadyAndroid()) return false;
+  androidSDK->playVideoAndroid(type);
+  return true;
+}
+
+void AdManager::OnVideoFinish(const std::string&) {
+  // Taken out before it runs, so an action that asks for another video keeps that one.
+  auto action = std::move(videoCallback);
+  videoCallback = nullptr;
+  if (action) action();
+}
+
+bool AdManager::isVideoReady() { return androidSDK->isVideoReadyAndroid(); }
+void AdManager::setBannerVisibility(bool value) { androidSDK->setBannerVisibility(value); }
+void AdManager::setBannerBottom(bool value) { androidSDK->setBannerBottomAndroid(value); }
+bool AdManager::isAdOpen() { return androidSDK->isAdOpenAndroid(); }
+void AdManager::exit() { androidSDK->escAndroid(); }
+void AdManager::UEvent(const std::string& name) { androidSDK->uEvent(name); }
+void AdManager::UEvent(const std::string& name, const std::string& param) {
+  androidSDK->uEvent(name, param);
+}
+void AdManager::setLoadFinished() { isLoading = false; }
+
+void HideBanner::Start() {
+  if (AdManager* hub = AdManager::instance()) hub->setBannerBottom(false);
+}
+
+}  // namespace game

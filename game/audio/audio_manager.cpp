@@ -1,0 +1,193 @@
+#include "game/audio/audio_manager.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "game/shell/look_record.hpp"
+
+namespace game {
+namespace {
+engine::Ref<AudioManager> g_instance;
+bool g_haveAudio = false;
+}  // namespace
+
+AudioManager* AudioManager::instance() { return g_instance.get(); }
+bool AudioManager::isHaveAudio() { return g_haveAudio; }
+void ResetAudioManagerForTests() {
+  g_haveAudio = false;
+  g_instance = nullptr;
+}
+
+void AudioManager::Awake() {
+  if (g_haveAudio) {
+    gameObject().world().Destroy(&gameObject());
+    return;
+  }
+  g_haveAudio = true;
+  g_instance = this;
+  gameObject().world().DontDestroyOnLoad(&gameObject());
+  if (engine::Engine* e = engine::Engine::Get())
+    for (auto& clip : e->assets().LoadAllAudio("AudioClip")) _soundDictionary[clip->name()] = clip;
+  engine::AudioSource* music = gameObject().GetComponent<engine::AudioSource>();
+  if (!music) music = gameObject().AddComponent<engine::AudioSource>();
+  music->playOnAwake = false;
+  _audioSources[0] = music;
+
+  auto& store = look::Store();
+  if (store.HasKey("shortClipKey")) {
+    SetSoundOn(store.GetInt("shortClipKey") == 1);
+    SetMusicOn(store.GetInt("bgmKey", 0) == 1);
+  } else {
+    store.SetInt("shortClipKey", 1);
+    store.SetInt("longClipKey", 1);
+    store.SetInt("bgmKey", 1);
+    SetSoundOn(true);
+    SetMusicOn(true);
+  }
+}
+
+void AudioManager::SetSoundOn(bool v) {
+  _soundOn = v;
+  auto& store = look::Store();
+  store.SetInt("longClipKey", v ? 1 : 0);
+  store.SetInt("shortClipKey", v ? 1 : 0);
+  SetLongClipKey(v ? 1 : 0);
+  shortClipKey = v ? 1 : 0;
+}
+
+void AudioManager::SetLongClipKey(int v) {
+  _longClipKey = v;
+  if (v == 1) StartAllLongClip();
+  else StopAllLongClip();
+}
+
+void AudioManager::SetMusicOn(bool v) {
+  _musicOn = v;
+  look::Store().SetInt("bgmKey", v ? 1 : 0);
+  SetBgmKey(v ? 1 : 0);
+}
+
+void AudioManager::SetBgmKey(int v) {
+  _bgm = v;
+  if (v != 0) PlayBGM("bgm");
+  else StopBGM();
+}
+
+std::shared_ptr<engine::AudioClip> AudioManager::Find(const std::string& name) const {
+  auto it = _soundDictionary.find(name);
+  return it == _soundDictionary.end() ? nullptr : it->second;
+}
+
+void AudioManager::PlayShortClip(const std::string& clipName) {
+  if (shortClipKey == 0) return;
+  auto clip = Find(clipName);
+  if (!clip) {
+    engine::Log("PlayShortClipError:not find clip:" + clipName);
+    return;
+  }
+  _audioSources[0]->PlayOneShot(clip);
+}
+
+void AudioManager::PlayBGM(const std::string& clipName) {
+  if (_bgm == 0) return;
+  auto clip = Find(clipName);
+  if (!clip) return;  // the look-up fails before the music channel is touched
+  engine::AudioSource* music = _audioSources[0];
+  music->SetClip(clip);
+  music->SetLoop(true);
+  music->Play();
+}
+
+void AudioManager::StopBGM() {
+  engine::AudioSource* music = _audioSources[0];
+  if (music->isPlaying()) music->SetClip(nullptr);
+  else engine::Log("StopBGMError:the clip is not playing");
+}
+
+void AudioManager::PauseBGM() {
+  engine::AudioSource* music = _audioSources[0];
+  if (music->isPlaying()) music->Pause();
+  else engine::Log("PauseBGMError:the clip is not playing");
+}
+
+int AudioManager::PlayLongClip(const std::string& clipName, bool isloop) {
+  if (_longClipKey == 0) return -1;
+  auto clip = Find(clipName);
+  if (!clip) {
+    engine::Log("PlayLongClipError:not find clip:" + clipName);
+    return -1;
+  }
+  for (auto& [key, ch] : _audioSources)
+    if (ch->isPlaying() && ch->clip() == clip) {
+      engine::Log("PlayLongClipError:the clip is playing");
+      return -1;
+    }
+  engine::AudioSource* music = _audioSources[0];
+  engine::AudioSource* found = nullptr;
+  int busy = 0;
+  for (auto& [key, ch] : _audioSources) {
+    if (ch == music) continue;
+    if (!ch->isPlaying() || !ch->clip()) {
+      found = ch;
+      break;
+    }
+    ++busy;
+  }
+  if (!found) {
+    found = gameObject().AddComponent<engine::AudioSource>();
+    found->playOnAwake = false;
+    _audioSources[static_cast<int>(_audioSources.size())] = found;
+  }
+  found->SetClip(clip);
+  found->Play();
+  found->SetLoop(isloop);
+  return busy;
+}
+
+void AudioManager::PauseLongClip(const std::string& clipName) {
+  auto clip = Find(clipName);
+  if (clip)
+    for (auto& [key, ch] : _audioSources)
+      if (ch->clip() == clip) {
+        ch->Pause();
+        return;
+      }
+  engine::Log("PauseLongClipError: not find clip:" + clipName);
+}
+
+void AudioManager::StopLongClip(const std::string& clipName) {
+  auto clip = Find(clipName);
+  if (clip)
+    for (auto& [key, ch] : _audioSources)
+      if (ch->clip() == clip) {
+        if (ch->isPlaying()) ch->Stop();
+        ch->SetClip(nullptr);
+        return;
+      }
+  engine::Log("StopLongClipError:not find clip:" + clipName);
+}
+
+void AudioManager::StartAllLongClip() {
+  engine::AudioSource* music = _audioSources.count(0) ? _audioSources[0] : nullptr;
+  for (auto& [key, ch] : _audioSources)
+    if (ch != music) ch->Play();
+}
+
+void AudioManager::StopAllLongClip() {
+  engine::AudioSource* music = _audioSources.count(0) ? _audioSources[0] : nullptr;
+  for (auto& [key, ch] : _audioSources)
+    if (ch != music && ch->isPlaying()) {
+      ch->Stop();
+      ch->SetClip(nullptr);
+    }
+}
+
+void AudioManager::PauseAllLongClip() {
+  engine::AudioSource* music = _audioSources.count(0) ? _audioSources[0] : nullptr;
+  for (auto& [key, ch] : _audioSources)
+    if (ch != music && ch->isPlaying()) {
+      engine::Log("PauseAllLongClip");
+      ch->Pause();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+// The one audio manager: music on channel 0, short effects as one-shots over it, long
+// clips on pooled channels, and the sound and music switches kept in the preference store.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio_source.hpp"
+#include "engine/object.hpp"
+
+namespace game {
+
+class AudioManager : public engine::Behaviour<AudioManager> {
+ public:
+  static AudioManager* instance();
+  // True once the first manager woke; never cleared.
+  static bool isHaveAudio();
+
+  bool soundOn() const { return _soundOn; }
+  void SetSoundOn(bool v);
+  bool musicOn() const { return _musicOn; }
+  void SetMusicOn(bool v);
+
+  void PlayShortClip(const std::string& clipName);
+  void PlayBGM(const std::string& clipName);
+  void StopBGM();
+  void PauseBGM();
+  int PlayLongClip(const std::string& clipName, bool isloop);
+  void PauseLongClip(const std::string& clipName);
+  void StopLongClip(const std::string& clipName);
+  void StartAllLongClip();
+  void StopAllLongClip();
+  void PauseAllLongClip();
+
+  int shortClipKey = 1;
+  // Channels by key: 0 is the music channel (on the manager's own object).
+  const std::map<int, engine::AudioSource*>& channels() const { return _audioSources; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  void SetLongClipKey(int v);
+  void SetBgmKey(int v);
+  std::shared_ptr<engine::AudioClip> Find(const std::string& name) const;
+
+  bool _soundOn = true;
+  int _longClipKey = 1;
+  bool _musicOn = true;
+  int _bgm = 1;
+  std::map<std::string, std::shared_ptr<engine::AudioClip>> _soundDictionary;
+  std::map<int, engine::AudioSource*> _audioSources;
+};
+
+// Forces the test-visible "first manager" flag back (tests only: one per process otherwise).
+void ResetAudioManagerForTests();
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/shell/loading.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/skeleton_animation.hpp"
+#include "game/ads/ad_manager.hpp"
+
+namespace game {
+
+void Loading::Start() {
+  asyncOperation = gameObject().world().LoadSceneAsync("Main");
+  if (asyncOperation) asyncOperation->allowSceneActivation = false;
+  auto* anim = gameObject().GetComponent<engine::SkeletonAnimation>();
+  if (anim && anim->state()) {
+    engine::Ref<Loading> self(this);
+    anim->state()->AddListener([self](skeleton::TrackEntry&, skeleton::EventType t) {
+      if (t == skeleton::EventType::kComplete && self) self->LoadingMain();
+    });
+  } else {
+    engine::Log("Loading: no loading animation; Main comes in once the hub has started");
+    isReady = true;
+  }
+}
+
+void Loading::LoadingMain() { isReady = true; }
+
+void Loading::Update() {
+  if (!isReady) return;
+  AdManager* hub = AdManager::instance();
+  if (!hub) {
+    if (!warned_) engine::Log("Loading: the first scene has no hub; waiting");
+    warned_ = true;
+    return;
+  }
+  if (hub->startGame) {
+    isReady = false;
+    if (asyncOperation) asyncOperation->allowSceneActivation = true;
+  }
+}
+
+bool LoadingControl::IsIphoneX(int w, int h) {
+  long long lw = w, lh = h;
+  return lw * 1242 == lh * 2688 || lw * 1125 == lh * 2436;
+}
+
+bool LoadingControl::IsIphoneX() {
+  engine::Engine* e = engine::Engine::Get();
+  return e && IsIphoneX(e->screenWidth(), e->screenHeight());
+}
+
+void LoadingControl::Start() {
+  if (engine::Engine* e = engine::Engine::Get()) e->input().multiTouchEnabled = false;
+  asyncOperation = gameObject().world().LoadSceneAsync("Main");
+  if (asyncOperation) asyncOperation->allowSceneActivation = false;
+  StartCoroutine(LoadMain());
+}
+
+engine::Routine LoadingControl::LoadMain() {
+  steps = 0;
+  for (;;) {
+    co_await engine::WaitSeconds{0.05f};
+    steps += 1;
+    if (steps == 60) {
+      if (asyncOperation) asyncOperation->allowSceneActivation = true;
+      co_return;
+    }
+  }
+}
+
+}  // namespace game

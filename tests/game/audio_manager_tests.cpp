@@ -1,0 +1,131 @@
+#include "game/audio/audio_manager.hpp"
+#include "game/audio/sound_hooks.hpp"
+#include "game/shell/look_record.hpp"
+#include "game_fixture.hpp"
+
+using game::AudioManager;
+using gametest::GameTest;
+
+namespace {
+
+class AudioManagerTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    game::ResetAudioManagerForTests();
+  }
+  AudioManager* Make() {
+    engine::World::BuildScope scope(world());
+    return world().CreateObject("AudioManager")->AddComponent<AudioManager>();
+  }
+  engine::PreferenceStore& store() { return eng->prefs(); }
+};
+
+TEST_F(AudioManagerTest, FirstRunWritesTheSwitchesAndPlaysTheMusic) {
+  AudioManager* am = Make();
+  EXPECT_EQ(store().GetInt("shortClipKey"), 1);
+  EXPECT_EQ(store().GetInt("longClipKey"), 1);
+  EXPECT_EQ(store().GetInt("bgmKey"), 1);
+  EXPECT_TRUE(am->soundOn());
+  EXPECT_TRUE(am->musicOn());
+  EXPECT_TRUE(am->channels().at(0)->isPlaying());
+  EXPECT_EQ(am->channels().at(0)->clip()->name(), "bgm");
+}
+
+TEST_F(AudioManagerTest, StartWithMusicOffLogsOnceAndStaysSilent) {
+  store().SetInt("shortClipKey", 1);
+  store().SetInt("bgmKey", 0);
+  engine::LogCapture log;
+  engine::SetLogToStderr(false);
+  AudioManager* am = Make();
+  engine::SetLogToStderr(true);
+  EXPECT_EQ(log.Count("StopBGMError:the clip is not playing"), 1);
+  EXPECT_FALSE(am->musicOn());
+  EXPECT_FALSE(am->channels().at(0)->isPlaying());
+}
+
+TEST_F(AudioManagerTest, SecondManagerDestroysItselfAndTheFirstSurvivesSceneChanges) {
+  AudioManager* first = Make();
+  Make();
+  Frames(1);
+  EXPECT_EQ(AudioManager::instance(), first);
+  EXPECT_EQ(world().FindGameObjectsWithTag("Untagged").size(), 1u);
+}
+
+TEST_F(AudioManagerTest, LongClipChannelsArePooledAndReused) {
+  AudioManager* am = Make();
+  EXPECT_EQ(am->PlayLongClip("chime", false), 0);
+  EXPECT_EQ(am->PlayLongClip("sparkle", false), 1);
+  EXPECT_EQ(am->PlayLongClip("whoosh", false), 2);
+  EXPECT_EQ(am->channels().size(), 4u);
+  engine::LogCapture log;
+  engine::SetLogToStderr(false);
+  EXPECT_EQ(am->PlayLongClip("sparkle", true), -1);  // already playing
+  EXPECT_EQ(am->PlayLongClip("nothing", true), -1);
+  engine::SetLogToStderr(true);
+  EXPECT_TRUE(log.Contains("PlayLongClipError:the clip is playing"));
+  EXPECT_TRUE(log.Contains("PlayLongClipError:not find clip:nothing"));
+  am->StopLongClip("chime");  // channel 1 is free again
+  EXPECT_EQ(am->PlayLongClip("chime", true), 0);
+  EXPECT_EQ(am->channels().size(), 4u);
+}
+
+TEST_F(AudioManagerTest, SoundOffEmptiesPlayingLongClipsAndKeepsPausedOnes) {
+  AudioManager* am = Make();
+  am->PlayLongClip("chime", true);
+  am->PlayLongClip("sparkle", true);
+  am->PauseLongClip("sparkle");
+  am->SetSoundOn(false);
+  EXPECT_EQ(am->channels().at(1)->clip(), nullptr);
+  ASSERT_NE(am->channels().at(2)->clip(), nullptr);
+  EXPECT_EQ(store().GetInt("shortClipKey"), 0);
+  EXPECT_EQ(am->PlayLongClip("chime", true), -1);  // sound is off: silently refused
+  am->SetSoundOn(true);
+  EXPECT_TRUE(am->channels().at(2)->isPlaying());  // the paused one sounds again
+  EXPECT_FALSE(am->channels().at(1)->isPlaying());
+}
+
+TEST_F(AudioManagerTest, MissingClipsAreLoggedWithTheirExactTexts) {
+  AudioManager* am = Make();
+  engine::LogCapture log;
+  engine::SetLogToStderr(false);
+  am->PlayShortClip("boing");
+  am->PauseLongClip("chime");  // registered, but no channel holds it
+  am->StopLongClip("boing");
+  engine::SetLogToStderr(true);
+  EXPECT_TRUE(log.Contains("PlayShortClipError:not find clip:boing"));
+  EXPECT_TRUE(log.Contains("PauseLongClipError: not find clip:chime"));
+  EXPECT_TRUE(log.Contains("StopLongClipError:not find clip:boing"));
+}
+
+TEST_F(AudioManagerTest, TheMusicClipNameActsOnTheMusicChannel) {
+  AudioManager* am = Make();
+  am->PauseLongClip("bgm");
+  EXPECT_FALSE(am->channels().at(0)->isPlaying());
+  am->StopLongClip("bgm");
+  EXPECT_EQ(am->channels().at(0)->clip(), nullptr);
+}
+
+TEST_F(AudioManagerTest, SwitchesPersistAcrossARestart) {
+  AudioManager* am = Make();
+  game::PlayClip clip;
+  am->SetMusicOn(false);
+  eng.reset();
+  game::ResetAudioManagerForTests();
+  StartEngine();
+  am = Make();
+  EXPECT_FALSE(am->musicOn());
+  EXPECT_TRUE(am->soundOn());
+}
+
+TEST_F(AudioManagerTest, AllAudioControlFlipsEachSwitchOnItsOwn) {
+  AudioManager* am = Make();
+  am->SetMusicOn(false);
+  engine::World::BuildScope scope(world());
+  auto* buttons = world().CreateObject("buttons")->AddComponent<game::PlayClip>();
+  buttons->AllAudioControl();
+  EXPECT_FALSE(am->soundOn());
+  EXPECT_TRUE(am->musicOn());
+}
+
+}  // namespace
