@@ -2,7 +2,7 @@
 
 namespace game {
 
-void DemoScene() {
+void RegisterDemoScenes() {
   engine::SceneRegistry::Get().Register("Demo", [](engine::World& w) { w.CreateObject("demo"); });
 }
 

@@ -1,11 +1,16 @@
+#include "game/scenes/scene_names.hpp"
 #include "game/shell/app.hpp"
 
 namespace game {
 
-void DemoScene();  // until the game's own scenes exist
+void RegisterShellScenes();
+void RegisterDemoScenes();
 
-void RegisterScenes() { DemoScene(); }
+void RegisterScenes() {
+  RegisterShellScenes();
+  RegisterDemoScenes();
+}
 
-const char* FirstSceneName() { return "Demo"; }
+const char* FirstSceneName() { return scenes::kLoading; }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/script.hpp"
+#include "host/desktop_host.hpp"
 
 namespace game {
 
@@ -22,6 +23,13 @@ int Run(const LaunchOptions& o) {
     std::fprintf(stderr, "princess: the engine couldn't start (see the log above)\n");
     return 1;
   }
+  // The desktop stands in for a phone's native host.
+  host::DesktopHostSettings hs;
+  hs.adsOn = o.adsOn;
+  hs.videoReady = o.videoReady;
+  hs.videoSeconds = o.videoSeconds;
+  host::DesktopHost desktop(eng, hs);
+  host::SetActivity(&desktop);
   RegisterScenes();
   engine::InputScript script;
   if (!o.script.empty() && !engine::InputScript::Load(o.script, script)) return 1;
@@ -36,6 +44,7 @@ int Run(const LaunchOptions& o) {
                           ("frame-" + std::to_string(frame) + ".png"));
     eng.Frame();
   }
+  host::SetActivity(nullptr);
   return 0;
 }
 

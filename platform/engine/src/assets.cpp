@@ -122,7 +122,8 @@ std::shared_ptr<Sprite> Assets::LoadSprite(std::string_view path) {
   sprite->texture = std::make_shared<Texture>(tex, s->w, s->h);
   SDL_FreeSurface(s);
 
-  if (auto meta = LoadText(std::string(path) + ".sprite", ".json")) {
+  std::string metaPath = std::string(path) + ".sprite";
+  if (auto meta = Exists(metaPath, ".json") ? LoadText(metaPath, ".json") : std::nullopt) {
     auto j = nlohmann::json::parse(*meta, nullptr, false);
     if (j.is_object()) {
       if (auto b = j.find("border"); b != j.end() && b->is_array() && b->size() == 4)

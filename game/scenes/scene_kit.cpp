@@ -1,0 +1,114 @@
+#include "game/scenes/scene_kit.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/ui_event_system.hpp"
+#include "game/audio/audio_manager.hpp"
+
+namespace game::kit {
+namespace {
+std::shared_ptr<engine::Sprite> Sprite(const std::string& path) {
+  engine::Engine* e = engine::Engine::Get();
+  return (e && !path.empty()) ? e->assets().LoadSprite(path) : nullptr;
+}
+}  // namespace
+
+engine::GameObject* MakeCanvas(engine::World& w, const std::string& name, int order) {
+  engine::GameObject* c = w.CreateUIObject(name);
+  c->SetLayer(engine::GameObject::kUiLayer);
+  c->AddComponent<engine::Canvas>()->SetSortingOrder(order);
+  return c;
+}
+
+engine::GameObject* MakeEventSystem(engine::World& w) {
+  engine::GameObject* es = w.CreateObject("EventSystem");
+  es->AddComponent<engine::EventSystem>();
+  return es;
+}
+
+void Place(engine::GameObject* o, float x, float yTop, float w, float h) {
+  // Inside a canvas positions count on the 752-wide reference; inside anything else, from
+  // the parent's own top-left corner.
+  engine::GameObject* p = o->parent();
+  float refWidth = 752;
+  if (p && !p->GetComponent<engine::Canvas>()) refWidth = p->transform().rectSize().x;
+  engine::Transform& t = o->transform();
+  t.SetAnchors({0.5f, 1}, {0.5f, 1});
+  t.SetPivot({0.5f, 0.5f});
+  t.SetSizeDelta({w, h});
+  t.SetAnchoredPosition({x - refWidth / 2, -yTop});
+}
+
+engine::GameObject* MakePanel(engine::GameObject* parent, const std::string& name, float x,
+                              float yTop, float w, float h) {
+  engine::GameObject* o = parent->world().CreateUIObject(name, parent);
+  o->SetLayer(engine::GameObject::kUiLayer);
+  Place(o, x, yTop, w, h);
+  return o;
+}
+
+engine::Image* MakeBackdrop(engine::GameObject* canvas, const std::string& sprite,
+                            engine::Color fallback) {
+  engine::GameObject* o = canvas->world().CreateUIObject("Background", canvas);
+  o->SetLayer(engine::GameObject::kUiLayer);
+  o->transform().Stretch();
+  auto* img = o->AddComponent<engine::Image>();
+  img->sprite = Sprite(sprite);
+  img->raycastTarget = false;
+  if (!img->sprite) img->SetColor(fallback);
+  return img;
+}
+
+engine::Image* MakeImage(engine::GameObject* parent, const std::string& name,
+                         const std::string& sprite, float x, float yTop, float w, float h) {
+  auto s = Sprite(sprite);
+  if (s && (w <= 0 || h <= 0)) {
+    float sw = s->rect.w, sh = s->rect.h;
+    if (w <= 0 && h <= 0) {
+      w = sw;
+      h = sh;
+    } else if (w <= 0) {
+      w = sh > 0 ? h * sw / sh : h;
+    } else {
+      h = sw > 0 ? w * sh / sw : w;
+    }
+  }
+  engine::GameObject* o = MakePanel(parent, name, x, yTop, w, h);
+  auto* img = o->AddComponent<engine::Image>();
+  img->sprite = s;
+  // A missing picture shows nothing rather than a white box (the loader logged it).
+  if (!s && !sprite.empty()) img->SetColor(engine::Color::Clear());
+  return img;
+}
+
+engine::Button* MakeButton(engine::GameObject* parent, const std::string& name,
+                           const std::string& sprite, float x, float yTop, float w, float h,
+                           std::function<void()> onClick) {
+  engine::Image* img = MakeImage(parent, name, sprite, x, yTop, w, h);
+  auto* b = img->gameObject().AddComponent<engine::Button>();
+  b->targetGraphic = img;
+  if (onClick) b->onClick.AddListener(std::move(onClick));
+  return b;
+}
+
+std::function<void()> WithClick(std::function<void()> fn) {
+  return [fn = std::move(fn)] {
+    if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
+    if (fn) fn();
+  };
+}
+
+engine::Text* MakeText(engine::GameObject* parent, const std::string& name, const std::string& text,
+                       float x, float yTop, float w, float h, float size, engine::Color color,
+                       engine::TextAnchor align) {
+  engine::GameObject* o = MakePanel(parent, name, x, yTop, w, h);
+  auto* t = o->AddComponent<engine::Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->SetColor(color);
+  t->alignment = align;
+  t->bold = true;
+  t->raycastTarget = false;
+  return t;
+}
+
+}  // namespace game::kit

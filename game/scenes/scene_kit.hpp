@@ -1,0 +1,46 @@
+#pragma once
+// Building blocks for scene set-up functions. Positions are given the way the art is laid
+// out: canvas units on the 752 x 1336 reference, x from the left, y from the top, and mean
+// the centre of the element; elements are anchored to the top centre of the canvas so the
+// layout stays centred on other screen shapes.
+#include <functional>
+#include <string>
+
+#include "engine/ui_button.hpp"
+#include "engine/ui_canvas.hpp"
+#include "engine/ui_image.hpp"
+#include "engine/ui_text.hpp"
+#include "engine/world.hpp"
+
+namespace game::kit {
+
+// A root canvas (drawn above the world, ordered by `order`).
+engine::GameObject* MakeCanvas(engine::World& w, const std::string& name = "Canvas", int order = 0);
+// The scene's input dispatcher, the object named "EventSystem".
+engine::GameObject* MakeEventSystem(engine::World& w);
+// Places an interface object: centre at (x, yTop) on the reference canvas, size in units.
+void Place(engine::GameObject* o, float x, float yTop, float w, float h);
+// An empty interface object.
+engine::GameObject* MakePanel(engine::GameObject* parent, const std::string& name, float x,
+                              float yTop, float w, float h);
+// A full-canvas image (backgrounds); a missing sprite leaves the colour.
+engine::Image* MakeBackdrop(engine::GameObject* canvas, const std::string& sprite,
+                            engine::Color fallback);
+// An image; w or h of 0 takes the sprite's size (keeping its aspect when one is given).
+engine::Image* MakeImage(engine::GameObject* parent, const std::string& name,
+                         const std::string& sprite, float x, float yTop, float w = 0, float h = 0);
+// A button on an image. Choosers play their own sounds; see WithClick for other buttons.
+engine::Button* MakeButton(engine::GameObject* parent, const std::string& name,
+                           const std::string& sprite, float x, float yTop, float w, float h,
+                           std::function<void()> onClick);
+// Plays the short clip "click", then runs `fn`.
+std::function<void()> WithClick(std::function<void()> fn);
+engine::Text* MakeText(engine::GameObject* parent, const std::string& name, const std::string& text,
+                       float x, float yTop, float w, float h, float size,
+                       engine::Color color = {0.353f, 0.2f, 0.314f, 1},
+                       engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+// The art's colours.
+inline constexpr engine::Color kInk{0.353f, 0.2f, 0.314f, 1};      // #5A3350
+inline constexpr engine::Color kOutline{0.69f, 0.282f, 0.478f, 1};  // #B0487A
+
+}  // namespace game::kit
