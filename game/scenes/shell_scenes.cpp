@@ -29,6 +29,15 @@ GameObject* BuildDoor(World& w, GameObject* parent) {
   return canvas;
 }
 
+}  // namespace
+
+void BuildStartupObjects(World& w) {
+  w.CreateObject("AdManager")->AddComponent<AdManager>();
+  w.CreateObject("AudioManager")->AddComponent<AudioManager>();
+}
+
+namespace {
+
 void BuildLoading(World& w) {
   GameObject* canvas = kit::MakeCanvas(w);
   kit::MakeBackdrop(canvas, "Menu/bgLoading", {1, 0.9f, 0.95f, 1});
@@ -39,8 +48,7 @@ void BuildLoading(World& w) {
   anim->startAnimation = "loading";
   anim->loop = true;
   loader->AddComponent<Loading>();
-  w.CreateObject("AdManager")->AddComponent<AdManager>();
-  w.CreateObject("AudioManager")->AddComponent<AudioManager>();
+  BuildStartupObjects(w);
 }
 
 struct Entry {

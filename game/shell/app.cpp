@@ -34,7 +34,16 @@ int Run(const LaunchOptions& o) {
   engine::InputScript script;
   if (!o.script.empty() && !engine::InputScript::Load(o.script, script)) return 1;
   std::string first = o.scene.empty() ? FirstSceneName() : o.scene;
-  if (!eng.world().LoadSceneNow(first)) return 1;
+  if (!engine::SceneRegistry::Get().Has(first)) {
+    std::fprintf(stderr, "princess: there is no scene named %s\n", first.c_str());
+    host::SetActivity(nullptr);
+    return 2;
+  }
+  if (!o.scene.empty()) {
+    engine::World::BuildScope scope(eng.world());
+    BuildStartupObjects(eng.world());
+  }
+  eng.world().LoadSceneNow(first);
 
   for (long frame = 0; !eng.quitRequested(); ++frame) {
     if (o.frames >= 0 && frame >= o.frames) break;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/world.hpp"
 #include "game/shell/launch_options.hpp"
 
 namespace game {
@@ -7,6 +8,9 @@ namespace game {
 void RegisterScenes();
 // The first scene when no --scene is given.
 const char* FirstSceneName();
+// The objects that the first scene brings up and that live through every scene: the hub
+// and the audio manager. A start in another scene (--scene) builds them first.
+void BuildStartupObjects(engine::World& w);
 // Runs the game until it quits or the frame count runs out; returns the exit code.
 int Run(const LaunchOptions& options);
 
