@@ -1,0 +1,308 @@
+// Every skeleton, atlas and image the dress-up scenes load by name, read back with the game's
+// own loaders from the generated asset root.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "skeleton/atlas.hpp"
+#include "skeleton/color.hpp"
+#include "skeleton/skeleton_loader.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path AssetRoot() {
+  if (const char* env = std::getenv("PRINCESS_ASSET_ROOT")) return env;
+  return ARTGEN_ASSET_ROOT;
+}
+
+fs::path File(const std::string& path, const char* ext) {
+  return AssetRoot() / (path + ext);
+}
+
+std::string Slurp(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::shared_ptr<skeleton::Atlas> Atlas(const std::string& path) {
+  const fs::path file = File(path, ".json");
+  if (!fs::exists(file)) return nullptr;
+  return skeleton::LoadAtlas(Slurp(file), path);
+}
+
+// Loads a skeleton the way the engine does: the atlas comes from the path the file names.
+std::shared_ptr<const skeleton::SkeletonData> Skeleton(const std::string& path) {
+  const fs::path file = File(path, ".json");
+  if (!fs::exists(file)) return nullptr;
+  skeleton::AtlasProvider provider =
+      [](std::string_view atlasPath) -> std::shared_ptr<const skeleton::Atlas> {
+    return Atlas(std::string(atlasPath));
+  };
+  return skeleton::LoadSkeletonData(Slurp(file), provider, 1.0f, path);
+}
+
+// Width and height from a PNG's header; {0, 0} when the file is not a PNG.
+std::pair<int, int> PngSize(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char h[24] = {};
+  in.read(reinterpret_cast<char*>(h), sizeof h);
+  if (!in || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
+  auto be = [&](int at) {
+    return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3];
+  };
+  return {be(16), be(20)};
+}
+
+const std::vector<std::string> kFaceTintSlots = {"face",
+                                                 "n",
+                                                 "xoa_lip_up",
+                                                 "xoa_lip_down",
+                                                 "earL",
+                                                 "earR",
+                                                 "xoa_eyelashR_down",
+                                                 "xoa_eyelashR_up",
+                                                 "xoa_eyelashL_down",
+                                                 "xoa_eyelashL_up",
+                                                 "xoa_eyelashL",
+                                                 "xoa_eyelashR",
+                                                 "xoa_eye_lineL",
+                                                 "xoa_eye_lineR"};
+
+// Make-up slots and the option count of the category that writes them.
+const std::vector<std::pair<std::string, int>> kMakeupSlots = {
+    {"xoa_lenL", 23},          {"xoa_lenR", 23},          {"xoa_ebL", 23},
+    {"xoa_ebR", 23},           {"xoa_eyelashL_down", 23}, {"xoa_eyelashL_up", 23},
+    {"xoa_eyelashR_down", 23}, {"xoa_eyelashR_up", 23},   {"xoa_lip_up", 38},
+    {"xoa_lip_down", 38},      {"xoa_eye_blushR", 24},    {"xoa_eye_blushL", 24},
+    {"xoa_pink", 24}};
+
+const std::string kPrincess = "Sprites/Princess/";
+const std::vector<std::string> kHairColours = {"0", "BL", "B", "G", "O", "P", "R", "V", "Y", "BR"};
+
+std::vector<std::string> AnimationNames(const skeleton::SkeletonData& d) {
+  std::vector<std::string> names;
+  for (const skeleton::Animation& a : d.animations()) names.push_back(a.name);
+  return names;
+}
+
+void ExpectSlots(const skeleton::SkeletonData& d, const std::vector<std::string>& slots,
+                 const std::string& what) {
+  for (const std::string& s : slots)
+    EXPECT_GE(d.FindSlotIndex(s), 0) << what << " lacks slot " << s;
+}
+
+void ExpectAttachments(const skeleton::SkeletonData& d, const std::string& slot,
+                       const std::vector<std::string>& names, const std::string& what) {
+  const int index = d.FindSlotIndex(slot);
+  ASSERT_GE(index, 0) << what << " lacks slot " << slot;
+  for (const std::string& n : names) {
+    EXPECT_NE(d.defaultSkin().Find(index, n), nullptr)
+        << what << " slot " << slot << " lacks " << n;
+  }
+}
+
+void ExpectMakeup(const skeleton::SkeletonData& d, const std::string& what) {
+  ExpectSlots(d, kFaceTintSlots, what);
+  for (const auto& [slot, count] : kMakeupSlots) {
+    EXPECT_GE(d.DefaultSkinAttachments(slot).size(), static_cast<std::size_t>(count))
+        << what << " slot " << slot;
+  }
+  // The race table's eyebrows.
+  ExpectAttachments(d, "xoa_ebR", {"ebR0", "ebR6", "ebR7"}, what);
+  ExpectAttachments(d, "xoa_ebL", {"ebL0", "ebL6", "ebL7"}, what);
+}
+
+class GeneratedSet : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    body_ = Skeleton(kPrincess + "body_SkeletonData");
+    face_ = Skeleton(kPrincess + "face_SkeletonData");
+    hand_ = Skeleton(kPrincess + "hand_SkeletonData");
+    single_ = Skeleton(kPrincess + "princess_SkeletonData");
+  }
+  static void TearDownTestSuite() {
+    body_.reset();
+    face_.reset();
+    hand_.reset();
+    single_.reset();
+  }
+  static std::shared_ptr<const skeleton::SkeletonData> body_, face_, hand_, single_;
+};
+std::shared_ptr<const skeleton::SkeletonData> GeneratedSet::body_, GeneratedSet::face_,
+    GeneratedSet::hand_, GeneratedSet::single_;
+
+TEST_F(GeneratedSet, PrincessSkeletonsLoadWithTheirSlots) {
+  ASSERT_NE(body_, nullptr);
+  ASSERT_NE(face_, nullptr);
+  ASSERT_NE(hand_, nullptr);
+  ASSERT_NE(single_, nullptr);
+  ExpectSlots(*body_,
+              {"body", "body2", "armRU", "armLU", "armR", "armL", "legR1", "legR2", "legL1",
+               "legL2", "shoeR", "shoeL"},
+              "body");
+  ExpectSlots(*hand_,
+              {"handL", "handL1", "handL2", "handL3", "handL4", "handR", "handR1", "handR2",
+               "handR3", "handR4"},
+              "hand");
+  ExpectMakeup(*face_, "face");
+  ExpectMakeup(*single_, "single");
+  ExpectSlots(*single_, {"body", "hair", "xoa_headband"}, "single");
+  ExpectAttachments(*single_, "xoa_headband", {"headband0", "headband1", "headband2"}, "single");
+  // Everything the restore tints or sets must start visible.
+  for (const char* slot : {"face", "n", "earL", "earR", "xoa_lip_up", "xoa_lip_down"}) {
+    const int i = face_->FindSlotIndex(slot);
+    ASSERT_GE(i, 0);
+    EXPECT_FALSE(face_->slots()[static_cast<std::size_t>(i)].attachmentName.empty()) << slot;
+  }
+}
+
+TEST_F(GeneratedSet, EverySkeletonKnowsTheBodyAnimations) {
+  ASSERT_NE(body_, nullptr);
+  const std::vector<std::string> names = AnimationNames(*body_);
+  ASSERT_NE(body_->FindAnimation("0_idle"), nullptr);
+  for (int p = 1; p <= 10; ++p) {
+    const skeleton::Animation* pose = body_->FindAnimation("pose" + std::to_string(p) + "_idle");
+    ASSERT_NE(pose, nullptr) << p;
+    EXPECT_GT(pose->duration, 0.f);
+  }
+  EXPECT_GE(names.size(), 15u) << "idle, ten poses and at least four more";
+  std::vector<std::shared_ptr<const skeleton::SkeletonData>> others = {face_, hand_, single_};
+  for (int s = 0; s < 36; ++s) {
+    for (const char* layer : {"U", "B", "D"}) {
+      others.push_back(Skeleton("Sprites/Spine/HairDress/03_hair" + std::string(layer) +
+                                std::to_string(s) + "_SkeletonData"));
+    }
+  }
+  for (const auto& d : others) {
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(AnimationNames(*d), names) << d->atlasPath();
+  }
+}
+
+TEST(HairSet, EveryStyleHasThreeLayersWithEveryColourSkin) {
+  for (int s = 0; s < 36; ++s) {
+    for (const char* layer : {"U", "B", "D"}) {
+      const std::string path = "Sprites/Spine/HairDress/03_hair" + std::string(layer) +
+                               std::to_string(s) + "_SkeletonData";
+      const auto d = Skeleton(path);
+      ASSERT_NE(d, nullptr) << path;
+      for (const std::string& c : kHairColours) {
+        EXPECT_NE(d->FindSkin("hair" + std::to_string(s) + "_" + c), nullptr) << path << " " << c;
+      }
+    }
+    const auto size = PngSize(File("Sprites/Spine/HairDress/03_hairU" + std::to_string(s), ".png"));
+    EXPECT_GT(size.first, 0) << "style button " << s;
+  }
+}
+
+TEST(HairSet, ColourSkinsTintTheSameDrawing) {
+  // The colour ids of the hair wheel, with the colours the art direction gives them.
+  const std::vector<std::pair<std::string, std::string>> colours = {
+      {"BL", "3B2A2AFF"}, {"B", "8A5A3CFF"}, {"G", "6CC58AFF"},
+      {"O", "F39B4BFF"},  {"P", "F48FB8FF"}, {"R", "D9463FFF"},
+      {"V", "9B6BD8FF"},  {"Y", "F5D76EFF"}, {"BR", "C68E5BFF"}};
+  for (int s : {0, 17, 35}) {
+    const auto d =
+        Skeleton("Sprites/Spine/HairDress/03_hairU" + std::to_string(s) + "_SkeletonData");
+    ASSERT_NE(d, nullptr);
+    const int slot = d->FindSlotIndex("hairU");
+    ASSERT_GE(slot, 0);
+    const skeleton::Attachment* first =
+        d->FindSkin("hair" + std::to_string(s) + "_0")->Find(slot, "hair");
+    ASSERT_NE(first, nullptr);
+    for (const auto& [id, hex] : colours) {
+      const skeleton::Skin* skin = d->FindSkin("hair" + std::to_string(s) + "_" + id);
+      ASSERT_NE(skin, nullptr) << id;
+      const skeleton::Attachment* a = skin->Find(slot, "hair");
+      ASSERT_NE(a, nullptr) << id;
+      EXPECT_EQ(a->path(), first->path()) << "one drawing for every colour";
+      EXPECT_EQ(a->color(), *skeleton::ParseColor(hex)) << s << " " << id;
+    }
+  }
+}
+
+TEST(HairSet, FrontLayerShowsHairInItsFirstSkin) {
+  // A freshly loaded style shows "hairS_0": its front layer must draw something.
+  for (int s = 0; s < 36; ++s) {
+    const auto d =
+        Skeleton("Sprites/Spine/HairDress/03_hairU" + std::to_string(s) + "_SkeletonData");
+    ASSERT_NE(d, nullptr);
+    const skeleton::Skin* skin = d->FindSkin("hair" + std::to_string(s) + "_0");
+    ASSERT_NE(skin, nullptr);
+    bool any = false;
+    for (const skeleton::SlotData& slot : d->slots()) {
+      if (slot.attachmentName.empty()) continue;
+      any = any || skin->Find(slot.index, slot.attachmentName) != nullptr ||
+            d->defaultSkin().Find(slot.index, slot.attachmentName) != nullptr;
+    }
+    EXPECT_TRUE(any) << s;
+  }
+}
+
+TEST_F(GeneratedSet, FaceAtlasesMatchTheFaceAttachment) {
+  ASSERT_NE(face_, nullptr);
+  const int slot = face_->FindSlotIndex("face");
+  ASSERT_GE(slot, 0);
+  const skeleton::Attachment* a = face_->defaultSkin().Find(slot, "face");
+  ASSERT_NE(a, nullptr);
+  for (int n = 0; n < 6; ++n) {
+    const auto atlas = Atlas("Sprites/ReplaceImage/face" + std::to_string(n) + "_Atlas");
+    ASSERT_NE(atlas, nullptr) << n;
+    const skeleton::AtlasRegion* r = atlas->FindRegion("face");
+    ASSERT_NE(r, nullptr) << n;
+    // Re-pointing the attachment keeps its size: every face must be drawn in the same box.
+    EXPECT_EQ(r->UprightWidth(), a->region().UprightWidth()) << n;
+    EXPECT_EQ(r->UprightHeight(), a->region().UprightHeight()) << n;
+    EXPECT_GT(PngSize(File("NewImage/Face/face" + std::to_string(n), ".png")).first, 0) << n;
+  }
+}
+
+TEST(OptionImages, EveryMakeupOptionHasItsCard) {
+  struct Category {
+    std::string prefix;
+    int count;
+  };
+  const std::vector<Category> categories = {
+      {"NewImage/Cheek/BLUSH", 24},      {"NewImage/Eye/box", 23},
+      {"NewImage/EyeBrow/EYEBROW", 23},  {"NewImage/Eyelash/eyeLash", 23},
+      {"NewImage/Mask/MASK", 21},        {"NewImage/Lip/lip", 38},
+      {"NewImage/EyeBlush/EYEBLUSH", 24}};
+  for (const Category& c : categories) {
+    for (int i = 0; i < c.count; ++i) {
+      const auto size = PngSize(File(c.prefix + std::to_string(i), ".png"));
+      // The scene sizes these buttons to the image's own pixels (the mask row to 150 x 150).
+      EXPECT_EQ(size, std::make_pair(150, 150)) << c.prefix << i;
+    }
+  }
+}
+
+TEST(Atlases, PagesStayWithinTheLimit) {
+  std::vector<std::string> paths = {kPrincess + "body_Atlas", kPrincess + "face_Atlas",
+                                    kPrincess + "hand_Atlas", kPrincess + "princess_Atlas"};
+  for (int s = 0; s < 36; ++s)
+    paths.push_back("Sprites/Spine/HairDress/03_hair" + std::to_string(s) + "_Atlas");
+  for (const std::string& p : paths) {
+    const auto atlas = Atlas(p);
+    ASSERT_NE(atlas, nullptr) << p;
+    for (const skeleton::AtlasPage& page : atlas->pages()) {
+      EXPECT_LE(page.width, 2048) << p;
+      EXPECT_LE(page.height, 2048) << p;
+      const auto size = PngSize(File(p, ".json").parent_path() / page.file);
+      EXPECT_EQ(size, std::make_pair(page.width, page.height)) << p << " " << page.file;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "hair_shapes.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace artgen::hair {
+
+namespace {
+
+void Strands(cairo_t* cr, const Piece& p, Rgb colour) {
+  if (p.strands.empty()) return;
+  cairo_save(cr);
+  cairo_new_path(cr);
+  p.path(cr);
+  cairo_clip(cr);
+  for (const std::vector<Pt>& s : p.strands) {
+    Line(
+        cr, [&](cairo_t* k) { Curve(k, s); }, colour, 2.6);
+  }
+  cairo_restore(cr);
+}
+
+void Glosses(cairo_t* cr, const Piece& p) {
+  if (p.gloss.empty()) return;
+  cairo_save(cr);
+  cairo_new_path(cr);
+  p.path(cr);
+  cairo_clip(cr);
+  for (const std::vector<Pt>& g : p.gloss) {
+    Line(
+        cr, [&](cairo_t* k) { Curve(k, g); }, WithAlpha(pal::kWhite, 0.55), 7);
+    Line(
+        cr, [&](cairo_t* k) { Curve(k, g); }, WithAlpha(pal::kWhite, 0.5), 3);
+  }
+  cairo_restore(cr);
+}
+
+Look PieceLook(const Piece& p, Rgb base) {
+  Look l = Flat(base, p.shadowDx, p.shadowDy);
+  l.outline = false;
+  return l;
+}
+
+}  // namespace
+
+void Fill(cairo_t* cr, const Layer& layer, Rgb base) {
+  for (const Piece& p : layer.pieces) {
+    ShapeFill(cr, p.path, PieceLook(p, base));
+    Strands(cr, p, Shade(base, 0.26));
+  }
+}
+
+void Lines(cairo_t* cr, const Layer& layer, bool outlines, bool gloss, bool extras) {
+  for (const Piece& p : layer.pieces) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    p.path(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    if (outlines) Line(cr, p.path, pal::kOutline, pal::kLine);
+    if (gloss) Glosses(cr, p);
+  }
+  if (extras) {
+    for (const auto& e : layer.extras) e(cr);
+  }
+}
+
+void Whole(cairo_t* cr, const Layer& layer, Rgb base) {
+  for (const Piece& p : layer.pieces) {
+    ShapeFill(cr, p.path, PieceLook(p, base));
+    Strands(cr, p, Shade(base, 0.26));
+    Line(cr, p.path, pal::kOutline, pal::kLine);
+    Glosses(cr, p);
+  }
+  for (const auto& e : layer.extras) e(cr);
+}
+
+std::vector<Pt> LockLine(Pt top, Pt bottom, double wave, double waves, double phase, double offset,
+                         double from, double to) {
+  const int n = 12;
+  const double dx = bottom.x - top.x, dy = bottom.y - top.y;
+  const double len = std::hypot(dx, dy);
+  const Pt nrm = {-dy / len, dx / len};
+  std::vector<Pt> pts;
+  for (int i = 0; i <= n; ++i) {
+    const double u = from + (to - from) * i / n;
+    const double w = wave * std::sin((u * waves + phase) * std::numbers::pi) * std::min(1.0, u * 3);
+    pts.push_back({top.x + dx * u + nrm.x * (w + offset), top.y + dy * u + nrm.y * (w + offset)});
+  }
+  return pts;
+}
+
+PathFn Lock(Pt top, Pt bottom, double topWidth, double bottomWidth, double wave, double waves,
+            double phase, double bulge) {
+  return [=](cairo_t* cr) {
+    const int n = 12;
+    const double dx = bottom.x - top.x, dy = bottom.y - top.y;
+    const double len = std::hypot(dx, dy);
+    const Pt nrm = {-dy / len, dx / len};
+    std::vector<Pt> left, right;
+    for (int i = 0; i <= n; ++i) {
+      const double u = static_cast<double>(i) / n;
+      const double w =
+          wave * std::sin((u * waves + phase) * std::numbers::pi) * std::min(1.0, u * 3);
+      // Width narrows to a soft point at the very tip.
+      double half = (topWidth + (bottomWidth - topWidth) * u) / 2 +
+                    bulge * std::sin(std::min(1.0, u * 1.6) * std::numbers::pi) / 2;
+      if (u > 0.85) half *= std::sqrt(std::max(0.0, (1 - u) / 0.15)) * 0.8 + 0.2;
+      const Pt c = {top.x + dx * u + nrm.x * w, top.y + dy * u + nrm.y * w};
+      left.push_back({c.x + nrm.x * half, c.y + nrm.y * half});
+      right.push_back({c.x - nrm.x * half, c.y - nrm.y * half});
+    }
+    std::vector<Pt> back(right.rbegin(), right.rend());
+    Band(cr, left, back);
+  };
+}
+
+std::vector<std::vector<Pt>> LockStrands(Pt top, Pt bottom, double width, int n, double wave,
+                                         double waves, double phase) {
+  std::vector<std::vector<Pt>> out;
+  for (int i = 0; i < n; ++i) {
+    const double off = (i + 1.0) / (n + 1.0) - 0.5;
+    out.push_back(LockLine(top, bottom, wave, waves, phase, off * width * 0.7, 0.15 + 0.1 * (i % 2),
+                           0.8 - 0.08 * (i % 3)));
+  }
+  return out;
+}
+
+}  // namespace artgen::hair
