@@ -3,6 +3,8 @@
 // the logo and the loading animation.
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 #include "menu_draw.hpp"
 
@@ -139,9 +141,12 @@ void Bush(cairo_t* cr, std::mt19937& rng, double x, double y, double s, Rgb leaf
     Circle(p, x, y - 0.2 * s, 0.62 * s);
   };
   UnionShape(cr, shape, Soft(leaf, 0.18 * s));
-  for (int i = 0; i < 4; ++i) {
-    const double a = kPi * (1.1 + 0.8 * u(rng)), d = s * (0.25 + 0.3 * u(rng));
-    Flower(cr, x + d * std::cos(a) * 1.3, y - 0.1 * s + d * std::sin(a), 0.16 * s, blossom);
+  // Blossoms spread over the front of the bush, a little jitter each.
+  const double spots[][2] = {{-0.62, 0.05}, {-0.1, -0.42}, {0.34, -0.05}, {0.66, 0.28}};
+  for (const auto& spot : spots) {
+    const double fx = x + s * (spot[0] + 0.1 * (u(rng) - 0.5));
+    const double fy = y + s * (spot[1] + 0.1 * (u(rng) - 0.5));
+    Flower(cr, fx, fy, 0.15 * s, blossom);
   }
 }
 
@@ -149,15 +154,14 @@ void DrawMain(Canvas& c) {
   cairo_t* cr = c.cr();
   std::mt19937 rng = JobRng("Menu/bgMain");
   std::uniform_real_distribution<double> u(0, 1);
-  Gradient(cr, {{0.0, Hex(0xD6E9F6)},
-                {0.42, Hex(0xEDE6F7)},
-                {0.72, Hex(0xFAE8F0)},
-                {1.0, Hex(0xFBEAF0)}});
+  Gradient(
+      cr,
+      {{0.0, Hex(0xD6E9F6)}, {0.42, Hex(0xEDE6F7)}, {0.72, Hex(0xFAE8F0)}, {1.0, Hex(0xFBEAF0)}});
   Glow(cr, 620, 150, 260, pal::kWhite, 0.55);
   for (int i = 0; i < 7; ++i) {
     cairo_new_path(cr);
     Circle(cr, kW * u(rng), 120 + 700 * u(rng), 50 + 70 * u(rng));
-    SetColor(cr, pal::kWhite, 0.16);
+    SetColor(cr, pal::kWhite, 0.12);
     cairo_fill(cr);
   }
   for (int i = 0; i < 22; ++i) {
@@ -169,9 +173,8 @@ void DrawMain(Canvas& c) {
   struct Puff {
     double x, y, s;
   };
-  for (const Puff& p : {Puff{110, 120, 62}, Puff{650, 84, 52}, Puff{390, 40, 40},
-                        Puff{40, 470, 58}, Puff{722, 610, 64}, Puff{18, 860, 50},
-                        Puff{740, 960, 46}}) {
+  for (const Puff& p : {Puff{110, 120, 62}, Puff{650, 84, 52}, Puff{390, 40, 40}, Puff{40, 470, 58},
+                        Puff{722, 610, 64}, Puff{18, 860, 50}, Puff{740, 960, 46}}) {
     Cloud(cr, p.x + 16 * (u(rng) - 0.5), p.y + 10 * (u(rng) - 0.5), p.s, cloud, cloudShade,
           cloudLine);
   }
@@ -179,25 +182,13 @@ void DrawMain(Canvas& c) {
   Hill(cr, 1060, 1020, 1050, Soft(Hex(0xDDEFE6), 10));
   DistantCastle(cr, kW / 2.0, 1110);
   Hill(cr, 1150, 1120, 1140, Soft(Hex(0xCDEBDD), 12));
-  // A garden path to the gate.
-  DrawShape(
-      cr,
-      [](cairo_t* p) {
-        cairo_move_to(p, 336, 1150);
-        cairo_curve_to(p, 320, 1220, 250, 1290, 200, kH + 10);
-        cairo_line_to(p, 552, kH + 10);
-        cairo_curve_to(p, 502, 1290, 432, 1220, 416, 1150);
-        cairo_close_path(p);
-      },
-      Soft(Hex(0xF6EADF), 6));
   Bush(cr, rng, 60, 1150, 70, Hex(0xBFE4CF), Hex(0xF8C9DC));
   Bush(cr, rng, 700, 1140, 76, Hex(0xBFE4CF), Hex(0xE2D3F8));
   Bush(cr, rng, 200, 1175, 48, Hex(0xC8E9D6), pal::kWhite);
   Bush(cr, rng, 560, 1178, 50, Hex(0xC8E9D6), Hex(0xF8C9DC));
   Hill(cr, 1250, 1236, 1244, Soft(Hex(0xC2E6D4), 12));
   // Flowers along the bottom, a back row a little smaller.
-  const Rgb petals[] = {Hex(0xF8C3DA), pal::kWhite, Hex(0xDCCBF7), Hex(0xFBD9B8),
-                        Hex(0xBFE0F7)};
+  const Rgb petals[] = {Hex(0xF8C3DA), pal::kWhite, Hex(0xDCCBF7), Hex(0xFBD9B8), Hex(0xBFE0F7)};
   for (int row = 0; row < 2; ++row) {
     const int n = row == 0 ? 9 : 8;
     const double y0 = row == 0 ? 1262 : 1306, r = row == 0 ? 13 : 17;
@@ -207,9 +198,7 @@ void DrawMain(Canvas& c) {
       for (double side : {-1.0, 1.0}) {
         DrawShape(
             cr,
-            [=](cairo_t* p) {
-              Ellipse(p, x + side * r * 0.9, y + r * 1.0, r * 0.55, r * 0.28);
-            },
+            [=](cairo_t* p) { Ellipse(p, x + side * r * 0.9, y + r * 1.0, r * 0.55, r * 0.28); },
             Soft(Hex(0x9FD8BB), 2, 2));
       }
       Flower(cr, x, y, r, petals[(i * 2 + row) % 5]);
@@ -221,37 +210,49 @@ void DrawMain(Canvas& c) {
 
 void Moon(cairo_t* cr, double x, double y, double r) {
   Glow(cr, x, y, r * 3.2, Hex(0xFFF3D6), 0.55);
-  const Rgb moon = Hex(0xFCEBB2);
+  // The crescent is the disc minus a second disc shifted to the upper right: the outer rim
+  // from one crossing point to the other, then the inner rim back.
+  const double ox = 0.45 * r, oy = -0.25 * r, r2 = 0.82 * r;
+  const double d = std::hypot(ox, oy);
+  const double along = (d * d + r * r - r2 * r2) / (2 * d);
+  const double half = std::acos(along / r);
+  const double towards = std::atan2(oy, ox);
+  const double a0 = towards + half, a1 = towards - half + 2 * kPi;
+  const double p0x = x + r * std::cos(a0), p0y = y + r * std::sin(a0);
+  const double p1x = x + r * std::cos(a1), p1y = y + r * std::sin(a1);
+  const double b0 = std::atan2(p1y - (y + oy), p1x - (x + ox));
+  const double b1 = std::atan2(p0y - (y + oy), p0x - (x + ox));
   auto crescent = [=](cairo_t* p) {
     cairo_new_sub_path(p);
-    cairo_arc(p, x, y, r, 0, 2 * kPi);
-    cairo_close_path(p);
-    cairo_new_sub_path(p);
-    cairo_arc_negative(p, x + 0.45 * r, y - 0.25 * r, 0.82 * r, 2 * kPi, 0);
+    cairo_arc(p, x, y, r, a0, a1);
+    cairo_arc_negative(p, x + ox, y + oy, r2, b0, b1);
     cairo_close_path(p);
   };
-  DrawShape(cr, crescent, Soft(moon, 0.14 * r));
-  Highlight(cr, x - 0.62 * r, y - 0.1 * r, 0.36 * r, 0.1 * r, -1.2, 0.8);
+  DrawShape(cr, crescent, Soft(Hex(0xFCEBB2), 0.14 * r));
+  Highlight(cr, x - 0.7 * r, y + 0.05 * r, 0.36 * r, 0.1 * r, -1.3, 0.8);
 }
 
 // A long, flat wisp of evening cloud.
 void Wisp(cairo_t* cr, double x, double y, double w, Rgb fill, double alpha) {
   cairo_push_group(cr);
-  DrawShape(
-      cr,
-      [=](cairo_t* p) {
-        const double h = w * 0.12;
-        cairo_move_to(p, x - w / 2, y + h * 0.5);
-        cairo_curve_to(p, x - w / 2, y - h * 0.4, x - w * 0.32, y - h * 0.6, x - w * 0.18,
-                       y - h * 0.2);
-        cairo_curve_to(p, x - w * 0.12, y - h * 1.4, x + w * 0.1, y - h * 1.5, x + w * 0.16,
-                       y - h * 0.4);
-        cairo_curve_to(p, x + w * 0.3, y - h * 0.9, x + w / 2, y - h * 0.4, x + w / 2,
-                       y + h * 0.5);
-        cairo_close_path(p);
-      },
-      {.base = fill, .lift = w * 0.03, .outline = 2.5, .outlineColor = Shade(fill, 0.12),
-       .ownShadow = true, .shadow = Shade(fill, 0.06)});
+  DrawShape(cr,
+            [=](cairo_t* p) {
+              const double h = w * 0.12;
+              cairo_move_to(p, x - w / 2, y + h * 0.5);
+              cairo_curve_to(p, x - w / 2, y - h * 0.4, x - w * 0.32, y - h * 0.6, x - w * 0.18,
+                             y - h * 0.2);
+              cairo_curve_to(p, x - w * 0.12, y - h * 1.4, x + w * 0.1, y - h * 1.5, x + w * 0.16,
+                             y - h * 0.4);
+              cairo_curve_to(p, x + w * 0.3, y - h * 0.9, x + w / 2, y - h * 0.4, x + w / 2,
+                             y + h * 0.5);
+              cairo_close_path(p);
+            },
+            {.base = fill,
+             .lift = w * 0.03,
+             .outline = 2.5,
+             .outlineColor = Shade(fill, 0.12),
+             .ownShadow = true,
+             .shadow = Shade(fill, 0.06)});
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, alpha);
 }
@@ -293,10 +294,9 @@ void DrawLoading(Canvas& c) {
   cairo_t* cr = c.cr();
   std::mt19937 rng = JobRng("Menu/bgLoading");
   std::uniform_real_distribution<double> u(0, 1);
-  Gradient(cr, {{0.0, Hex(0xC9B6E4)},
-                {0.38, Hex(0xE3BEDD)},
-                {0.7, Hex(0xF5CCDB)},
-                {1.0, Hex(0xFBDDE0)}});
+  Gradient(
+      cr,
+      {{0.0, Hex(0xC9B6E4)}, {0.38, Hex(0xE3BEDD)}, {0.7, Hex(0xF5CCDB)}, {1.0, Hex(0xFBDDE0)}});
   // Stars thin out towards the horizon; a few bigger twinkles among the dots.
   for (int i = 0; i < 90; ++i) {
     const double y = 20 + 900 * std::pow(u(rng), 1.5), x = 10 + (kW - 20) * u(rng);
@@ -317,8 +317,19 @@ void DrawLoading(Canvas& c) {
   Wisp(cr, 640, 820, 260, Hex(0xF7D9EA), 0.7);
   Wisp(cr, 260, 1040, 240, Hex(0xFBE3EE), 0.75);
   // Hills in dusky mauve, a small castle with lit windows on the far one.
-  Hill(cr, 1150, 1110, 1130, Soft(Hex(0xE7C3DA), 10));
-  TinyCastle(cr, 560, 1130, Hex(0xDDB3CF));
+  TinyCastle(cr, 560, 1136, Hex(0xDDB3CF));
+  Hill(cr, 1150, 1110, 1130, Soft(Hex(0xE7C3DA), 10, 2.5));
+  for (auto [x, y, s] :
+       {std::tuple{90.0, 1178.0, 34.0}, {180.0, 1170.0, 26.0}, {690.0, 1160.0, 30.0}}) {
+    UnionShape(
+        cr,
+        [=](cairo_t* p) {
+          Circle(p, x - 0.5 * s, y + 0.15 * s, 0.5 * s);
+          Circle(p, x + 0.5 * s, y + 0.15 * s, 0.45 * s);
+          Circle(p, x, y - 0.15 * s, 0.62 * s);
+        },
+        Soft(Hex(0xDCAFCB), 0.16 * s, 2.5));
+  }
   Hill(cr, 1230, 1200, 1180, Soft(Hex(0xDDB0CC), 12));
   Hill(cr, 1300, 1286, 1290, Soft(Hex(0xD4A3C3), 12));
   for (int i = 0; i < 8; ++i) {

@@ -3,7 +3,6 @@
 // and the title ribbon), on top of the shared interface kit in ui_draw.hpp.
 #include <cairo.h>
 
-#include <cstdint>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -41,8 +40,7 @@ void UnionShape(cairo_t* cr, const ui::PathFn& path, const ui::Look& look);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 
 // A puffy cloud about 2 * s wide, its flat bottom near y + 0.4 s.
-void Cloud(cairo_t* cr, double x, double y, double s, ui::Rgb fill, ui::Rgb shadow,
-           ui::Rgb line, double alpha = 1.0);
+void Cloud(cairo_t* cr, double x, double y, double s, ui::Rgb fill, ui::Rgb shadow, ui::Rgb line);
 // A five-petal flower of radius r (petals and a gold heart), soft outlines.
 void Flower(cairo_t* cr, double x, double y, double r, ui::Rgb petal);
 // A curved four-point twinkle with a thin outline (line 0: none).

@@ -2,6 +2,7 @@
 // shield: big single subjects on a transparent ground, readable before a child can read.
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "menu_draw.hpp"
 
@@ -34,8 +35,8 @@ void Tiara(cairo_t* cr, double cx, double baseY, double w) {
     cairo_close_path(p);
   };
   DrawShape(cr, shape, Bold(pal::kGold, 0.12 * h));
-  DrawShape(cr, [&](cairo_t* p) { Heart(p, X(0), Y(0.5), 0.3 * w); },
-            Bold(pal::kPink, 0.04 * w, 3));
+  DrawShape(
+      cr, [&](cairo_t* p) { Heart(p, X(0), Y(0.5), 0.3 * w); }, Bold(pal::kPink, 0.04 * w, 3));
   Highlight(cr, X(-0.1), Y(0.62), 0.05 * w, 0.035 * w, -0.6, 0.9);
   for (double side : {-1.0, 1.0}) {
     Gem(cr, X(side * 0.58), Y(0.62) - 0.03 * w, 0.065 * w, pal::kSky, 3);
@@ -45,8 +46,8 @@ void Tiara(cairo_t* cr, double cx, double baseY, double w) {
 
 void DrawPrincess(Canvas& c) {
   cairo_t* cr = c.cr();
-  const FaceStyle s{.skin = Multiply(pal::kSkin, kPeach), .hair = Hex(0xA86B4C),
-                    .iris = Hex(0x7A4FB0)};
+  const FaceStyle s{
+      .skin = Multiply(pal::kSkin, kPeach), .hair = Hex(0xA86B4C), .iris = Hex(0x7A4FB0)};
   const double cx = 110, cy = 124, r = 60;
   BackHair(cr, cx, cy, r, s);
   Face(cr, cx, cy, r, s);
@@ -60,16 +61,13 @@ void Wings(cairo_t* cr, double cx, double cy) {
       cairo_move_to(p, cx + side * 10, cy);
       cairo_curve_to(p, cx + side * 30, cy - 70, cx + side * 80, cy - 112, cx + side * 100,
                      cy - 92);
-      cairo_curve_to(p, cx + side * 118, cy - 74, cx + side * 102, cy - 18, cx + side * 10,
-                     cy + 6);
+      cairo_curve_to(p, cx + side * 118, cy - 74, cx + side * 102, cy - 18, cx + side * 10, cy + 6);
       cairo_close_path(p);
     };
     auto lower = [=](cairo_t* p) {
       cairo_move_to(p, cx + side * 10, cy + 4);
-      cairo_curve_to(p, cx + side * 70, cy + 6, cx + side * 104, cy + 30, cx + side * 94,
-                     cy + 60);
-      cairo_curve_to(p, cx + side * 84, cy + 86, cx + side * 40, cy + 60, cx + side * 10,
-                     cy + 10);
+      cairo_curve_to(p, cx + side * 70, cy + 6, cx + side * 104, cy + 30, cx + side * 94, cy + 60);
+      cairo_curve_to(p, cx + side * 84, cy + 86, cx + side * 40, cy + 60, cx + side * 10, cy + 10);
       cairo_close_path(p);
     };
     const Rgb up = Tint(pal::kSky, 0.35), low = Tint(pal::kLilac, 0.3);
@@ -79,10 +77,8 @@ void Wings(cairo_t* cr, double cx, double cy) {
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, cx + side * 30, cy - 10);
-    cairo_curve_to(cr, cx + side * 46, cy - 60, cx + side * 80, cy - 88, cx + side * 94,
-                   cy - 76);
-    cairo_curve_to(cr, cx + side * 104, cy - 62, cx + side * 88, cy - 26, cx + side * 30,
-                   cy - 10);
+    cairo_curve_to(cr, cx + side * 46, cy - 60, cx + side * 80, cy - 88, cx + side * 94, cy - 76);
+    cairo_curve_to(cr, cx + side * 104, cy - 62, cx + side * 88, cy - 26, cx + side * 30, cy - 10);
     cairo_close_path(cr);
     SetColor(cr, Tint(up, 0.55));
     cairo_fill(cr);
@@ -94,18 +90,26 @@ void Wings(cairo_t* cr, double cx, double cy) {
 
 // A five-point gold star on a short band: the fairy's own tiara.
 void StarTiara(cairo_t* cr, double cx, double cy, double r) {
-  DrawShape(cr, [=](cairo_t* p) { Star(p, cx, cy, r, r * 0.5, 5); }, Bold(pal::kGold, r * 0.2, 3.5));
+  DrawShape(
+      cr, [=](cairo_t* p) { Star(p, cx, cy, r, r * 0.5, 5); }, Bold(pal::kGold, r * 0.2, 3.5));
   Highlight(cr, cx - r * 0.25, cy - r * 0.2, r * 0.2, r * 0.14, -0.7, 0.9);
 }
 
 void DrawFairy(Canvas& c) {
   cairo_t* cr = c.cr();
-  const FaceStyle s{.skin = Multiply(pal::kSkin, kTan), .hair = Hex(0xF48FB8),
-                    .iris = Hex(0x3F8C74), .buns = true};
+  const FaceStyle s{.skin = Multiply(pal::kSkin, kTan),
+                    .hair = Hex(0xF48FB8),
+                    .iris = Hex(0x3F8C74),
+                    .buns = true};
   const double cx = 110, cy = 130, r = 50;
   Wings(cr, cx, cy + 12);
   BackHair(cr, cx, cy, r, s);
   Face(cr, cx, cy, r, s);
+  // Shoulders in a mint bodice, so the head does not float.
+  DrawShape(
+      cr, [=](cairo_t* p) { RoundedRect(p, cx - 42, 184, 84, 28, 14); }, Bold(pal::kMint, 6));
+  DrawShape(
+      cr, [=](cairo_t* p) { Heart(p, cx, 196, 16); }, Bold(pal::kPink, 2, 2.5));
   StarTiara(cr, cx, cy - 1.0 * r, 17);
   Sparkle(cr, 30, 200, 9, pal::kWhite, 2.5);
   Sparkle(cr, 196, 196, 7, pal::kGold, 2.5);
@@ -115,17 +119,20 @@ void DrawCrown(Canvas& c) {
   cairo_t* cr = c.cr();
   // A soft cushion-coloured glow under the crown keeps it from floating.
   cairo_new_path(cr);
-  Ellipse(cr, 110, 182, 90, 12);
+  Ellipse(cr, 110, 182, 84, 11);
   SetColor(cr, pal::kOutline, 0.12);
   cairo_fill(cr);
-  Crown(cr, 110, 176, 196);
+  Crown(cr, 110, 176, 184);
   Sparkle(cr, 26, 50, 13, pal::kWhite, 3);
   Sparkle(cr, 196, 34, 10, pal::kGold, 3);
 }
 
 void Pearl(cairo_t* cr, double x, double y, double r, Rgb base) {
   DrawShape(cr, [=](cairo_t* p) { Circle(p, x, y, r); },
-            {.base = base, .lift = 0.3 * r, .outline = 3, .ownShadow = true,
+            {.base = base,
+             .lift = 0.3 * r,
+             .outline = 3,
+             .ownShadow = true,
              .shadow = Shade(base, 0.14)});
   Highlight(cr, x - 0.3 * r, y - 0.32 * r, 0.2 * r, 0.3 * r, -0.8, 0.95);
 }
@@ -133,21 +140,45 @@ void Pearl(cairo_t* cr, double x, double y, double r, Rgb base) {
 void DrawNecklace(Canvas& c) {
   cairo_t* cr = c.cr();
   // Pearls strung on the lower half of an ellipse, a heart pendant where they meet.
-  const double cx = 110, cy = 26, rx = 86, ry = 112;
+  const double cx = 110, cy = 20, rx = 88, ry = 94;
+  auto along = [=](double f) {
+    const double a = kPi * f;
+    return std::pair{cx + rx * std::cos(a), cy + ry * std::sin(a)};
+  };
+  cairo_save(cr);
+  cairo_new_path(cr);
+  for (int i = 0; i <= 40; ++i) {
+    const auto [x, y] = along(0.03 + 0.94 * i / 40.0);
+    if (i == 0) {
+      cairo_move_to(cr, x, y);
+    } else {
+      cairo_line_to(cr, x, y);
+    }
+  }
+  SetColor(cr, pal::kOutline);
+  cairo_set_line_width(cr, 6);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, pal::kGold);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  cairo_restore(cr);
   const int n = 15;
   for (int i = 0; i < n; ++i) {
-    const double a = kPi * (0.02 + 0.96 * i / (n - 1));
-    if (std::abs(i - (n - 1) / 2) < 1) continue;  // the bail hangs here
-    const double x = cx + rx * std::cos(a), y = cy + ry * std::sin(a);
+    if (i == (n - 1) / 2) continue;  // the bail hangs here
+    const auto [x, y] = along(0.03 + 0.94 * i / (n - 1));
     Pearl(cr, x, y, i % 2 == 0 ? 10 : 8, i % 2 == 0 ? pal::kWhite : Tint(pal::kPink, 0.55));
   }
-  DrawShape(cr, [=](cairo_t* p) { RoundedRect(p, cx - 9, cy + ry - 12, 18, 28, 8); },
-            Bold(pal::kGold, 5, 3.5));
-  DrawShape(cr, [=](cairo_t* p) { Heart(p, cx, cy + ry + 48, 90); }, Bold(pal::kGold, 8));
-  DrawShape(cr, [=](cairo_t* p) { Heart(p, cx, cy + ry + 47, 66); }, Bold(pal::kPink, 7, 3));
-  Highlight(cr, cx - 17, cy + ry + 34, 12, 8, -0.7, 0.9);
-  Highlight(cr, cx - 24, cy + ry + 46, 2, 6, 0, 0.85);
-  Sparkle(cr, cx + 44, cy + ry + 18, 11, pal::kWhite, 3);
+  const double py = cy + ry;
+  DrawShape(
+      cr, [=](cairo_t* p) { RoundedRect(p, cx - 9, py - 12, 18, 28, 8); },
+      Bold(pal::kGold, 5, 3.5));
+  DrawShape(
+      cr, [=](cairo_t* p) { Heart(p, cx, py + 50, 92); }, Bold(pal::kGold, 8));
+  DrawShape(
+      cr, [=](cairo_t* p) { Heart(p, cx, py + 49, 68); }, Bold(pal::kPink, 7, 3));
+  Highlight(cr, cx - 17, py + 36, 12, 8, -0.7, 0.9);
+  Highlight(cr, cx - 25, py + 48, 2, 6, 0, 0.85);
+  Sparkle(cr, cx + 50, py + 14, 11, pal::kWhite, 3);
 }
 
 // One drop earring: a gold stud, a little ring and a faceted drop, hanging from (x, top).
@@ -176,14 +207,16 @@ void Earring(cairo_t* cr, double x, double top, double tilt, Rgb gem) {
     };
   };
   DrawShape(cr, drop(1.0), Bold(pal::kGold, 8));
-  DrawShape(cr, [](cairo_t* p) {
-    cairo_move_to(p, 0, 52);
-    cairo_curve_to(p, 14, 70, 33, 98, 33, 120);
-    cairo_arc(p, 0, 120, 33, 0, kPi);
-    cairo_curve_to(p, -33, 98, -14, 70, 0, 52);
-    cairo_close_path(p);
-  },
-            Bold(gem, 9, 3));
+  DrawShape(
+      cr,
+      [](cairo_t* p) {
+        cairo_move_to(p, 0, 52);
+        cairo_curve_to(p, 14, 70, 33, 98, 33, 120);
+        cairo_arc(p, 0, 120, 33, 0, kPi);
+        cairo_curve_to(p, -33, 98, -14, 70, 0, 52);
+        cairo_close_path(p);
+      },
+      Bold(gem, 9, 3));
   cairo_new_path(cr);
   cairo_move_to(cr, 0, 70);
   cairo_curve_to(cr, 10, 84, 20, 104, 20, 118);

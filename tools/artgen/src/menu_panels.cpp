@@ -36,6 +36,30 @@ void WriteEntryCardBorder(const Context& ctx) {
   }
 }
 
+// The ribbon's band: x from 72 to 528, its edges bowing kBow up in the middle.
+constexpr int kBandLeft = 72, kBandRight = 528, kBandTop = 26, kBandBottom = 114;
+constexpr double kBow = 12;
+
+// A line at height `y` at its ends, bowing up towards x = 300, from x0 to x1; `join` continues
+// the current path with a straight segment instead of starting a new one.
+void BowedLine(cairo_t* cr, double x0, double x1, double y, bool join) {
+  // The bow is a parabola through the band's ends, so trims inset from the ends follow it.
+  auto at = [y](double x) {
+    const double t = (x - kBandLeft) / (kBandRight - kBandLeft);
+    return y - 4 * kBow * t * (1 - t);
+  };
+  if (join) {
+    cairo_line_to(cr, x0, at(x0));
+  } else {
+    cairo_move_to(cr, x0, at(x0));
+  }
+  const int steps = 24;
+  for (int i = 1; i <= steps; ++i) {
+    const double x = x0 + (x1 - x0) * i / steps;
+    cairo_line_to(cr, x, at(x));
+  }
+}
+
 // A banner for titles: a pink band edged in gold, its notched tails folded behind.
 void DrawRibbon(Canvas& c) {
   cairo_t* cr = c.cr();
@@ -63,23 +87,35 @@ void DrawRibbon(Canvas& c) {
         },
         Bold(fold, 0, 3));
   }
-  auto band = [](double inset) {
-    return [inset](cairo_t* p) {
-      const double l = 72 + inset, r = 528 - inset, t = 14 + inset, b = 110 - inset;
-      cairo_move_to(p, l, t + 6);
-      cairo_curve_to(p, 200, t - 4, 400, t - 4, r, t + 6);
-      cairo_line_to(p, r, b + 6);
-      cairo_curve_to(p, 400, b - 4, 200, b - 4, l, b + 6);
-      cairo_close_path(p);
-    };
-  };
-  DrawShape(cr, band(0), Bold(pal::kGold, 6));
-  DrawShape(cr, band(11), Bold(pal::kPink, 10, 3));
-  Highlight(cr, 300, 36, 360, 7, 0, 0.55);
-  // Gold studs at the ends of the band.
-  for (double x : {96.0, 504.0}) {
-    DrawShape(cr, [=](cairo_t* p) { Circle(p, x, 64, 7); }, Bold(pal::kGold, 3, 3));
+  // The band bows upwards a little, like cloth held at both ends.
+  DrawShape(
+      cr,
+      [](cairo_t* p) {
+        BowedLine(p, kBandLeft, kBandRight, kBandTop, false);
+        BowedLine(p, kBandRight, kBandLeft, kBandBottom, true);
+        cairo_close_path(p);
+      },
+      Bold(pal::kPink, 12));
+  // Gold trim along the top and bottom edges, each with its own thin outline.
+  for (double y : {kBandTop + 10.0, kBandBottom - 11.0}) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    BowedLine(cr, kBandLeft + 10.0, kBandRight - 10.0, y, false);
+    SetColor(cr, pal::kOutline);
+    cairo_set_line_width(cr, 11);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, pal::kGold);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    cairo_restore(cr);
   }
+  cairo_save(cr);
+  cairo_new_path(cr);
+  BowedLine(cr, 150, 450, kBandTop + 24.0, false);
+  SetColor(cr, pal::kWhite, 0.55);
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
+  cairo_restore(cr);
 }
 
 }  // namespace
