@@ -29,7 +29,9 @@ Vec2 Canvas::CanvasToScreen(Vec2 canvas) {
   return e ? e->CanvasToScreen(canvas) : canvas;
 }
 
-void Canvas::Awake() { AssignLayer(gameObject()); }
+void Canvas::Awake() {
+  AssignLayer(gameObject());
+}
 
 void Canvas::Refresh() {
   GameObject& o = gameObject();
@@ -52,8 +54,10 @@ void Canvas::ForceUpdateCanvases(World& world) {
   for (GameObject* r : world.Roots()) {
     if (!r->activeInHierarchy() || r->destroyPending()) continue;
     Canvas* c = r->GetComponent<Canvas>();
-    if (c && c->enabled()) c->Refresh();
-    else RebuildLayout(*r);
+    if (c && c->enabled())
+      c->Refresh();
+    else
+      RebuildLayout(*r);
   }
 }
 

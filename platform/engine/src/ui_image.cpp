@@ -67,12 +67,8 @@ void Image::Draw(DrawList& list) {
     u1 = (sprite->rect.x + sprite->rect.w) / tw;
     v0 = sprite->rect.y / th;
     v1 = (sprite->rect.y + sprite->rect.h) / th;
-  } else {
-    if (!white_) {
-      Engine* e = Engine::Get();
-      white_ = WhiteTexture(e ? e->renderer() : nullptr);
-    }
-    tex = white_ ? white_->sdl() : nullptr;
+  } else if (Engine* e = Engine::Get()) {
+    tex = e->whiteTexture();
   }
   Affine m = transform().LocalToWorld();
   const Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x, r.y + r.h}),

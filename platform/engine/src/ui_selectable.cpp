@@ -84,7 +84,9 @@ void Selectable::Update() {
   if (Graphic* g = target()) g->SetTint(current_);
 }
 
-void Selectable::OnCloned(const CloneMap& map) { targetGraphic = map.Map(targetGraphic.get()); }
+void Selectable::OnCloned(const CloneMap& map) {
+  targetGraphic = map.Map(targetGraphic.get());
+}
 
 void Selectable::OnPointerDown(PointerEventData& data) {
   (void)data;

@@ -63,8 +63,10 @@ std::vector<std::string> BreakLines(TTF_Font* f, const std::string& text, int ma
     size_t nl = text.find('\n', start);
     std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
     if (!para.empty() && para.back() == '\r') para.pop_back();
-    if (maxWidth <= 0 || Width(f, para) <= maxWidth) lines.push_back(std::move(para));
-    else WrapParagraph(f, para, maxWidth, lines);
+    if (maxWidth <= 0 || Width(f, para) <= maxWidth)
+      lines.push_back(std::move(para));
+    else
+      WrapParagraph(f, para, maxWidth, lines);
     if (nl == std::string::npos) break;
     start = nl + 1;
   }
@@ -114,9 +116,13 @@ int PixelSize(float fontSize, float pixelScale) {
 }
 }  // namespace
 
-Text::Text() { raycastTarget = false; }
+Text::Text() {
+  raycastTarget = false;
+}
 
-std::string Text::FontFile() const { return bold && font == kDefaultFont ? kDefaultBoldFont : font; }
+std::string Text::FontFile() const {
+  return bold && font == kDefaultFont ? kDefaultBoldFont : font;
+}
 
 void Text::Render(float pixelScale, float rectWidth) {
   Rendered key;
@@ -155,8 +161,9 @@ void Text::Render(float pixelScale, float rectWidth) {
     blockW = std::max(blockW, widths.back());
   }
   if (blockW <= 0) return;
-  int lineSkip = std::max(1, static_cast<int>(std::lround(
-                                 static_cast<float>(TTF_FontLineSkip(f->ttf())) * lineSpacing)));
+  int lineSkip = std::max(
+      1,
+      static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(f->ttf())) * lineSpacing)));
   int o = of ? rendered_.outlinePixels : 0;
   int w = blockW + 2 * o;
   int h = lineSkip * (static_cast<int>(lines.size()) - 1) + TTF_FontHeight(f->ttf()) + 2 * o;
@@ -172,7 +179,8 @@ void Text::Render(float pixelScale, float rectWidth) {
     int x = (blockW - widths[i]) * rendered_.horizontal / 2;
     int y = static_cast<int>(i) * lineSkip;
     BlitAlpha(TTF_RenderUTF8_Blended(f->ttf(), lines[i].c_str(), white), fill, w, h, x + o, y + o);
-    if (of) BlitAlpha(TTF_RenderUTF8_Blended(of->ttf(), lines[i].c_str(), white), outline, w, h, x, y);
+    if (of)
+      BlitAlpha(TTF_RenderUTF8_Blended(of->ttf(), lines[i].c_str(), white), outline, w, h, x, y);
   }
   rendered_.fill = AlphaTexture(ren, fill, w, h);
   if (of) rendered_.outline = AlphaTexture(ren, outline, w, h);
@@ -220,18 +228,21 @@ bool Text::PreferredSize(Vec2& out) const {
     out = {};
     return true;
   }
-  auto f = OpenFont(FontFile(), PixelSize(fontSize, scale), bold && FontFile() != kDefaultBoldFont, 0);
+  auto f =
+      OpenFont(FontFile(), PixelSize(fontSize, scale), bold && FontFile() != kDefaultBoldFont, 0);
   if (!f) return false;
-  int lineSkip = std::max(1, static_cast<int>(std::lround(
-                                 static_cast<float>(TTF_FontLineSkip(f->ttf())) * lineSpacing)));
+  int lineSkip = std::max(
+      1,
+      static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(f->ttf())) * lineSpacing)));
   int wide = 0;
   for (const auto& l : BreakLines(f->ttf(), text, 0)) wide = std::max(wide, Width(f->ttf(), l));
   int wrapPx = wrap ? static_cast<int>(std::floor(transform().rectSize().x * scale)) : 0;
   size_t n = BreakLines(f->ttf(), text, wrapPx).size();
   float o = outlineWidth > 0 ? outlineWidth : 0;
-  out = {static_cast<float>(wide) / scale + 2 * o,
-         static_cast<float>(lineSkip * (static_cast<int>(n) - 1) + TTF_FontHeight(f->ttf())) / scale +
-             2 * o};
+  out = {
+      static_cast<float>(wide) / scale + 2 * o,
+      static_cast<float>(lineSkip * (static_cast<int>(n) - 1) + TTF_FontHeight(f->ttf())) / scale +
+          2 * o};
   return true;
 }
 

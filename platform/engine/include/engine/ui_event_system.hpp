@@ -57,9 +57,11 @@ class EventSystem : public Behaviour<EventSystem> {
   void CancelPress();
 
   PointerEventData data_;
-  std::vector<Ref<GameObject>> hovered_;
+  // Events still owed for the press in progress, so a press always ends in pairs.
+  bool owesUp_ = false, owesEndDrag_ = false;
+  std::vector<Ref<GameObject>> hovered_;  // the pointer's object and its ancestors
   Ref<GameObject> selected_;
-  Ref<GameObject> lastClick_;
+  Ref<GameObject> lastPress_;
 };
 
 }  // namespace engine

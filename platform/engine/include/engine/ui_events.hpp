@@ -35,25 +35,25 @@ struct RaycastResult {
 // One pointer (mouse, or the first touch). Objects are held as Ref, so a handler may destroy
 // any of them: they then read as null. Handlers may change the fields marked as settable.
 struct PointerEventData {
-  Vec2 position;        // screen pixels, y up
-  Vec2 delta;           // screen pixels moved since the previous pointer event
-  Vec2 pressPosition;   // screen pixels where the press began
-  Vec2 canvasPosition;  // `position` in canvas units
-  Vec2 canvasDelta;     // `delta` in canvas units
+  Vec2 position;                        // screen pixels, y up
+  Vec2 delta;                           // screen pixels moved since the previous pointer event
+  Vec2 pressPosition;                   // screen pixels where the press began
+  Vec2 canvasPosition;                  // `position` in canvas units
+  Vec2 canvasDelta;                     // `delta` in canvas units
   RaycastResult pointerCurrentRaycast;  // under the pointer at this event
   RaycastResult pointerPressRaycast;    // under the pointer at the press
-  Ref<GameObject> pointerEnter;     // the deepest object the pointer is over
-  Ref<GameObject> pointerPress;     // got the pointer-down (or would take the click)
-  Ref<GameObject> rawPointerPress;  // the hit object at the press
-  Ref<GameObject> pointerClick;     // the click handler chosen at the press
-  Ref<GameObject> pointerDrag;      // the drag handler chosen at the press
-  bool pressed = false;             // between down and up
-  bool dragging = false;            // between begin drag and end drag
-  bool eligibleForClick = false;    // cleared when a drag begins
-  bool useDragThreshold = true;     // settable in OnInitializePotentialDrag
-  int clickCount = 0;               // presses in quick succession on the same object
-  double clickTime = 0;             // unscaled seconds of the last click
-  bool used = false;                // settable: marks the event as consumed
+  Ref<GameObject> pointerEnter;         // the deepest object the pointer is over
+  Ref<GameObject> pointerPress;         // got the pointer-down (or would take the click)
+  Ref<GameObject> rawPointerPress;      // the hit object at the press
+  Ref<GameObject> pointerClick;         // the click handler chosen at the press
+  Ref<GameObject> pointerDrag;          // the drag handler chosen at the press
+  bool pressed = false;                 // between down and up
+  bool dragging = false;                // between begin drag and end drag
+  bool eligibleForClick = false;        // cleared when a drag begins
+  bool useDragThreshold = true;         // settable in OnInitializePotentialDrag
+  int clickCount = 0;                   // presses in quick succession on the same object
+  double clickTime = 0;                 // unscaled seconds of the last click
+  bool used = false;                    // settable: marks the event as consumed
   void Use() { used = true; }
 };
 

@@ -1,10 +1,6 @@
 #pragma once
 // The base of everything the interface draws and hit-tests (images, texts). A graphic
 // belongs below a Canvas; it fills its object's rect.
-#include <SDL2/SDL.h>
-
-#include <memory>
-
 #include "engine/object.hpp"
 #include "engine/render.hpp"
 
@@ -45,10 +41,5 @@ class Graphic : public Component, public Drawable {
   Color color_;
   Color tint_;
 };
-
-// A 1x1 white texture for plain colour rectangles, one per renderer while someone holds it
-// (every holder lets go before the renderer goes: graphics die with the world). Null when
-// there is no renderer or the texture couldn't be made.
-std::shared_ptr<Texture> WhiteTexture(SDL_Renderer* renderer);
 
 }  // namespace engine

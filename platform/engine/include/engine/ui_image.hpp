@@ -13,7 +13,7 @@ class Image : public Behaviour<Image, Graphic> {
     Sliced,  // nine parts: corners keep their size (from Sprite::border), edges and centre stretch
   };
 
-  // Null draws a plain colour rectangle (a white texture tinted by the colour).
+  // Null draws a plain colour rectangle (the engine's white texture tinted by the colour).
   std::shared_ptr<Sprite> sprite;
   Type type = Type::Simple;
   // Simple type: the sprite keeps its aspect inside the rect, placed by the rect's pivot.
@@ -35,8 +35,6 @@ class Image : public Behaviour<Image, Graphic> {
   // The local rect the sprite covers (the rect, narrowed when keeping the aspect).
   Rect DrawnRect() const;
   void DrawSliced(DrawList& list, SDL_Texture* tex, const Rect& r, Color c) const;
-
-  std::shared_ptr<Texture> white_;
 };
 
 }  // namespace engine

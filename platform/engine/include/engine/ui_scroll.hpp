@@ -75,7 +75,7 @@ class ScrollRect : public Behaviour<ScrollRect>,
   void UpdateBounds();
   Vec2 CalculateOffset(Vec2 delta) const;
   void SetNormalizedPositionAxis(float value, int axis);
-  bool ScreenToViewLocal(Vec2 screen, Vec2& out) const;
+  Vec2 ScreenToViewLocal(Vec2 screen) const;
 
   Vec2 velocity_;
   bool dragging_ = false;

@@ -20,19 +20,22 @@ class Text : public Behaviour<Text, Graphic> {
 
   Text();
 
-  std::string text;         // UTF-8; "\n" breaks lines
+  std::string text;                 // UTF-8; "\n" breaks lines
   std::string font = kDefaultFont;  // a font file
-  bool bold = false;        // the default font's bold face; other fonts are emboldened
-  float fontSize = 32;      // canvas units (the em size)
-  float lineSpacing = 1;    // multiplies the font's line height
+  bool bold = false;                // the default font's bold face; other fonts are emboldened
+  float fontSize = 32;              // canvas units (the em size)
+  float lineSpacing = 1;            // multiplies the font's line height
   TextAnchor alignment = TextAnchor::UpperLeft;
-  bool wrap = true;         // lines break at the rect's width (words, or letters in long words)
+  bool wrap = true;  // lines break at the rect's width (words, or letters in long words)
   Color outlineColor{0, 0, 0, 1};
-  float outlineWidth = 0;   // canvas units around every glyph; 0 draws none
+  float outlineWidth = 0;  // canvas units around every glyph; 0 draws none
 
   void Draw(DrawList& list) override;
   // The unwrapped size of the text (height with wrapping at the current rect width).
   bool PreferredSize(Vec2& out) const override;
+  // The texture of the last render, null when nothing is drawn; owned by the text, valid
+  // until its next render.
+  const Texture* renderedTexture() const { return rendered_.fill.get(); }
 
  private:
   struct Rendered {
