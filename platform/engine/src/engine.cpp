@@ -3,8 +3,6 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -103,14 +101,6 @@ Engine::Engine(const EngineOptions& options)
     return;
   }
   assets_.SetRenderer(renderer_);
-#if defined(__SANITIZE_ADDRESS__)
-  // Sanitizer builds keep the GL driver loaded once it is in, so that leak reports from
-  // inside it keep their library names and match the suppressions file.
-  for (const char* lib : {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "libgbm.so.1", "libglapi.so.0",
-                          "swrast_dri.so", "kms_swrast_dri.so", "libdrm.so.2", "libpciaccess.so.0",
-                          "libLLVM-15.so.1"})
-    dlopen(lib, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-#endif
   if (options.audio) systems_->OpenAudio();
   UpdateViewport();
   lastCounter_ = SDL_GetPerformanceCounter();
