@@ -5,10 +5,12 @@ namespace game {
 
 void RegisterShellScenes();
 void RegisterDemoScenes();
+void RegisterPrincessChainScenes();
 
 void RegisterScenes() {
   RegisterShellScenes();
   RegisterDemoScenes();
+  RegisterPrincessChainScenes();
 }
 
 const char* FirstSceneName() { return scenes::kLoading; }

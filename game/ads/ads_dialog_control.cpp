@@ -1,0 +1,123 @@
+#include "game/ads/ads_dialog_control.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/tweens.hpp"
+#include "game/ads/ad_manager.hpp"
+#include "game/ads/item_lock.hpp"
+#include "game/audio/audio_manager.hpp"
+#include "game/dressup/pressed_option.hpp"
+#include "game/shell/look_record.hpp"
+
+namespace game {
+namespace {
+
+void Click(const char* clip = "click") {
+  if (AudioManager* am = AudioManager::instance()) am->PlayShortClip(clip);
+}
+
+// Frees the option: the badge goes, and the lock comes off the button it sits on.
+void FreeButton(engine::World& world, engine::GameObject* badge, engine::GameObject* button) {
+  engine::GameObject* owner = badge && badge->parent() ? badge->parent() : button;
+  if (badge) world.Destroy(badge);
+  if (owner)
+    if (auto* lock = owner->GetComponent<ItemLock>()) world.Destroy(lock);
+}
+
+}  // namespace
+
+void AdsDialogControl::OnCloned(const engine::CloneMap& map) {
+  for (auto* r : {&panel, &unlockedImg, &lockObj, &obj}) *r = map.Map(r->get());
+}
+
+void AdsDialogControl::Start() {
+  if (panel) {
+    panel->transform().SetLocalScale({0, 0, 1});
+    engine::ScaleTo(*panel, {1, 1, 1}, 0.6f).SetEase(tween::Ease::kOutBounce);
+  }
+  // One dialog at a time: the first one found stays.
+  engine::World& world = gameObject().world();
+  bool first = true;
+  for (engine::GameObject* d : world.FindGameObjectsWithTag(kTag)) {
+    if (d->destroyPending()) continue;
+    if (!first) world.Destroy(d);
+    first = false;
+  }
+}
+
+void AdsDialogControl::Update() {
+  // Nothing reaches the game while a video covers it: a tap that does means the player is
+  // back, with or without the reward, and may ask again.
+  engine::Engine* e = engine::Engine::Get();
+  if (videoAsked_ && e && e->input().pointerWentDown() &&
+      gameObject().world().time.frameCount > askedFrame_)
+    videoAsked_ = false;
+}
+
+void AdsDialogControl::Yes() {
+  Click();
+  if (!obj) {
+    engine::Log("Ads dialog: its option button is gone; Yes ignored");
+    return;
+  }
+  if (videoAsked_) {
+    engine::Log("Ads dialog: a video is already playing; Yes ignored");
+    return;
+  }
+  AdManager* hub = AdManager::instance();
+  if (!hub) {
+    engine::Log("Ads dialog: no hub; Yes ignored");
+    return;
+  }
+  std::string key = ItemLock::KeyFor(obj->name());
+  engine::Ref<AdsDialogControl> self(this);
+  engine::Ref<engine::GameObject> badge = lockObj, button = obj;
+  if (hub->showRewardedAd(press::Family(obj->name()),
+                          [self, key, badge, button] { Unlock(self, key, badge, button); })) {
+    videoAsked_ = true;
+    askedFrame_ = gameObject().world().time.frameCount;
+  }
+}
+
+void AdsDialogControl::No() {
+  Click();
+  gameObject().world().Destroy(&gameObject());
+}
+
+void AdsDialogControl::Unlock(engine::Ref<AdsDialogControl> dialog, const std::string& key,
+                              engine::Ref<engine::GameObject> badge,
+                              engine::Ref<engine::GameObject> button) {
+  look::Store().SetInt(key, 0);
+  if (AdsDialogControl* d = dialog.get(); d && !d->destroyPending()) {
+    d->PlayUnlock();
+    return;
+  }
+  // The dialog was closed before the video ended: free the option without the picture.
+  if (engine::World* w = engine::World::Current()) FreeButton(*w, badge.get(), button.get());
+}
+
+void AdsDialogControl::PlayUnlock() {
+  videoAsked_ = false;
+  engine::World& world = gameObject().world();
+  if (panel) world.Destroy(panel.get());
+  Click("unlock");
+  engine::Ref<AdsDialogControl> self(this);
+  auto finish = [self] {
+    if (!self) return;
+    engine::World& w = self->gameObject().world();
+    FreeButton(w, self->lockObj.get(), self->obj.get());
+    w.Destroy(&self->gameObject());
+  };
+  if (!unlockedImg) {
+    finish();
+    return;
+  }
+  engine::GameObject& img = *unlockedImg;
+  engine::NewSequence(img)
+      .Append(engine::ScaleTo(img, {1, 1, 1}, 0.6f).SetEase(tween::Ease::kOutBounce))
+      .AppendInterval(1.0f)
+      .Append(engine::ScaleTo(img, {0, 0, 1}, 0.3f))
+      .OnComplete(finish);
+}
+
+}  // namespace game

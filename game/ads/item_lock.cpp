@@ -1,0 +1,88 @@
+#include "game/ads/item_lock.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/ui_image.hpp"
+#include "game/ads/ad_manager.hpp"
+#include "game/ads/ads_dialog_control.hpp"
+#include "game/shell/look_record.hpp"
+
+namespace game {
+
+bool ItemLock::isAdsOpen = true;
+
+void ItemLock::OnCloned(const engine::CloneMap& map) {
+  lockBtn = map.Map(lockBtn.get());
+}
+
+void ItemLock::Start() {
+  AdManager* hub = AdManager::instance();
+  isAdsOpen = hub && hub->isAdOpen();
+  engine::World& world = gameObject().world();
+  if (!isAdsOpen) {
+    world.Destroy(this);
+    return;
+  }
+  engine::PreferenceStore& store = look::Store();
+  const std::string key = KeyFor(name());
+  if (!store.HasKey(key)) {
+    CreateBadge();
+    store.SetInt(key, 1);
+  } else if (store.GetInt(key) == 1) {
+    CreateBadge();
+  } else {
+    world.Destroy(this);
+  }
+}
+
+void ItemLock::CreateBadge() {
+  engine::GameObject& button = gameObject();
+  engine::GameObject* badge = button.world().CreateUIObject("lock", &button);
+  badge->SetLayer(button.layer());
+  auto* img = badge->AddComponent<engine::Image>();
+  engine::Engine* e = engine::Engine::Get();
+  const std::string path = kBadgePrefix + std::to_string(_spriteType);
+  img->sprite = e ? e->assets().LoadSprite(path) : nullptr;
+  if (!img->sprite) {
+    engine::Log("Lock badge \"" + path + "\" is missing");
+    img->SetColor(engine::Color::Clear());
+  }
+  img->raycastTarget = false;
+  float h = button.transform().rectSize().y;
+  engine::Transform& t = badge->transform();
+  t.SetSizeDelta({h, h});
+  t.SetLocalPosition({0, 0, 0});
+  t.SetLocalScale({1, 1, 1});
+  lockBtn = badge;
+}
+
+bool ItemLock::IsRaycastLocationValid(engine::Vec2) {
+  engine::Engine* e = engine::Engine::Get();
+  if (!e) return false;
+  const engine::Input& in = e->input();
+  if (in.pointerWentDown()) {
+    isClickDown = true;
+  } else if (in.pointerWentUp()) {
+    bool tapped = isClickDown;
+    isClickDown = false;
+    if (tapped) OpenDialog();
+  }
+  return false;
+}
+
+void ItemLock::OpenDialog() {
+  engine::World& world = gameObject().world();
+  const std::string path = kDialogPrefix + std::to_string(_spriteType);
+  engine::GameObject* dialog = world.InstantiateTemplate(path);
+  if (!dialog) return;  // logged by the world
+  auto* control = dialog->GetComponentInChildren<AdsDialogControl>(true);
+  if (!control) {
+    engine::Log("Dialog \"" + path + "\" has no AdsDialogControl; closed");
+    world.Destroy(dialog);
+    return;
+  }
+  control->lockObj = lockBtn.get();
+  control->obj = &gameObject();
+}
+
+}  // namespace game

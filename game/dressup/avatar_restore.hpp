@@ -1,0 +1,102 @@
+#pragma once
+// The avatar restore: a princess scene rebuilds the princess chosen so far from the look
+// record when it starts (face, skin tone, eyebrows, make-up, hair), before it offers its
+// own options. Every scene class carries the operations under the same names; this base
+// holds them once, and each class picks its row of differences (RestoreForm) and exposes
+// the operations its row has.
+//
+// Stored values come from a file on the device: a face, style or colour that names nothing
+// is logged and skipped, and the resource paths built from them go through the asset root
+// check. The restore keeps no state of its own: running it twice gives the same princess.
+#include <string>
+#include <vector>
+
+#include "engine/object.hpp"
+#include "engine/skeleton_animation.hpp"
+
+namespace game {
+
+// One scene class's row of the restore.
+struct RestoreForm {
+  // One skeleton carries face, body and hair slots (make-up scene); otherwise the princess
+  // is a body, a face, a hand and three hair skeletons.
+  bool singleSkeleton = false;
+  // Face and tone only when their keys are present (make-up scene); else an absent key
+  // reads as 0.
+  bool keysOnlyWhenPresent = false;
+  bool restoreMakeup = true;
+  // Slots tinted on the body and hand skeletons; the face skeleton always takes its 14.
+  std::vector<const char*> bodySlots, handSlots;
+  // With no stored style: the hair stays as the scene set it up and no colour is applied
+  // (wing scene); otherwise style "0" is loaded.
+  bool absentStyleKeepsSceneHair = false;
+  // What the end of InitLastScene does with the dress skeleton.
+  enum class DressStep { kNone, kAlways, kWhenStored };
+  DressStep dressStep = DressStep::kNone;
+
+  // The rows, by scene class.
+  static RestoreForm FaceOthers();
+  static RestoreForm HairTypeAndColor();
+  static RestoreForm ChangeDress();
+  static RestoreForm ChangeShoes();
+  static RestoreForm ChangeWing();
+  static RestoreForm ChangeBag();
+  static RestoreForm ChangeBG();
+  static RestoreForm ChangePose();
+
+  // How many slots get the skin tint (15, 23, 27 or 33).
+  size_t TintSlotCount() const;
+};
+
+class AvatarRestore : public engine::Component {
+ public:
+  // Scene set-up of a multi-skeleton princess. The face, hand and hair objects lie below
+  // this object, so that a hair reload rebuilds them; `body` null means the body skeleton
+  // is on this object itself.
+  engine::Ref<engine::GameObject> body, face, hand, hair, hairBack, hairPanel, dress;
+  // The single skeleton (make-up scene), taken from this object when the scene starts.
+  engine::Ref<engine::SkeletonAnimation> skeletonRenderer;
+
+  const RestoreForm& restoreForm() const { return form_; }
+
+  // The resource path of hair layer data: "Sprites/Spine/HairDress/03_hair" + st +
+  // "_SkeletonData" (st = layer letter and style, "U12").
+  static std::string HairDataPath(const std::string& st);
+
+ protected:
+  AvatarRestore() = default;
+  AvatarRestore(const AvatarRestore&) = default;
+  void OnCloned(const engine::CloneMap& map) override;
+
+  // Face, tone, eyebrows and make-up (and the dress, by row) from the look record.
+  void InitLastScene();
+  // Reloads the three hair layers in the stored style.
+  void ChangeHairType();
+  // Points one hair layer at the data of `st` (layer letter and style), rebuilds every
+  // skeleton below this object and restores the look again. A style without data is
+  // logged and the layer left as it is.
+  void LoadSkeletonData(engine::GameObject* obj, const std::string& st);
+  // Applies the stored hair colour, if any.
+  void ChangeHairColor();
+  // Shows hair skin "hair" + style + "_" + id on the three layers; empty id counts as "0".
+  void SetHairSkins(const std::string& id);
+
+  // The style in the initial skin of a reloaded layer: the stored "hairType" ("0" when
+  // absent); the hair scene uses the style it shows.
+  virtual std::string HairStyle() const;
+  // LoadSkeletonData without the restore afterwards; false when nothing was reloaded.
+  bool ReloadHairLayer(engine::GameObject* obj, const std::string& st);
+  void ShowHairSkin(const std::string& style, const std::string& id);
+
+  static skeleton::Skeleton* SkeletonOf(engine::GameObject* obj);
+  skeleton::Skeleton* BodySkeleton();
+
+  RestoreForm form_;
+
+ private:
+  void InitSingleSkeleton();
+  void RestoreMakeup(skeleton::Skeleton& faceSkeleton);
+  void RestoreDress();
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+// The race and face chooser, the first princess scene: a wheel picks one of four skin tones
+// and face buttons pick a face, both shown at once on the single-skeleton princess. The
+// choice is written into the look record by NextScene, which the next control calls.
+#include <memory>
+#include <vector>
+
+#include "engine/math.hpp"
+#include "engine/object.hpp"
+#include "engine/skeleton_animation.hpp"
+
+namespace skeleton {
+class Atlas;
+}
+
+namespace game {
+
+class PrincessFaceRace : public engine::Behaviour<PrincessFaceRace> {
+ public:
+  // Scene set-up. faces[N] is the atlas "Sprites/ReplaceImage/face" + N + "_Atlas".
+  std::vector<std::shared_ptr<skeleton::Atlas>> faces;
+  engine::Ref<engine::GameObject> heart;
+  engine::Ref<engine::GameObject> wheel;
+
+  // State.
+  engine::Ref<engine::SkeletonAnimation> skeletonRenderer;
+  int faceIndex = -1;
+  int raceIndex = 0;
+  engine::Vec3 oldMousePos;
+
+  // The tone whose band holds wheel angle u (0 <= u < 360); -1 in the gaps between bands.
+  static int RaceForAngle(float u);
+
+  void ChangeRace();
+  void ChangeFace(int value);
+  void OnPointDown();
+  void OnDrag();
+  void OnPointUp();
+  void NextScene();
+
+ protected:
+  void Start() override;
+  void OnCloned(const engine::CloneMap& map) override;
+};
+
+}  // namespace game

@@ -1,0 +1,49 @@
+// The rewarded-video dialog template "Ads/AdsDialog_0": a dark veil over the scene, the
+// panel with its question and the Yes and No buttons, and the unlocked picture that
+// bounces in once a video was watched.
+#include "game/ads/ads_dialog_control.hpp"
+#include "game/ads/item_lock.hpp"
+#include "game/scenes/scene_kit.hpp"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+GameObject* BuildAdsDialog(engine::World& w, GameObject* parent) {
+  GameObject* root =
+      parent ? w.CreateUIObject("AdsDialog_0", parent) : kit::MakeCanvas(w, "AdsDialog_0", 900);
+  if (parent) root->transform().Stretch();
+  root->SetTag(AdsDialogControl::kTag);
+  auto* control = root->AddComponent<AdsDialogControl>();
+  engine::Ref<AdsDialogControl> c(control);
+
+  // The veil takes every press, so nothing under the dialog can be touched.
+  kit::MakeBackdrop(root, "Ads/veil", {0.29f, 0.17f, 0.23f, 0.5f})->raycastTarget = true;
+
+  engine::Image* panel = kit::MakeImage(root, "Panel", "Ads/dialogPanel", 376, 640, 600, 640);
+  GameObject* p = &panel->gameObject();
+  kit::MakeText(p, "Question", "Watch a video to unlock?", 300, 446, 540, 64, 36, kit::kInk);
+  kit::MakeButton(p, "Yes", "Ads/btnYes", 160, 560, 240, 116, [c] {
+    if (c) c->Yes();
+  });
+  kit::MakeButton(p, "No", "Ads/btnNo", 440, 560, 240, 116, [c] {
+    if (c) c->No();
+  });
+  control->panel = p;
+
+  engine::Image* unlocked = kit::MakeImage(root, "Unlocked", "Ads/unlocked", 376, 640, 360, 360);
+  unlocked->raycastTarget = false;
+  unlocked->gameObject().transform().SetLocalScale({0, 0, 1});
+  control->unlockedImg = &unlocked->gameObject();
+  return root;
+}
+
+}  // namespace
+
+void RegisterAdsDialogTemplate() {
+  engine::SceneRegistry::Get().RegisterTemplate(std::string(ItemLock::kDialogPrefix) + "0",
+                                                BuildAdsDialog);
+}
+
+}  // namespace game

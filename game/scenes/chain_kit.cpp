@@ -1,0 +1,143 @@
+#include "game/scenes/chain_kit.hpp"
+
+#include "engine/ui_event_trigger.hpp"
+#include "engine/ui_layout.hpp"
+#include "engine/ui_mask.hpp"
+#include "engine/ui_scroll.hpp"
+#include "game/scenes/scene_kit.hpp"
+#include "game/shell/load_scene.hpp"
+
+namespace game::chain {
+
+using engine::GameObject;
+
+Frame MakeFrame(engine::World& w, const std::string& title, engine::Color backdrop) {
+  Frame f;
+  f.controller = w.CreateObject("SceneController");
+  f.loader = f.controller->AddComponent<LoadScene>();
+  kit::MakeEventSystem(w);
+  f.canvas = kit::MakeCanvas(w);
+  kit::MakeBackdrop(f.canvas, "", backdrop);
+  engine::Image* pill = kit::MakeImage(f.canvas, "TitleBar", "UI/tab", 376, 80, 340, 96);
+  pill->type = engine::Image::Type::Sliced;
+  pill->raycastTarget = false;
+  kit::MakeText(&pill->gameObject(), "Title", title, 170, 50, 320, 80, 40, kit::kInk);
+  return f;
+}
+
+void MakeNav(const Frame& f, const std::string& backScene, std::function<void()> beforeNext,
+             std::function<std::string()> nextScene) {
+  engine::Ref<LoadScene> load(f.loader);
+  kit::MakeButton(f.canvas, "Back", "UI/btnBack", 80, 80, 110, 110,
+                  kit::WithClick([load, backScene] {
+                    if (load) load->LoadSceneByName(backScene);
+                  }));
+  kit::MakeButton(f.canvas, "Next", "UI/btnNext", 672, 80, 110, 110,
+                  kit::WithClick([load, beforeNext, nextScene] {
+                    if (!load || load->isLoading) return;
+                    if (beforeNext) beforeNext();
+                    load->LoadSceneByName(nextScene());
+                  }));
+}
+
+GameObject* MakeStand(GameObject* parent, const std::string& name, float x, float yFeet,
+                      float scale) {
+  GameObject* o = kit::MakePanel(parent, name, x, yFeet, 10, 10);
+  o->transform().SetLocalScale({scale, scale, 1});
+  return o;
+}
+
+engine::SkeletonAnimation* MakeSkeleton(GameObject* parent, const std::string& name,
+                                        const std::string& dataPath, const std::string& skin) {
+  // Every princess skeleton shares one rig: stacked on one spot they make one princess.
+  GameObject* o = parent->world().CreateUIObject(name, parent);
+  o->SetLayer(GameObject::kUiLayer);
+  o->transform().SetSizeDelta({10, 10});
+  return AddSkeleton(o, dataPath, skin);
+}
+
+engine::SkeletonAnimation* AddSkeleton(GameObject* o, const std::string& dataPath,
+                                       const std::string& skin) {
+  auto* anim = o->AddComponent<engine::SkeletonAnimation>();
+  anim->dataPath = dataPath;
+  anim->initialSkin = skin;
+  anim->startAnimation = "0_idle";
+  anim->loop = true;
+  return anim;
+}
+
+GameObject* MakeStage(GameObject* canvas, float yTop, float yBottom) {
+  GameObject* stage =
+      kit::MakePanel(canvas, "Stage", 376, (yTop + yBottom) / 2, 752, yBottom - yTop);
+  stage->AddComponent<engine::Mask>();
+  return stage;
+}
+
+GameObject* MakeWheel(GameObject* canvas, const std::string& sprite, float x, float yCentre,
+                      const WheelHandlers& h) {
+  engine::Image* disc = kit::MakeImage(canvas, "Wheel", sprite, x, yCentre, kWheelSize, kWheelSize);
+  disc->alphaHitTestMinimumThreshold = 0.5f;  // the disc turns, not the corners around it
+  GameObject* wheel = &disc->gameObject();
+  auto* trigger = wheel->AddComponent<engine::EventTrigger>();
+  trigger->Add(engine::EventKind::PointerDown, [d = h.down](const engine::PointerEventData&) {
+    if (d) d();
+  });
+  trigger->Add(engine::EventKind::Drag,
+               [d = h.drag, a = h.afterDrag](const engine::PointerEventData&) {
+                 if (d) d();
+                 if (a) a();
+               });
+  trigger->Add(engine::EventKind::PointerUp, [u = h.up](const engine::PointerEventData&) {
+    if (u) u();
+  });
+  kit::MakeImage(canvas, "WheelPointer", "UI/Wheel/pointer", x, yCentre - kWheelSize / 2 - 40, 90,
+                 112)
+      ->raycastTarget = false;
+  return wheel;
+}
+
+Row MakeRow(GameObject* canvas, float yCentre, float height) {
+  Row r;
+  engine::Image* tray = kit::MakeImage(canvas, "Row", "UI/panel", 376, yCentre, 736, height);
+  tray->type = engine::Image::Type::Sliced;
+  tray->SetColor({1, 1, 1, 0.85f});
+  r.view = &tray->gameObject();
+  r.view->AddComponent<engine::Mask>();
+  // The view's origin is its left edge, so the content's local x 0 is the row's start.
+  engine::Transform& vt = r.view->transform();
+  vt.SetPivot({0, 0.5f});
+  vt.SetAnchoredPosition(vt.anchoredPosition() - engine::Vec2{736 / 2.0f, 0});
+
+  engine::GameObject* content = canvas->world().CreateUIObject("Content", r.view);
+  content->SetLayer(GameObject::kUiLayer);
+  engine::Transform& ct = content->transform();
+  ct.SetAnchors({0, 0.5f}, {0, 0.5f});
+  ct.SetPivot({0, 0.5f});
+  ct.SetSizeDelta({736, 200});
+  ct.SetAnchoredPosition({0, 0});
+  auto* layout = content->AddComponent<engine::HorizontalLayoutGroup>();
+  layout->spacing = 100;
+  layout->childAlignment = engine::TextAnchor::MiddleLeft;
+  auto* scroll = r.view->AddComponent<engine::ScrollRect>();
+  scroll->content = content;
+  scroll->vertical = false;
+  r.content = content;
+  return r;
+}
+
+GameObject* MakeOptionTemplate(GameObject* holder, const std::string& name) {
+  engine::Button* b =
+      kit::MakeButton(holder, name, "UI/card", 75, 75, kOptionSize, kOptionSize, nullptr);
+  b->colors.fadeDuration = 0.05f;
+  return &b->gameObject();
+}
+
+GameObject* MakeHeart(GameObject* parent, float size) {
+  // Far outside the screen until the first press moves it onto a button.
+  engine::Image* heart =
+      kit::MakeImage(parent, "Heart", "UI/heartMarker", -3000, -3000, size, size);
+  heart->raycastTarget = false;
+  return &heart->gameObject();
+}
+
+}  // namespace game::chain

@@ -1,0 +1,91 @@
+#pragma once
+// Pieces the princess chooser scenes share: the scene frame with its back and next
+// controls, the princess's skeletons, a wheel with its pointer, and a scrolling row of
+// option buttons. Positions are on the 752 x 1336 reference, y from the top (scene_kit).
+#include <functional>
+#include <string>
+
+#include "engine/skeleton_animation.hpp"
+#include "engine/world.hpp"
+
+namespace game {
+class LoadScene;
+}
+
+namespace game::chain {
+
+// Layout of the chooser scenes: the title bar on top, the princess in the middle, the option
+// row below her and a wheel at the bottom, whose centre sits below the visible part so that
+// a thumb turns its upper half; the pointer stands on its top. While ads are on the host's
+// banner covers the bottom 100 units, so the wheel's top shows well above it.
+inline constexpr float kWheelSize = 480;
+inline constexpr float kOptionSize = 150;
+
+struct Frame {
+  engine::GameObject* canvas = nullptr;
+  engine::GameObject* controller = nullptr;  // carries the door transition
+  LoadScene* loader = nullptr;
+};
+
+// Canvas, event system, a pastel backdrop, a title and the transition component.
+Frame MakeFrame(engine::World& w, const std::string& title, engine::Color backdrop);
+// Back (top left) and next (top right). `beforeNext` runs first; `nextScene` is asked for
+// the scene to go to at the press.
+void MakeNav(const Frame& f, const std::string& backScene, std::function<void()> beforeNext,
+             std::function<std::string()> nextScene);
+
+// A princess skeleton (playing the idle loop) on a new child object at its parent's origin.
+engine::SkeletonAnimation* MakeSkeleton(engine::GameObject* parent, const std::string& name,
+                                        const std::string& dataPath, const std::string& skin);
+// The same on an existing object.
+engine::SkeletonAnimation* AddSkeleton(engine::GameObject* o, const std::string& dataPath,
+                                       const std::string& skin);
+// Where the princess stands: the root of every princess skeleton is at her feet.
+engine::GameObject* MakeStand(engine::GameObject* parent, const std::string& name, float x,
+                              float yFeet, float scale);
+
+// A soft panel that clips what is inside it (the princess close-ups).
+engine::GameObject* MakeStage(engine::GameObject* canvas, float yTop, float yBottom);
+
+// A wheel centred on (x, yCentre) with the pointer over its top; its pointer-down, drag and
+// pointer-up events call the three functions, and `drag` is followed by `afterDrag`.
+struct WheelHandlers {
+  std::function<void()> down, drag, up, afterDrag;
+};
+engine::GameObject* MakeWheel(engine::GameObject* canvas, const std::string& sprite, float x,
+                              float yCentre, const WheelHandlers& h);
+// A chooser's OnPointDown, OnDrag and OnPointUp, and its RecoverRotate (when it has one)
+// after every drag step, so the wheel's icons stay upright while it turns.
+template <class Chooser>
+WheelHandlers BindWheel(engine::Ref<Chooser> c) {
+  WheelHandlers h;
+  h.down = [c] {
+    if (c) c->OnPointDown();
+  };
+  h.drag = [c] {
+    if (c) c->OnDrag();
+  };
+  h.up = [c] {
+    if (c) c->OnPointUp();
+  };
+  if constexpr (requires(Chooser & x) { x.RecoverRotate(); })
+    h.afterDrag = [c] {
+      if (c) c->RecoverRotate();
+    };
+  return h;
+}
+
+// A row of option buttons: a clipped viewport across the canvas with a scroll view, and its
+// content (a horizontal layout group, left-aligned, laid out from its own left edge).
+struct Row {
+  engine::GameObject* view = nullptr;
+  engine::GameObject* content = nullptr;
+};
+Row MakeRow(engine::GameObject* canvas, float yCentre, float height);
+
+// An inactive option button template (an image button 150 x 150) kept under `holder`.
+engine::GameObject* MakeOptionTemplate(engine::GameObject* holder, const std::string& name);
+// The selection marker: a heart over a card's corner, initially outside every view.
+engine::GameObject* MakeHeart(engine::GameObject* parent, float size);
+
+}  // namespace game::chain
