@@ -216,10 +216,12 @@ void BodyJob(const Context& ctx) {
   b.AddSlot("shoeR", "footR");
   // The upper arms sit behind the torso (it hides the shoulder joints); the forearms in front.
   const std::vector<Limb> front = {
-      {"body2", "hip", [](cairo_t* cr) { Hips(cr); }},
+      // The torso (with the neck) takes the skin tint, so it is "body2"; the hips, always
+      // under clothes, are "body".
+      {"body", "hip", [](cairo_t* cr) { Hips(cr); }},
       {"armLU", "upperArmL", [](cairo_t* cr) { UpperArm(cr, Side::kL); }},
       {"armRU", "upperArmR", [](cairo_t* cr) { UpperArm(cr, Side::kR); }},
-      {"body", "chest", [](cairo_t* cr) { Torso(cr); }},
+      {"body2", "chest", [](cairo_t* cr) { Torso(cr); }},
       {"bodyWear", "waist", [](cairo_t* cr) { Underwear(cr); }},
       {"armL", "foreArmL", [](cairo_t* cr) { ForeArm(cr, Side::kL); }},
       {"armR", "foreArmR", [](cairo_t* cr) { ForeArm(cr, Side::kR); }},
