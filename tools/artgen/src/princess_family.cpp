@@ -212,8 +212,8 @@ void BodyJob(const Context& ctx) {
     b.AddSlot(l.slot, l.bone, l.slot);
     b.Add(d, l.slot, rig::Place(l.slot, it.region, it.image, l.bone));
   }
-  b.AddSlot("shoeL", "footL");
-  b.AddSlot("shoeR", "footR");
+  b.AddSlot("shoeL", "footL", "shoeL");
+  b.AddSlot("shoeR", "footR", "shoeR");
   // The upper arms sit behind the torso (it hides the shoulder joints); the forearms in front.
   const std::vector<Limb> front = {
       // The torso (with the neck) takes the skin tint, so it is "body2"; the hips, always
