@@ -6,11 +6,13 @@ namespace game {
 void RegisterShellScenes();
 void RegisterDemoScenes();
 void RegisterPrincessChainScenes();
+void RegisterShowcaseScene();
 
 void RegisterScenes() {
   RegisterShellScenes();
   RegisterDemoScenes();
   RegisterPrincessChainScenes();
+  RegisterShowcaseScene();
 }
 
 const char* FirstSceneName() { return scenes::kLoading; }
