@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "bench_support.hpp"
-#include "engine/skeleton_animation.hpp"
+#include "engine/skeleton_player.hpp"
 #include "engine/ui_canvas.hpp"
 
 namespace {
@@ -48,7 +48,7 @@ void WriteSkeleton(const std::filesystem::path& root) {
 
 struct Scene {
   std::unique_ptr<engine::Engine> eng;
-  std::vector<engine::SkeletonAnimation*> skeletons;
+  std::vector<engine::SkeletonPlayer*> skeletons;
 };
 
 Scene Build(int64_t driver) {
@@ -63,7 +63,7 @@ Scene Build(int64_t driver) {
   for (int i = 0; i < 8; ++i) {
     engine::GameObject* o = w.CreateObject("skeleton");
     o->transform().SetLocalPosition({94.0f + 188.0f * static_cast<float>(i % 4), 200.0f + 600.0f * static_cast<float>(i / 4), 0});
-    auto* a = o->AddComponent<engine::SkeletonAnimation>();
+    auto* a = o->AddComponent<engine::SkeletonPlayer>();
     a->dataPath = "Bench/skel";
     a->startAnimation = "sway";
     s.skeletons.push_back(a);

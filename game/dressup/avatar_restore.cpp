@@ -90,7 +90,7 @@ void AvatarRestore::OnCloned(const engine::CloneMap& map) {
 
 skeleton::Skeleton* AvatarRestore::SkeletonOf(engine::GameObject* obj) {
   if (!obj) return nullptr;
-  auto* anim = obj->GetComponent<engine::SkeletonAnimation>();
+  auto* anim = obj->GetComponent<engine::SkeletonPlayer>();
   return anim ? anim->skeleton() : nullptr;
 }
 
@@ -204,14 +204,14 @@ bool AvatarRestore::ReloadHairLayer(engine::GameObject* obj, const std::string& 
     engine::Log("Hair \"" + st + "\" has no skeleton data; layer left as it is");
     return false;
   }
-  auto* anim = obj->GetComponent<engine::SkeletonAnimation>();
+  auto* anim = obj->GetComponent<engine::SkeletonPlayer>();
   if (!anim) return false;
   anim->dataPath = path;
   anim->initialSkin = "hair" + HairStyle() + "_0";
   // A full rebuild of every skeleton below: skins, attachments and colours go back to the
   // data's setup and every animation restarts together, so the layers stay in step.
-  for (engine::SkeletonAnimation* s :
-       gameObject().GetComponentsInChildren<engine::SkeletonAnimation>())
+  for (engine::SkeletonPlayer* s :
+       gameObject().GetComponentsInChildren<engine::SkeletonPlayer>())
     s->Initialize(s == anim);
   return true;
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/object.hpp"
-#include "engine/skeleton_animation.hpp"
+#include "engine/skeleton_player.hpp"
 
 namespace game {
 
@@ -55,7 +55,7 @@ class AvatarRestore : public engine::Component {
   // is on this object itself.
   engine::Ref<engine::GameObject> body, face, hand, hair, hairBack, hairPanel, dress;
   // The single skeleton (make-up scene), taken from this object when the scene starts.
-  engine::Ref<engine::SkeletonAnimation> skeletonRenderer;
+  engine::Ref<engine::SkeletonPlayer> skeletonRenderer;
 
   const RestoreForm& restoreForm() const { return form_; }
 

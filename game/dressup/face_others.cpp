@@ -73,7 +73,7 @@ void FaceOthers::OnCloned(const engine::CloneMap& map) {
 }
 
 void FaceOthers::Start() {
-  skeletonRenderer = gameObject().GetComponent<engine::SkeletonAnimation>();
+  skeletonRenderer = gameObject().GetComponent<engine::SkeletonPlayer>();
   InitLastScene();
   CreateBtns();
   // Every visit starts the make-up afresh; the blush and mask key "xoa_pink" stays.

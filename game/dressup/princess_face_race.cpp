@@ -37,7 +37,7 @@ void PrincessFaceRace::OnCloned(const engine::CloneMap& map) {
 }
 
 void PrincessFaceRace::Start() {
-  skeletonRenderer = gameObject().GetComponent<engine::SkeletonAnimation>();
+  skeletonRenderer = gameObject().GetComponent<engine::SkeletonPlayer>();
   ChangeRace();
   look::Store().SetInt(look::kRaceIndex, 0);
   look::Store().SetInt(look::kFaceIndex, 0);

@@ -7,7 +7,7 @@
 
 #include "engine/math.hpp"
 #include "engine/object.hpp"
-#include "engine/skeleton_animation.hpp"
+#include "engine/skeleton_player.hpp"
 
 namespace skeleton {
 class Atlas;
@@ -23,7 +23,7 @@ class PrincessFaceRace : public engine::Behaviour<PrincessFaceRace> {
   engine::Ref<engine::GameObject> wheel;
 
   // State.
-  engine::Ref<engine::SkeletonAnimation> skeletonRenderer;
+  engine::Ref<engine::SkeletonPlayer> skeletonRenderer;
   int faceIndex = -1;
   int raceIndex = 0;
   engine::Vec3 oldMousePos;

@@ -47,7 +47,7 @@ GameObject* MakeStand(GameObject* parent, const std::string& name, float x, floa
   return o;
 }
 
-engine::SkeletonAnimation* MakeSkeleton(GameObject* parent, const std::string& name,
+engine::SkeletonPlayer* MakeSkeleton(GameObject* parent, const std::string& name,
                                         const std::string& dataPath, const std::string& skin) {
   // Every princess skeleton shares one rig: stacked on one spot they make one princess.
   GameObject* o = parent->world().CreateUIObject(name, parent);
@@ -56,9 +56,9 @@ engine::SkeletonAnimation* MakeSkeleton(GameObject* parent, const std::string& n
   return AddSkeleton(o, dataPath, skin);
 }
 
-engine::SkeletonAnimation* AddSkeleton(GameObject* o, const std::string& dataPath,
+engine::SkeletonPlayer* AddSkeleton(GameObject* o, const std::string& dataPath,
                                        const std::string& skin) {
-  auto* anim = o->AddComponent<engine::SkeletonAnimation>();
+  auto* anim = o->AddComponent<engine::SkeletonPlayer>();
   anim->dataPath = dataPath;
   anim->initialSkin = skin;
   anim->startAnimation = "0_idle";

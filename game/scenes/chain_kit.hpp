@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/skeleton_animation.hpp"
+#include "engine/skeleton_player.hpp"
 #include "engine/world.hpp"
 
 namespace game {
@@ -35,10 +35,10 @@ void MakeNav(const Frame& f, const std::string& backScene, std::function<void()>
              std::function<std::string()> nextScene);
 
 // A princess skeleton (playing the idle loop) on a new child object at its parent's origin.
-engine::SkeletonAnimation* MakeSkeleton(engine::GameObject* parent, const std::string& name,
+engine::SkeletonPlayer* MakeSkeleton(engine::GameObject* parent, const std::string& name,
                                         const std::string& dataPath, const std::string& skin);
 // The same on an existing object.
-engine::SkeletonAnimation* AddSkeleton(engine::GameObject* o, const std::string& dataPath,
+engine::SkeletonPlayer* AddSkeleton(engine::GameObject* o, const std::string& dataPath,
                                        const std::string& skin);
 // Where the princess stands: the root of every princess skeleton is at her feet.
 engine::GameObject* MakeStand(engine::GameObject* parent, const std::string& name, float x,

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.hpp"
-#include "engine/skeleton_animation.hpp"
+#include "engine/skeleton_player.hpp"
 #include "engine/tweens.hpp"
 #include "engine/ui_event_system.hpp"
 #include "engine/ui_layout.hpp"
@@ -24,7 +24,7 @@ class SkinCycler : public engine::Behaviour<SkinCycler> {
 
  protected:
   void Update() override {
-    auto* anim = gameObject().GetComponent<engine::SkeletonAnimation>();
+    auto* anim = gameObject().GetComponent<engine::SkeletonPlayer>();
     if (!anim || !anim->skeleton()) return;
     skeleton::Skeleton& sk = *anim->skeleton();
     const auto& skins = sk.data().skins();
@@ -75,7 +75,7 @@ void BuildDemo(engine::World& w) {
   // Skeletons stand on their root (the princess's feet): hair sits well above it.
   GameObject* skel = kit::MakePanel(canvas, "Skeleton", 230, 1290, 10, 10);
   skel->transform().SetLocalScale({0.75f, 0.75f, 1});
-  auto* anim = skel->AddComponent<engine::SkeletonAnimation>();
+  auto* anim = skel->AddComponent<engine::SkeletonPlayer>();
   anim->dataPath = "Sprites/Spine/HairDress/03_hairU5_SkeletonData";
   anim->initialSkin = "hair5_0";
   skel->AddComponent<SkinCycler>();

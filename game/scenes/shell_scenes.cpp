@@ -1,6 +1,6 @@
 // The loading scene, the menu "Main" and the door template.
 #include "engine/engine.hpp"
-#include "engine/skeleton_animation.hpp"
+#include "engine/skeleton_player.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/audio/key_control.hpp"
@@ -21,7 +21,7 @@ using engine::World;
 GameObject* BuildDoor(World& w, GameObject* parent) {
   GameObject* canvas = parent ? parent : kit::MakeCanvas(w, "DoorClose", 1000);
   GameObject* door = kit::MakePanel(canvas, "Door", 376, 668, 752, 1336);
-  auto* anim = door->AddComponent<engine::SkeletonAnimation>();
+  auto* anim = door->AddComponent<engine::SkeletonPlayer>();
   anim->dataPath = "Anim/Door/door";
   anim->startAnimation = "close";
   anim->loop = false;
@@ -43,7 +43,7 @@ void BuildLoading(World& w) {
   kit::MakeBackdrop(canvas, "Menu/bgLoading", {1, 0.9f, 0.95f, 1});
   kit::MakeImage(canvas, "logo", "UI/logo", 376, 430, 560, 0);
   GameObject* loader = kit::MakePanel(canvas, "LoadingAnimation", 376, 930, 300, 300);
-  auto* anim = loader->AddComponent<engine::SkeletonAnimation>();
+  auto* anim = loader->AddComponent<engine::SkeletonPlayer>();
   anim->dataPath = "Anim/Loading/loading";
   anim->startAnimation = "loading";
   anim->loop = true;

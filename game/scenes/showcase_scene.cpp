@@ -1,7 +1,7 @@
 // "Showcase": the princess fully dressed in front of a background, beside the pony with one
 // option of every category; reachable with --scene Showcase. It shows the whole wardrobe
 // drawn by the engine until every chooser scene exists.
-#include "engine/skeleton_animation.hpp"
+#include "engine/skeleton_player.hpp"
 #include "game/dressup/skin_tone.hpp"
 #include "game/scenes/scene_kit.hpp"
 
@@ -10,11 +10,11 @@ namespace {
 
 using engine::GameObject;
 
-engine::SkeletonAnimation* Layer(GameObject* parent, const std::string& data, const std::string& skin,
+engine::SkeletonPlayer* Layer(GameObject* parent, const std::string& data, const std::string& skin,
                                  const char* animation) {
   GameObject* o = parent->world().CreateUIObject(data, parent);
   o->SetLayer(GameObject::kUiLayer);
-  auto* a = o->AddComponent<engine::SkeletonAnimation>();
+  auto* a = o->AddComponent<engine::SkeletonPlayer>();
   a->dataPath = data;
   a->initialSkin = skin;
   a->startAnimation = animation;
@@ -30,7 +30,7 @@ class ToneLayers : public engine::Behaviour<ToneLayers> {
   void Start() override {
     const tone::RaceTone* t = tone::ForRace(race);
     if (!t) return;
-    for (auto* a : gameObject().GetComponentsInChildren<engine::SkeletonAnimation>()) {
+    for (auto* a : gameObject().GetComponentsInChildren<engine::SkeletonPlayer>()) {
       if (!a->skeleton()) continue;
       for (const char* slot : {"face", "n", "earL", "earR", "xoa_lip_up", "xoa_lip_down", "armRU",
                                "armLU", "body2", "armR", "armL", "legR1", "legR2", "legL1",

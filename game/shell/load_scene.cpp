@@ -1,7 +1,7 @@
 #include "game/shell/load_scene.hpp"
 
 #include "engine/log.hpp"
-#include "engine/skeleton_animation.hpp"
+#include "engine/skeleton_player.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/shell/init.hpp"
 
@@ -30,8 +30,8 @@ engine::Routine LoadScene::LoadSceneAfterTime(std::string sceneName) {
   engine::World& world = gameObject().world();
   isAnimComplete = false;
   door_ = world.InstantiateTemplate(kDoorTemplate);
-  engine::SkeletonAnimation* anim =
-      door_ ? door_->GetComponentInChildren<engine::SkeletonAnimation>() : nullptr;
+  engine::SkeletonPlayer* anim =
+      door_ ? door_->GetComponentInChildren<engine::SkeletonPlayer>() : nullptr;
   if (anim && anim->state()) {
     engine::Ref<LoadScene> self(this);
     anim->state()->AddListener([self](skeleton::TrackEntry&, skeleton::EventType t) {

@@ -2,7 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "engine/skeleton_animation.hpp"
+#include "engine/skeleton_player.hpp"
 #include "game/ads/ad_manager.hpp"
 
 namespace game {
@@ -10,7 +10,7 @@ namespace game {
 void Loading::Start() {
   asyncOperation = gameObject().world().LoadSceneAsync("Main");
   if (asyncOperation) asyncOperation->allowSceneActivation = false;
-  auto* anim = gameObject().GetComponent<engine::SkeletonAnimation>();
+  auto* anim = gameObject().GetComponent<engine::SkeletonPlayer>();
   if (anim && anim->state()) {
     engine::Ref<Loading> self(this);
     anim->state()->AddListener([self](skeleton::TrackEntry&, skeleton::EventType t) {

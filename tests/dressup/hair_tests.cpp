@@ -24,8 +24,8 @@ class HairTest : public ChainTest {
     chooser = world().FindObjectOfType<HairTypeAndColor>();
     ASSERT_NE(chooser, nullptr);
   }
-  engine::SkeletonAnimation& Anim(const engine::Ref<engine::GameObject>& o) {
-    return *o->GetComponent<engine::SkeletonAnimation>();
+  engine::SkeletonPlayer& Anim(const engine::Ref<engine::GameObject>& o) {
+    return *o->GetComponent<engine::SkeletonPlayer>();
   }
   skeleton::Skeleton& Sk(const engine::Ref<engine::GameObject>& o) { return *Anim(o).skeleton(); }
   engine::GameObject& Style(int i) { return *chooser->content->child(static_cast<size_t>(i)); }

@@ -49,11 +49,11 @@ class RestoreTest : public ChainTest {
     restore->hand = layer("Hand", "Sprites/Princess/hand_SkeletonData", "");
   }
   skeleton::Skeleton& Sk(const engine::Ref<engine::GameObject>& o) {
-    return *o->GetComponent<engine::SkeletonAnimation>()->skeleton();
+    return *o->GetComponent<engine::SkeletonPlayer>()->skeleton();
   }
   skeleton::Skeleton& FaceSk() { return Sk(restore->face); }
-  engine::SkeletonAnimation& Anim(const engine::Ref<engine::GameObject>& o) {
-    return *o->GetComponent<engine::SkeletonAnimation>();
+  engine::SkeletonPlayer& Anim(const engine::Ref<engine::GameObject>& o) {
+    return *o->GetComponent<engine::SkeletonPlayer>();
   }
   Look Snapshot() {
     Look out;
@@ -308,7 +308,7 @@ class SingleRestoreTest : public ChainTest {
     restore->skeletonRenderer = anim;
   }
   skeleton::Skeleton& Sk() { return *anim->skeleton(); }
-  engine::SkeletonAnimation* anim = nullptr;
+  engine::SkeletonPlayer* anim = nullptr;
   LaterScene* restore = nullptr;
 };
 

@@ -6,7 +6,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "engine/skeleton_animation.hpp"
+#include "engine/skeleton_player.hpp"
 
 using namespace engine;
 
@@ -56,11 +56,11 @@ class SkeletonComponentTest : public ::testing::Test {
     size_t i = (static_cast<size_t>(yFromTop) * 752 + static_cast<size_t>(x)) * 3;
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
   }
-  SkeletonAnimation* Make() {
+  SkeletonPlayer* Make() {
     World::BuildScope scope(eng->world());
     GameObject* o = eng->world().CreateObject("princess");
     o->transform().SetLocalPosition({376, 100, 0});
-    auto* s = o->AddComponent<SkeletonAnimation>();
+    auto* s = o->AddComponent<SkeletonPlayer>();
     s->dataPath = "Skel/sq";
     return s;
   }
@@ -69,7 +69,7 @@ class SkeletonComponentTest : public ::testing::Test {
 };
 
 TEST_F(SkeletonComponentTest, DrawsSlotColourTimesAttachmentWhereTheBoneIs) {
-  SkeletonAnimation* s = Make();
+  SkeletonPlayer* s = Make();
   ASSERT_TRUE(s->valid());
   s->skeleton()->FindSlot("body")->color = {1, 0, 0, 1};
   // The square covers canvas y 300..500 above the object at y 100: rows 836..1036 from the top.
@@ -81,7 +81,7 @@ TEST_F(SkeletonComponentTest, DrawsSlotColourTimesAttachmentWhereTheBoneIs) {
 }
 
 TEST_F(SkeletonComponentTest, InitializeGoesBackToTheSetupInFull) {
-  SkeletonAnimation* s = Make();
+  SkeletonPlayer* s = Make();
   s->skeleton()->FindSlot("body")->color = {0, 1, 0, 0.5f};
   s->skeleton()->SetAttachment("body", "");
   ASSERT_TRUE(s->Initialize());
@@ -91,7 +91,7 @@ TEST_F(SkeletonComponentTest, InitializeGoesBackToTheSetupInFull) {
 }
 
 TEST_F(SkeletonComponentTest, AnimationAdvancesWithFramesAndReportsCompletion) {
-  SkeletonAnimation* s = Make();
+  SkeletonPlayer* s = Make();
   int completions = 0;
   auto* entry = s->Play("up", false);
   ASSERT_NE(entry, nullptr);
@@ -106,10 +106,10 @@ TEST_F(SkeletonComponentTest, AnimationAdvancesWithFramesAndReportsCompletion) {
 TEST_F(SkeletonComponentTest, MissingDataIsLoggedAndDrawsNothing) {
   LogCapture log;
   SetLogToStderr(false);
-  SkeletonAnimation* s = nullptr;
+  SkeletonPlayer* s = nullptr;
   {
     World::BuildScope scope(eng->world());
-    s = eng->world().CreateObject("x")->AddComponent<SkeletonAnimation>();
+    s = eng->world().CreateObject("x")->AddComponent<SkeletonPlayer>();
     s->dataPath = "Skel/none";
   }
   SetLogToStderr(true);
@@ -119,7 +119,7 @@ TEST_F(SkeletonComponentTest, MissingDataIsLoggedAndDrawsNothing) {
 }
 
 TEST_F(SkeletonComponentTest, UnknownAnimationIsLoggedAndIgnored) {
-  SkeletonAnimation* s = Make();
+  SkeletonPlayer* s = Make();
   LogCapture log;
   SetLogToStderr(false);
   EXPECT_EQ(s->Play("nope", true), nullptr);

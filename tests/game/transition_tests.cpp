@@ -1,4 +1,4 @@
-#include "engine/skeleton_animation.hpp"
+#include "engine/skeleton_player.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/shell/load_scene.hpp"
 #include "game/shell/loading.hpp"
@@ -10,7 +10,7 @@ namespace {
 
 engine::GameObject* MakeDoor(engine::World& w, engine::GameObject* parent) {
   engine::GameObject* door = w.CreateObject("DoorClose", parent);
-  auto* anim = door->AddComponent<engine::SkeletonAnimation>();
+  auto* anim = door->AddComponent<engine::SkeletonPlayer>();
   anim->dataPath = "Anim/Door/door";
   anim->startAnimation = "close";
   anim->loop = false;
@@ -102,7 +102,7 @@ TEST_F(TransitionTest, LoaderAWaitsForTheAnimationCycleAndTheHub) {
   engine::SceneRegistry::Get().Register("First", [](engine::World& w) {
     w.CreateObject("AdManager")->AddComponent<game::AdManager>();
     engine::GameObject* l = w.CreateObject("loading");
-    auto* anim = l->AddComponent<engine::SkeletonAnimation>();
+    auto* anim = l->AddComponent<engine::SkeletonPlayer>();
     anim->dataPath = "Anim/Loading/loading";
     anim->startAnimation = "loading";
     l->AddComponent<game::Loading>();

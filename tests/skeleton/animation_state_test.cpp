@@ -28,7 +28,7 @@ const char* Name(EventType t) {
   return "?";
 }
 
-class SkeletonAnimationStateTest : public ::testing::Test {
+class SkeletonPlayerStateTest : public ::testing::Test {
  protected:
   // Records "<animation> <event>" for every event, through the state-wide listener.
   void Record() {
@@ -43,7 +43,7 @@ class SkeletonAnimationStateTest : public ::testing::Test {
 
 using Events = std::vector<std::string>;
 
-TEST_F(SkeletonAnimationStateTest, LoopedPlayCompletesEveryCycle) {
+TEST_F(SkeletonPlayerStateTest, LoopedPlayCompletesEveryCycle) {
   Record();
   TrackEntry* entry = state.SetAnimation(0, "loop1", true);  // 1 s long
   ASSERT_TRUE(entry);
@@ -63,7 +63,7 @@ TEST_F(SkeletonAnimationStateTest, LoopedPlayCompletesEveryCycle) {
   EXPECT_NEAR(entry->AnimationTime(), 0.2, 1e-5);
 }
 
-TEST_F(SkeletonAnimationStateTest, SinglePlayCompletesOnceAndHoldsItsLastFrame) {
+TEST_F(SkeletonPlayerStateTest, SinglePlayCompletesOnceAndHoldsItsLastFrame) {
   Record();
   Skeleton skeleton(data);
   TrackEntry* entry = state.SetAnimation(0, "once", false);  // 0.5 s, root turns to 90
@@ -79,7 +79,7 @@ TEST_F(SkeletonAnimationStateTest, SinglePlayCompletesOnceAndHoldsItsLastFrame) 
   EXPECT_FLOAT_EQ(skeleton.FindBone("root")->rotation, 90);
 }
 
-TEST_F(SkeletonAnimationStateTest, EntryListenersHearTheirOwnEventsBeforeTheStateListeners) {
+TEST_F(SkeletonPlayerStateTest, EntryListenersHearTheirOwnEventsBeforeTheStateListeners) {
   Record();
   TrackEntry* a = state.SetAnimation(0, "once", false);
   ASSERT_TRUE(a);
@@ -94,7 +94,7 @@ TEST_F(SkeletonAnimationStateTest, EntryListenersHearTheirOwnEventsBeforeTheStat
   EXPECT_EQ(events, (Events{"own end", "once end", "loop1 start"}));
 }
 
-TEST_F(SkeletonAnimationStateTest, ListenerStartsTheNextAnimationInsideTheCallback) {
+TEST_F(SkeletonPlayerStateTest, ListenerStartsTheNextAnimationInsideTheCallback) {
   // The background and bag scenes: a random animation once, then the idle loop on completion.
   Record();
   TrackEntry* random = state.SetAnimation(0, "once", false);
@@ -119,7 +119,7 @@ TEST_F(SkeletonAnimationStateTest, ListenerStartsTheNextAnimationInsideTheCallba
   EXPECT_EQ(events.back(), "loop1 complete");
 }
 
-TEST_F(SkeletonAnimationStateTest, ChainedPlaysReuseEntriesAndNeverRepeatIds) {
+TEST_F(SkeletonPlayerStateTest, ChainedPlaysReuseEntriesAndNeverRepeatIds) {
   int completes = 0;
   std::uint64_t lastId = 0;
   state.AddListener([&](TrackEntry& e, EventType t) {
@@ -136,7 +136,7 @@ TEST_F(SkeletonAnimationStateTest, ChainedPlaysReuseEntriesAndNeverRepeatIds) {
   EXPECT_EQ(completes, 100);
 }
 
-TEST_F(SkeletonAnimationStateTest, ListenersMayAddAndRemoveListenersWhileBeingCalled) {
+TEST_F(SkeletonPlayerStateTest, ListenersMayAddAndRemoveListenersWhileBeingCalled) {
   int late = 0, removed = 0;
   int removable = state.AddListener([&](TrackEntry&, EventType) { ++removed; });
   state.AddListener([&](TrackEntry& e, EventType t) {
@@ -151,7 +151,7 @@ TEST_F(SkeletonAnimationStateTest, ListenersMayAddAndRemoveListenersWhileBeingCa
   EXPECT_EQ(late, 2);     // both new listeners heard the complete, not the start
 }
 
-TEST_F(SkeletonAnimationStateTest, UnknownNamesAndTracksAreLoggedAndIgnored) {
+TEST_F(SkeletonPlayerStateTest, UnknownNamesAndTracksAreLoggedAndIgnored) {
   LogCapture log;
   TrackEntry* entry = state.SetAnimation(0, "loop1", true);
   EXPECT_EQ(state.SetAnimation(0, "pose11_idle", false), nullptr);
@@ -162,7 +162,7 @@ TEST_F(SkeletonAnimationStateTest, UnknownNamesAndTracksAreLoggedAndIgnored) {
   EXPECT_TRUE(log.Contains("no track"));
 }
 
-TEST_F(SkeletonAnimationStateTest, UpdateFromAListenerIsRefused) {
+TEST_F(SkeletonPlayerStateTest, UpdateFromAListenerIsRefused) {
   LogCapture log;
   state.AddListener([this](TrackEntry&, EventType) { state.Update(1); });
   ASSERT_TRUE(state.SetAnimation(0, "loop1", true));
@@ -171,7 +171,7 @@ TEST_F(SkeletonAnimationStateTest, UpdateFromAListenerIsRefused) {
   EXPECT_NEAR(state.Current(0)->trackTime(), 0.5, 1e-6);
 }
 
-TEST_F(SkeletonAnimationStateTest, TimeScalesAndTracks) {
+TEST_F(SkeletonPlayerStateTest, TimeScalesAndTracks) {
   Record();
   TrackEntry* slow = state.SetAnimation(0, "loop1", true);
   TrackEntry* once = state.SetAnimation(1, "once", false);
@@ -202,7 +202,7 @@ TEST_F(SkeletonAnimationStateTest, TimeScalesAndTracks) {
   EXPECT_FLOAT_EQ(skeleton.FindBone("body")->y, 300);  // loop1 alone would give 303
 }
 
-TEST_F(SkeletonAnimationStateTest, ApplyToSkeletonOfOtherDataIsRefused) {
+TEST_F(SkeletonPlayerStateTest, ApplyToSkeletonOfOtherDataIsRefused) {
   LogCapture log;
   auto other = LoadDressup();
   Skeleton skeleton(other);

@@ -52,7 +52,7 @@ TEST(SkeletonCurve, ValuesAtSampleFractions) {
   EXPECT_GT(overshoot.Apply(0.5f), 1.0f);          // y may leave 0..1
 }
 
-class SkeletonAnimationTest : public ::testing::Test {
+class SkeletonPlayerTest : public ::testing::Test {
  protected:
   void Pose(const char* name, double time, bool loop = false, double last = -1) {
     const Animation* a = data->FindAnimation(name);
@@ -64,7 +64,7 @@ class SkeletonAnimationTest : public ::testing::Test {
   Skeleton skeleton{data};
 };
 
-TEST_F(SkeletonAnimationTest, SteppedLinearAndBezierKeysAtSampleTimes) {
+TEST_F(SkeletonPlayerTest, SteppedLinearAndBezierKeysAtSampleTimes) {
   // head setup rotation 90; keys 0 (stepped), 10 at 1 s (linear), 20 at 2 s (bezier), 40 at 3 s.
   struct Case {
     double time;
@@ -89,7 +89,7 @@ TEST_F(SkeletonAnimationTest, SteppedLinearAndBezierKeysAtSampleTimes) {
   }
 }
 
-TEST_F(SkeletonAnimationTest, TranslateAddsToSetupAndScaleMultiplies) {
+TEST_F(SkeletonPlayerTest, TranslateAddsToSetupAndScaleMultiplies) {
   Bone* body = skeleton.FindBone("body");
   Pose("curves", 1);
   EXPECT_FLOAT_EQ(body->x, 5);
@@ -102,7 +102,7 @@ TEST_F(SkeletonAnimationTest, TranslateAddsToSetupAndScaleMultiplies) {
   EXPECT_FLOAT_EQ(body->y, 300);
 }
 
-TEST_F(SkeletonAnimationTest, LoopedTimeWraps) {
+TEST_F(SkeletonPlayerTest, LoopedTimeWraps) {
   Bone* body = skeleton.FindBone("body");
   Pose("loop1", 2.25, true);
   EXPECT_NEAR(body->y, 302.5f, 1e-3);
@@ -110,12 +110,12 @@ TEST_F(SkeletonAnimationTest, LoopedTimeWraps) {
   EXPECT_NEAR(body->y, 310, 1e-3);
 }
 
-TEST_F(SkeletonAnimationTest, ColourTimelineInterpolates) {
+TEST_F(SkeletonPlayerTest, ColourTimelineInterpolates) {
   Pose("attach", 1);
   EXPECT_EQ(skeleton.FindSlot("front")->color, (Color{0.5f, 0.5f, 0.5f, 1}));
 }
 
-TEST_F(SkeletonAnimationTest, AttachmentKeysActOnlyWhenPassed) {
+TEST_F(SkeletonPlayerTest, AttachmentKeysActOnlyWhenPassed) {
   AnimationState state(data);
   ASSERT_TRUE(state.SetAnimation(0, "attach", true));
   Slot* hat = skeleton.FindSlot("hat");
@@ -147,7 +147,7 @@ TEST_F(SkeletonAnimationTest, AttachmentKeysActOnlyWhenPassed) {
   EXPECT_EQ(hat->attachment, nullptr);
 }
 
-TEST_F(SkeletonAnimationTest, StatePosesBonesFromSetupEachApply) {
+TEST_F(SkeletonPlayerTest, StatePosesBonesFromSetupEachApply) {
   AnimationState state(data);
   Bone* head = skeleton.FindBone("head");
   head->x = 42;  // an animation that does not key x shows the setup x

@@ -253,14 +253,14 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view 
 
   // No mixer: keep what can be known without one. SDL reads WAV alone; other formats need
   // the mixer's decoders, so only their signature is checked.
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV_RW(rw, 0, &spec, &buffer, &length)) {
+  if (SDL_LoadWAV_RW(rw, 0, &wavFormat, &buffer, &length)) {
     SDL_FreeWAV(buffer);
     SDL_RWclose(rw);
     double bytesPerSecond =
-        static_cast<double>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels * spec.freq;
+        static_cast<double>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * wavFormat.channels * wavFormat.freq;
     float duration = bytesPerSecond > 0 ? static_cast<float>(length / bytesPerSecond) : 0.0f;
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), nullptr, duration, 0));
   }

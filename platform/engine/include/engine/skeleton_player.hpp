@@ -13,10 +13,10 @@
 
 namespace engine {
 
-class SkeletonAnimation : public Behaviour<SkeletonAnimation>, public Drawable {
+class SkeletonPlayer : public Behaviour<SkeletonPlayer>, public Drawable {
  public:
-  SkeletonAnimation() = default;
-  SkeletonAnimation(const SkeletonAnimation& other);  // settings only; the copy builds its own
+  SkeletonPlayer() = default;
+  SkeletonPlayer(const SkeletonPlayer& other);  // settings only; the copy builds its own
 
   // Settings, read by Initialize.
   std::string dataPath;        // resource path of the skeleton data

@@ -1,12 +1,12 @@
-#include "engine/skeleton_animation.hpp"
+#include "engine/skeleton_player.hpp"
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 
 namespace engine {
 
-SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
-    : Behaviour<SkeletonAnimation>(other),
+SkeletonPlayer::SkeletonPlayer(const SkeletonPlayer& other)
+    : Behaviour<SkeletonPlayer>(other),
       dataPath(other.dataPath),
       initialSkin(other.initialSkin),
       startAnimation(other.startAnimation),
@@ -15,11 +15,11 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
       dataScale(other.dataScale),
       color(other.color) {}
 
-void SkeletonAnimation::Awake() {
+void SkeletonPlayer::Awake() {
   if (!skeleton_ && !dataPath.empty()) Initialize();
 }
 
-bool SkeletonAnimation::Initialize(bool reload) {
+bool SkeletonPlayer::Initialize(bool reload) {
   Engine* e = Engine::Get();
   if (reload || !data_) data_ = e ? e->assets().LoadSkeletonData(dataPath, dataScale) : nullptr;
   if (!data_) {
@@ -37,19 +37,19 @@ bool SkeletonAnimation::Initialize(bool reload) {
   return true;
 }
 
-skeleton::TrackEntry* SkeletonAnimation::Play(std::string_view animation, bool looped) {
+skeleton::TrackEntry* SkeletonPlayer::Play(std::string_view animation, bool looped) {
   if (!state_) return nullptr;
   skeleton::TrackEntry* entry = state_->SetAnimation(0, animation, looped);
   if (entry && skeleton_) Pose();
   return entry;
 }
 
-void SkeletonAnimation::Pose() {
+void SkeletonPlayer::Pose() {
   state_->Apply(*skeleton_);
   skeleton_->UpdateWorldTransform();
 }
 
-void SkeletonAnimation::Update() {
+void SkeletonPlayer::Update() {
   if (!state_ || !skeleton_) return;
   state_->Update(gameObject().world().time.deltaTime * timeScale);
   // A listener may have destroyed or re-initialised this skeleton.
@@ -57,7 +57,7 @@ void SkeletonAnimation::Update() {
   Pose();
 }
 
-void SkeletonAnimation::Draw(DrawList& list) {
+void SkeletonPlayer::Draw(DrawList& list) {
   if (!skeleton_) return;
   triangles_.Clear();
   skeleton::AppendSkeleton(*skeleton_, triangles_);
