@@ -114,3 +114,26 @@ TEST_F(SceneTest, TemplatesInstantiateByPathAndMissingOnesAreLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneTest, ImmediateLoadFromInsideAnUpdateWaitsForTheEndOfTheFrame) {
+  struct Switcher : Behaviour<Switcher> {
+    void Update() override { gameObject().world().LoadSceneNow("B"); }
+  };
+  // A component updated after the switch in the same frame: it must still be alive.
+  struct Later : Behaviour<Later> {
+    int updates = 0;
+    void Update() override { ++updates; }
+  };
+  world.CreateObject("switcher")->AddComponent<Switcher>();
+  world.CreateObject("later")->AddComponent<Later>();
+  Frame(world);  // starts
+  engine::SetLogToStderr(false);
+  Frame(world);  // the switch: the later component still runs this frame, then the scene goes
+  engine::SetLogToStderr(true);
+  EXPECT_EQ(world.activeSceneName(), "B");
+  EXPECT_NE(world.Find("b-root"), nullptr);
+}
+
+}  // namespace

@@ -40,6 +40,17 @@ World::~World() {
 
 World* World::Current() { return g_current; }
 
+namespace {
+// Counts the frame phases running, so a scene can't be swapped under their loops.
+struct PhaseGuard {
+  explicit PhaseGuard(int& depth) : depth_(depth) { ++depth_; }
+  ~PhaseGuard() { --depth_; }
+  PhaseGuard(const PhaseGuard&) = delete;
+  PhaseGuard& operator=(const PhaseGuard&) = delete;
+  int& depth_;
+};
+}  // namespace
+
 std::shared_ptr<GameObject> World::NewObject(std::string name, GameObject* parent, bool rect) {
   auto obj = std::make_shared<GameObject>(*this, std::move(name));
   if (rect) obj->transform_.MakeRect();
@@ -276,6 +287,7 @@ GameObject* World::InstantiateTemplate(std::string_view path, GameObject* parent
 // --- frame phases ---
 
 void World::RunStarts() {
+  PhaseGuard guard(phaseDepth_);
   for (size_t i = 0; i < startQueue_.size(); ++i) {
     auto [token, c] = startQueue_[i];
     if (token.expired() || c->started_ || c->destroyPending()) continue;
@@ -288,6 +300,7 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
+  PhaseGuard guard(phaseDepth_);
   frameList_.clear();
   ForEachObject(
       [&](GameObject& o) {
@@ -300,6 +313,7 @@ void World::RunUpdates() {
 }
 
 void World::RunLateUpdates() {
+  PhaseGuard guard(phaseDepth_);
   frameList_.clear();
   ForEachObject(
       [&](GameObject& o) {
@@ -335,6 +349,7 @@ void World::StopRoutinesOf(const GameObject& object) {
 }
 
 void World::RunRoutines() {
+  PhaseGuard guard(phaseDepth_);
   // Routines started while this runs are appended and stepped next frame.
   size_t n = routines_.size();
   auto it = routines_.begin();
@@ -417,6 +432,11 @@ bool World::LoadSceneNow(std::string_view name) {
   if (!SceneRegistry::Get().Has(name)) {
     Log("Scene '" + std::string(name) + "' couldn't be loaded: it is not registered");
     return false;
+  }
+  // Inside a frame phase the running loop still holds the old scene's components.
+  if (phaseDepth_ > 0) {
+    Log("Scene '" + std::string(name) + "' is loaded at the end of this frame");
+    return LoadScene(name);
   }
   ActivateScene(std::string(name));
   return true;

@@ -107,7 +107,8 @@ class World {
   // Starts a background load; null (and a log line) if the name is not registered.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   bool ReloadScene() { return LoadScene(activeScene_); }
-  // Builds a scene right now (start-up and tests), replacing the current one.
+  // Builds a scene right now (start-up and tests), replacing the current one. Called from
+  // inside a frame phase it waits for the end of the frame, like LoadScene.
   bool LoadSceneNow(std::string_view name);
   // How the background load decodes a scene's assets: returns a progress reader.
   void SetPreloader(std::function<std::function<float()>(const std::vector<std::string>&)> p) {
@@ -174,6 +175,7 @@ class World {
   std::vector<Component*> frameList_;
   std::list<RoutineEntry> routines_;
   int buildDepth_ = 0;
+  int phaseDepth_ = 0;
   std::vector<std::weak_ptr<GameObject>> built_;
   std::string activeScene_;
   std::string pendingScene_;
