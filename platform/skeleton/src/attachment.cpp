@@ -13,12 +13,12 @@ RegionAttachment::RegionAttachment(std::string name, std::string path, Color col
       placement_(placement) {
   const RegionPlacement& p = placement_;
   // Lay the stored (trimmed) part of the image inside the whole image's rectangle.
-  float unitX = p.width / static_cast<float>(region.originalWidth) * p.scaleX;
-  float unitY = p.height / static_cast<float>(region.originalHeight) * p.scaleY;
-  float left = -p.width / 2 * p.scaleX + static_cast<float>(region.offsetX) * unitX;
-  float bottom = -p.height / 2 * p.scaleY + static_cast<float>(region.offsetY) * unitY;
-  float right = left + static_cast<float>(region.UprightWidth()) * unitX;
-  float top = bottom + static_cast<float>(region.UprightHeight()) * unitY;
+  float perPixelX = p.width / static_cast<float>(region.originalWidth) * p.scaleX;
+  float perPixelY = p.height / static_cast<float>(region.originalHeight) * p.scaleY;
+  float left = -p.width / 2 * p.scaleX + static_cast<float>(region.offsetX) * perPixelX;
+  float bottom = -p.height / 2 * p.scaleY + static_cast<float>(region.offsetY) * perPixelY;
+  float right = left + static_cast<float>(region.UprightWidth()) * perPixelX;
+  float top = bottom + static_cast<float>(region.UprightHeight()) * perPixelY;
 
   float radians = p.rotation * std::numbers::pi_v<float> / 180;
   float cos = std::cos(radians), sin = std::sin(radians);
