@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/artgen_inprocess.hpp"
 #include "job.hpp"
 
 namespace artgen_menu_test {
@@ -19,17 +20,9 @@ void RunMenu(const std::filesystem::path& root);
 const std::filesystem::path& First();
 const std::filesystem::path& Second();
 
-std::string ReadFile(const std::filesystem::path& file);
-
-// Pixels of a PNG as straight (not premultiplied) RGBA bytes.
-struct Image {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> rgba;
-  const std::uint8_t* At(int x, int y) const {
-    return &rgba[4 * (static_cast<std::size_t>(y) * width + x)];
-  }
-};
-bool LoadPng(const std::filesystem::path& file, Image& out);
+using artgentest::Image;
+using artgentest::LoadPng;
+using artgentest::ReadFile;
 
 struct Promised {
   const char* path;  // resource path of a PNG

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/artgen_inprocess.hpp"
+
 namespace artgen_ui_test {
 
 // Runs every registered family's jobs into `root`, several jobs at a time.
@@ -15,15 +17,9 @@ void RunFamilies(const std::filesystem::path& root);
 const std::filesystem::path& First();
 const std::filesystem::path& Second();
 
-std::string ReadFile(const std::filesystem::path& file);
-
-// Pixels of a PNG as straight (not premultiplied) RGBA bytes.
-struct Image {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> rgba;
-  const std::uint8_t* At(int x, int y) const { return &rgba[4 * (y * width + x)]; }
-};
-bool LoadPng(const std::filesystem::path& file, Image& out);
+using artgentest::Image;
+using artgentest::LoadPng;
+using artgentest::ReadFile;
 
 struct Resource {
   std::string path;  // resource path
