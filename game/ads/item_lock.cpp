@@ -59,13 +59,25 @@ void ItemLock::CreateBadge() {
 bool ItemLock::IsRaycastLocationValid(engine::Vec2) {
   engine::Engine* e = engine::Engine::Get();
   if (!e) return false;
+  // The flags below are per frame while this runs once per raycast: several times in a
+  // frame with more than one pointer event. Read them once.
+  const long frame = gameObject().world().time.frameCount;
+  if (frame == seenFrame_) return false;
+  seenFrame_ = frame;
   const engine::Input& in = e->input();
-  if (in.pointerWentDown()) {
-    isClickDown = true;
-  } else if (in.pointerWentUp()) {
-    bool tapped = isClickDown;
+  const bool down = in.pointerWentDown(), up = in.pointerWentUp();
+  if (down && up && !in.pointerHeld()) {
+    // A tap shorter than a frame: pressed and released since the last one.
     isClickDown = false;
-    if (tapped) OpenDialog();
+    OpenDialog();
+  } else {
+    // A release comes before a new press when a frame holds both.
+    if (up) {
+      bool tapped = isClickDown;
+      isClickDown = false;
+      if (tapped) OpenDialog();
+    }
+    if (down) isClickDown = true;
   }
   return false;
 }

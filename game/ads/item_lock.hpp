@@ -38,6 +38,8 @@ class ItemLock : public engine::Behaviour<ItemLock>, public engine::HitTestFilte
  private:
   void CreateBadge();
   void OpenDialog();
+
+  long seenFrame_ = -1;
   int _spriteType = 0;
 };
 

@@ -132,6 +132,29 @@ TEST_F(LockTest, ATapOpensOneDialogAndNeverChoosesTheOption) {
   EXPECT_EQ(Videos(), 0);
 }
 
+TEST_F(LockTest, ATapInsideOneFrameOpensOneDialog) {
+  // A slow frame can hold a whole tap; a frame can also hold a release and the next press.
+  EnterLocks();
+  engine::Vec2 p = Btn(1)->transform().position().xy();
+  float x = p.x, y = engine::kCanvasHeight - p.y;
+  Pointer(engine::InputEvent::Kind::PointerDown, x, y);
+  Pointer(engine::InputEvent::Kind::PointerUp, x, y);
+  Frames(40);
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_TRUE(clicks.empty());
+  TapObject(*Dialog()->panel->Find("No"));
+  Frames(1);
+  ASSERT_TRUE(Dialogs().empty());
+
+  Pointer(engine::InputEvent::Kind::PointerDown, x, y);
+  Frames(1);
+  Pointer(engine::InputEvent::Kind::PointerUp, x, y);
+  Pointer(engine::InputEvent::Kind::PointerDown, x, y);
+  Frames(2);
+  EXPECT_EQ(Dialogs().size(), 1u);
+  EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(LockTest, OneDialogAtATimeAndTheFirstStays) {
   EnterLocks();
   engine::GameObject* first = world().InstantiateTemplate("Ads/AdsDialog_0");
