@@ -47,6 +47,27 @@ TEST_F(TransitionTest, WaitsForTheDoorAndTheLoadThenSwitches) {
   EXPECT_NE(world().Find("arrived"), nullptr);
 }
 
+TEST_F(TransitionTest, ADoorThatClosesFirstWaitsForTheLoad) {
+  // A scene whose assets take as long as the test says.
+  float loaded = 0;
+  world().SetPreloader([&loaded](const std::vector<std::string>&) {
+    return [&loaded] { return loaded; };
+  });
+  engine::SceneRegistry::Get().Register(
+      "Slow", [](engine::World& w) { w.CreateObject("arrived"); }, {"slow-asset"});
+  controller->LoadSceneByName("Slow");
+  Frames(60);  // the door is closed after 0.5 s
+  EXPECT_TRUE(controller->isAnimComplete);
+  EXPECT_EQ(world().activeSceneName(), "From");
+  loaded = 0.5f;
+  Frames(10);
+  EXPECT_EQ(world().activeSceneName(), "From");
+  loaded = 1;
+  Frames(3);
+  EXPECT_EQ(world().activeSceneName(), "Slow");
+  EXPECT_NE(world().Find("arrived"), nullptr);
+}
+
 TEST_F(TransitionTest, ASecondPressIsIgnored) {
   controller->LoadSceneByName("To");
   controller->LoadSceneByName("Main");
