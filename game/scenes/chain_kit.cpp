@@ -28,16 +28,18 @@ Frame MakeFrame(engine::World& w, const std::string& title, engine::Color backdr
 void MakeNav(const Frame& f, const std::string& backScene, std::function<void()> beforeNext,
              std::function<std::string()> nextScene) {
   engine::Ref<LoadScene> load(f.loader);
-  kit::MakeButton(f.canvas, "Back", "UI/btnBack", 80, 80, 110, 110,
-                  kit::WithClick([load, backScene] {
-                    if (load) load->LoadSceneByName(backScene);
-                  }));
-  kit::MakeButton(f.canvas, "Next", "UI/btnNext", 672, 80, 110, 110,
-                  kit::WithClick([load, beforeNext, nextScene] {
-                    if (!load || load->isLoading) return;
-                    if (beforeNext) beforeNext();
-                    load->LoadSceneByName(nextScene());
-                  }));
+  engine::Button* back = kit::MakeButton(f.canvas, "Back", "UI/btnBack", 80, 80, 110, 110,
+                                         kit::WithClick([load, backScene] {
+                                           if (load) load->LoadSceneByName(backScene);
+                                         }));
+  engine::Button* next = kit::MakeButton(f.canvas, "Next", "UI/btnNext", 672, 80, 110, 110,
+                                         kit::WithClick([load, beforeNext, nextScene] {
+                                           if (!load || load->isLoading) return;
+                                           if (beforeNext) beforeNext();
+                                           load->LoadSceneByName(nextScene());
+                                         }));
+  kit::PinToSide(&back->gameObject());
+  kit::PinToSide(&next->gameObject());
 }
 
 GameObject* MakeStand(GameObject* parent, const std::string& name, float x, float yFeet,
@@ -103,10 +105,13 @@ Row MakeRow(GameObject* canvas, float yCentre, float height) {
   tray->SetColor({1, 1, 1, 0.85f});
   r.view = &tray->gameObject();
   r.view->AddComponent<engine::Mask>();
-  // The view's origin is its left edge, so the content's local x 0 is the row's start.
+  // The view's origin is its left edge, so the content's local x 0 is the row's start. It
+  // spans the canvas with a margin of 8 on each side, whatever the screen's width.
   engine::Transform& vt = r.view->transform();
+  vt.SetAnchors({0, 1}, {1, 1});
   vt.SetPivot({0, 0.5f});
-  vt.SetAnchoredPosition(vt.anchoredPosition() - engine::Vec2{736 / 2.0f, 0});
+  vt.SetSizeDelta({-16, height});
+  vt.SetAnchoredPosition({8, vt.anchoredPosition().y});
 
   engine::GameObject* content = canvas->world().CreateUIObject("Content", r.view);
   content->SetLayer(GameObject::kUiLayer);

@@ -46,6 +46,7 @@ void BuildHair(engine::World& w) {
       kit::MakeButton(f.canvas, "WhiteButton", "UI/btnWhite", 672, 1120, 110, 110, [c] {
         if (c) c->ColorWhite();
       });
+  kit::PinToSide(&white->gameObject());
   chooser->whiteBtn = &white->gameObject();
   white->gameObject().SetActive(false);
 

@@ -29,10 +29,12 @@ void BuildRaceFace(engine::World& w) {
   for (int i = 0; i < kFaces; ++i) {
     float x = i < 3 ? 88 : 664;
     float y = 340 + static_cast<float>(i % 3) * 190;
-    kit::MakeButton(f.canvas, "face_" + std::to_string(i), "NewImage/Face/face" + std::to_string(i),
-                    x, y, kFaceCard, kFaceCard, [c, i] {
-                      if (c) c->ChangeFace(i);
-                    });
+    engine::Button* card = kit::MakeButton(f.canvas, "face_" + std::to_string(i),
+                                           "NewImage/Face/face" + std::to_string(i), x, y,
+                                           kFaceCard, kFaceCard, [c, i] {
+                                             if (c) c->ChangeFace(i);
+                                           });
+    kit::PinToSide(&card->gameObject());
   }
   chooser->heart = chain::MakeHeart(f.canvas, kFaceCard);
 

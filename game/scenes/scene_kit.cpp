@@ -38,6 +38,14 @@ void Place(engine::GameObject* o, float x, float yTop, float w, float h) {
   t.SetAnchoredPosition({x - refWidth / 2, -yTop});
 }
 
+void PinToSide(engine::GameObject* o) {
+  engine::Transform& t = o->transform();
+  const engine::Vec2 min = t.anchorMin(), pos = t.anchoredPosition();
+  const float side = pos.x < 0 ? 0.0f : 1.0f;  // positions count from the centre here
+  t.SetAnchors({side, min.y}, {side, t.anchorMax().y});
+  t.SetAnchoredPosition({pos.x + (0.5f - side) * 752, pos.y});
+}
+
 engine::GameObject* MakePanel(engine::GameObject* parent, const std::string& name, float x,
                               float yTop, float w, float h) {
   engine::GameObject* o = parent->world().CreateUIObject(name, parent);

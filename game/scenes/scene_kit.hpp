@@ -20,6 +20,10 @@ engine::GameObject* MakeCanvas(engine::World& w, const std::string& name = "Canv
 engine::GameObject* MakeEventSystem(engine::World& w);
 // Places an interface object: centre at (x, yTop) on the reference canvas, size in units.
 void Place(engine::GameObject* o, float x, float yTop, float w, float h);
+// Re-anchors an element placed on the canvas to the nearer side edge, keeping its distance
+// from it: on a narrower screen (the canvas is scaled by height) an edge control moves in
+// instead of being cut off. On the reference width nothing moves.
+void PinToSide(engine::GameObject* o);
 // An empty interface object.
 engine::GameObject* MakePanel(engine::GameObject* parent, const std::string& name, float x,
                               float yTop, float w, float h);

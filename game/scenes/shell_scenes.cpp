@@ -83,13 +83,14 @@ void BuildMain(World& w) {
   engine::Ref<IfFairyControl> flag(fairy);
   for (int i = 0; i < 6; ++i) {
     const Entry& e = entries[i];
-    float x = i % 2 == 0 ? 206 : 546;
+    // Two columns that stay whole on the narrowest phones (a canvas 616 wide).
+    float x = i % 2 == 0 ? 216 : 536;
     float y = 560 + static_cast<float>(i / 2) * 260;
     bool open = engine::SceneRegistry::Get().Has(e.scene);
     std::string scene = e.scene;
     int f = e.fairy;
     engine::Button* card = kit::MakeButton(
-        canvas, std::string("Entry_") + e.label, "Menu/entryCard", x, y, 300, 250,
+        canvas, std::string("Entry_") + e.label, "Menu/entryCard", x, y, 290, 250,
         kit::WithClick([load, flag, scene, f] {
           if (flag && f == 1) flag->SetFairyKey();
           if (flag && f == 0) flag->DeleteFairyKey();
@@ -100,14 +101,15 @@ void BuildMain(World& w) {
       if (!img->sprite) img->SetColor({1, 0.96f, 0.98f, 0.9f});
     }
     card->interactable = open;
-    kit::MakeImage(&card->gameObject(), "Icon", e.icon, 150, 105, 170, 170)->raycastTarget = false;
-    kit::MakeText(&card->gameObject(), "Label", e.label, 150, 215, 280, 50, 34, kit::kInk);
+    kit::MakeImage(&card->gameObject(), "Icon", e.icon, 145, 105, 170, 170)->raycastTarget = false;
+    kit::MakeText(&card->gameObject(), "Label", e.label, 145, 215, 270, 50, 34, kit::kInk);
   }
 
   // Sound and music switches, and the privacy page.
   auto toggle = [&](const char* name, const char* key, const char* on, const char* off, float x,
                     bool music) {
     engine::Button* b = kit::MakeButton(canvas, name, on, x, 80, 110, 110, nullptr);
+    kit::PinToSide(&b->gameObject());
     auto* kc = b->gameObject().AddComponent<KeyControl>();
     kc->cd = 0.3f;
     kc->controlKeyName = key;
@@ -128,10 +130,11 @@ void BuildMain(World& w) {
   toggle("SoundToggle", "shortClipKey", "UI/soundOn", "UI/soundOff", 80, false);
   toggle("MusicToggle", "bgmKey", "UI/musicOn", "UI/musicOff", 200, true);
   engine::Ref<MainScript> script(controller->GetComponent<MainScript>());
-  kit::MakeButton(canvas, "Privacy", "Menu/iconPrivacy", 672, 80, 100, 100,
-                  kit::WithClick([script] {
-                    if (script) script->showPrivacy(1);
-                  }));
+  engine::Button* privacy = kit::MakeButton(canvas, "Privacy", "Menu/iconPrivacy", 672, 80, 100,
+                                            100, kit::WithClick([script] {
+                                              if (script) script->showPrivacy(1);
+                                            }));
+  kit::PinToSide(&privacy->gameObject());
 }
 
 }  // namespace

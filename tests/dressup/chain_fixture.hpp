@@ -55,6 +55,8 @@ class ChainTest : public ::testing::Test {
     o.fixedDt = true;
     o.dataDir = dir / "data";
     o.assetRoot = std::move(assetRoot);
+    o.width = screenWidth;
+    o.height = screenHeight;
     eng = std::make_unique<engine::Engine>(o);
     ASSERT_TRUE(eng->ok());
   }
@@ -75,6 +77,9 @@ class ChainTest : public ::testing::Test {
     }
     return mirror;
   }
+
+  // The screen of the next Start(), in pixels.
+  int screenWidth = 752, screenHeight = 1336;
 
   engine::World& world() { return eng->world(); }
   engine::PreferenceStore& prefs() { return eng->prefs(); }
