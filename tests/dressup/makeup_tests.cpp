@@ -1,6 +1,8 @@
 // The make-up scene: the start-up key reset, the row layout formulas, the category wheel
 // and the option presses, driven by pointer events.
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "chain_fixture.hpp"
 #include "engine/ui_image.hpp"
@@ -10,6 +12,7 @@
 #include "game/dressup/face_others.hpp"
 #include "game/dressup/skin_tone.hpp"
 #include "game/scenes/scene_names.hpp"
+#include "game/shell/look_record.hpp"
 
 namespace {
 
@@ -214,3 +217,14 @@ TEST_F(MakeupTest, AMissingOptionImageKeepsTheTemplateCard) {
 }
 
 }  // namespace
+
+// The rows write the keys the later scenes restore from: a slot name that drifted from the
+// look record's list would be stored and never read back.
+TEST(MakeupKeys, EveryRowWritesAKeyOfTheLookRecord) {
+  std::set<std::string> written;
+  for (const auto& c : game::FaceOthers::Categories())
+    for (const char* slot : c.slots) written.insert(slot);
+  std::set<std::string> expected(game::look::kMakeupKeys.begin(), game::look::kMakeupKeys.end());
+  expected.insert(game::look::kPink);
+  EXPECT_EQ(written, expected);
+}
