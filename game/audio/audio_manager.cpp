@@ -33,13 +33,13 @@ void AudioManager::Awake() {
   _audioSources[0] = music;
 
   auto& store = look::Store();
-  if (store.HasKey("shortClipKey")) {
-    SetSoundOn(store.GetInt("shortClipKey") == 1);
-    SetMusicOn(store.GetInt("bgmKey", 0) == 1);
+  if (store.HasKey(kShortClipKey)) {
+    SetSoundOn(store.GetInt(kShortClipKey) == 1);
+    SetMusicOn(store.GetInt(kBgmKey, 0) == 1);
   } else {
-    store.SetInt("shortClipKey", 1);
-    store.SetInt("longClipKey", 1);
-    store.SetInt("bgmKey", 1);
+    store.SetInt(kShortClipKey, 1);
+    store.SetInt(kLongClipKey, 1);
+    store.SetInt(kBgmKey, 1);
     SetSoundOn(true);
     SetMusicOn(true);
   }
@@ -48,8 +48,8 @@ void AudioManager::Awake() {
 void AudioManager::SetSoundOn(bool v) {
   _soundOn = v;
   auto& store = look::Store();
-  store.SetInt("longClipKey", v ? 1 : 0);
-  store.SetInt("shortClipKey", v ? 1 : 0);
+  store.SetInt(kLongClipKey, v ? 1 : 0);
+  store.SetInt(kShortClipKey, v ? 1 : 0);
   SetLongClipKey(v ? 1 : 0);
   shortClipKey = v ? 1 : 0;
 }
@@ -62,7 +62,7 @@ void AudioManager::SetLongClipKey(int v) {
 
 void AudioManager::SetMusicOn(bool v) {
   _musicOn = v;
-  look::Store().SetInt("bgmKey", v ? 1 : 0);
+  look::Store().SetInt(kBgmKey, v ? 1 : 0);
   SetBgmKey(v ? 1 : 0);
 }
 
@@ -90,7 +90,10 @@ void AudioManager::PlayShortClip(const std::string& clipName) {
 void AudioManager::PlayBGM(const std::string& clipName) {
   if (_bgm == 0) return;
   auto clip = Find(clipName);
-  if (!clip) return;  // the look-up fails before the music channel is touched
+  if (!clip) {  // the look-up fails before the music channel is touched
+    engine::Log("PlayBGMError:not find clip:" + clipName);
+    return;
+  }
   engine::AudioSource* music = _audioSources[0];
   music->SetClip(clip);
   music->SetLoop(true);

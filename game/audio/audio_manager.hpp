@@ -12,6 +12,12 @@ namespace game {
 
 class AudioManager : public engine::Behaviour<AudioManager> {
  public:
+  // Preference keys of the switches (integers, 1 on and 0 off). A toggle button that keeps
+  // its state under one of these shows the switch it flips.
+  static constexpr const char* kShortClipKey = "shortClipKey";  // sound: read on waking
+  static constexpr const char* kLongClipKey = "longClipKey";    // sound: written, never read
+  static constexpr const char* kBgmKey = "bgmKey";              // music: read on waking
+
   static AudioManager* instance();
   // True once the first manager woke; never cleared.
   static bool isHaveAudio();
@@ -22,6 +28,8 @@ class AudioManager : public engine::Behaviour<AudioManager> {
   void SetMusicOn(bool v);
 
   void PlayShortClip(const std::string& clipName);
+  // Plays the named clip looped on the music channel while music is on; an unknown name is
+  // logged and leaves the channel as it was.
   void PlayBGM(const std::string& clipName);
   void StopBGM();
   void PauseBGM();

@@ -13,7 +13,7 @@ void PlayBgm::Start() {
 void PlayBgm::Bgm() {
   AudioManager* am = AudioManager::instance();
   if (!am) return;
-  if (look::Store().GetInt("bgmKey", 0) == 1) am->PlayBGM(bgmClip);
+  if (look::Store().GetInt(AudioManager::kBgmKey, 0) == 1) am->PlayBGM(bgmClip);
   else am->StopBGM();
 }
 

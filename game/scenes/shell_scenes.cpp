@@ -127,8 +127,8 @@ void BuildMain(World& w) {
       p->PlayShortClip("click");
     });
   };
-  toggle("SoundToggle", "shortClipKey", "UI/soundOn", "UI/soundOff", 80, false);
-  toggle("MusicToggle", "bgmKey", "UI/musicOn", "UI/musicOff", 200, true);
+  toggle("SoundToggle", AudioManager::kShortClipKey, "UI/soundOn", "UI/soundOff", 80, false);
+  toggle("MusicToggle", AudioManager::kBgmKey, "UI/musicOn", "UI/musicOff", 200, true);
   engine::Ref<MainScript> script(controller->GetComponent<MainScript>());
   engine::Button* privacy = kit::MakeButton(canvas, "Privacy", "Menu/iconPrivacy", 672, 80, 100,
                                             100, kit::WithClick([script] {

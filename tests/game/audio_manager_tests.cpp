@@ -70,6 +70,29 @@ TEST_F(AudioManagerTest, LongClipChannelsArePooledAndReused) {
   EXPECT_EQ(am->channels().size(), 4u);
 }
 
+// A paused clip is not "playing": asking for it again takes the first free long-clip
+// channel, which may be the paused one itself or an earlier empty one.
+TEST_F(AudioManagerTest, APausedClipIsPlayedOnTheFirstFreeChannel) {
+  AudioManager* am = Make();
+  am->PlayLongClip("chime", true);    // channel 1
+  am->PlayLongClip("sparkle", true);  // channel 2
+  am->PauseLongClip("chime");
+  EXPECT_EQ(am->PlayLongClip("chime", false), 0);  // channel 1 again
+  EXPECT_TRUE(am->channels().at(1)->isPlaying());
+  EXPECT_FALSE(am->channels().at(1)->loop());
+  EXPECT_EQ(am->channels().size(), 3u);
+
+  am->PlayLongClip("whoosh", true);  // channel 3
+  am->StopLongClip("chime");         // channel 1 empty
+  am->PauseLongClip("whoosh");
+  EXPECT_EQ(am->PlayLongClip("whoosh", true), 0);  // the empty channel 1 comes first
+  EXPECT_EQ(am->channels().at(1)->clip()->name(), "whoosh");
+  EXPECT_TRUE(am->channels().at(1)->isPlaying());
+  EXPECT_FALSE(am->channels().at(3)->isPlaying());  // the paused copy keeps its clip
+  EXPECT_EQ(am->channels().at(3)->clip()->name(), "whoosh");
+  EXPECT_EQ(am->channels().size(), 4u);
+}
+
 TEST_F(AudioManagerTest, SoundOffEmptiesPlayingLongClipsAndKeepsPausedOnes) {
   AudioManager* am = Make();
   am->PlayLongClip("chime", true);
@@ -96,6 +119,22 @@ TEST_F(AudioManagerTest, MissingClipsAreLoggedWithTheirExactTexts) {
   EXPECT_TRUE(log.Contains("PlayShortClipError:not find clip:boing"));
   EXPECT_TRUE(log.Contains("PauseLongClipError: not find clip:chime"));
   EXPECT_TRUE(log.Contains("StopLongClipError:not find clip:boing"));
+}
+
+TEST_F(AudioManagerTest, AnUnknownMusicClipIsLoggedAndKeepsTheMusicPlaying) {
+  AudioManager* am = Make();
+  engine::LogCapture log;
+  engine::SetLogToStderr(false);
+  am->PlayBGM("lullaby");
+  engine::SetLogToStderr(true);
+  EXPECT_EQ(log.Count("PlayBGMError:not find clip:lullaby"), 1);
+  EXPECT_TRUE(am->channels().at(0)->isPlaying());
+  EXPECT_EQ(am->channels().at(0)->clip()->name(), "bgm");
+  // With music off the call does nothing at all, the name is not even looked at.
+  am->SetMusicOn(false);
+  log.Clear();
+  am->PlayBGM("lullaby");
+  EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(AudioManagerTest, TheMusicClipNameActsOnTheMusicChannel) {
