@@ -7,10 +7,6 @@
 #include <cstdlib>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
 // Keeps Mesa's GL driver loaded until the process ends. SDL unloads it when an engine shuts
 // down, and the leak checker (asan preset) then reports the driver's allocations, which its
@@ -36,13 +32,5 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("PRINCESS_ASSET_ROOT", PRINCESS_TEST_ASSET_ROOT, 0);
   ::testing::InitGoogleTest(&argc, argv);
-  const int result = RUN_ALL_TESTS();
-#if defined(__SANITIZE_ADDRESS__)
-  // Look for leaks now, while the driver's worker threads sit idle. The check that would
-  // otherwise run at exit comes after the driver's own exit handlers stop those threads,
-  // and the checker's thread tracer can crash on a thread that is halfway through ending.
-  // Runs once: the exit-time check is skipped after it.
-  __lsan_do_leak_check();
-#endif
-  return result;
+  return RUN_ALL_TESTS();
 }
