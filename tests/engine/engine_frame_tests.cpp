@@ -160,4 +160,95 @@ TEST_F(EngineFrameTest, AudioSourcePlaysOnAwakeAndMissingClipsAreLogged) {
   EXPECT_FALSE(src->isPlaying());  // no clip: nothing to play
 }
 
+// What the between-frames pass ran, frame by frame, with callbacks that add and remove
+// others while the pass runs.
+TEST_F(EngineFrameTest, CallbacksAddedOrRemovedDuringAPassAreSafe) {
+  Start();
+  std::vector<std::string> ran;
+  CallbackHandle a, b, c, d;
+  int frame = 0;
+  a = eng->AddBetweenFrames([&] {
+    ran.push_back("a");
+    if (frame == 2) d = eng->AddBetweenFrames([&] { ran.push_back("d"); });
+  });
+  b = eng->AddBetweenFrames([&] {
+    ran.push_back("b");
+    if (frame == 2) {
+      b.Reset();  // itself, while it runs
+      c.Reset();  // one later in this pass
+    }
+  });
+  c = eng->AddBetweenFrames([&] { ran.push_back("c"); });
+  const std::vector<std::vector<std::string>> want = {
+      {"a", "b", "c"},  // 1: in the order added
+      {"a", "b"},       // 2: c removed before its turn; d waits for the next pass
+      {"a", "d"},       // 3
+  };
+  for (frame = 1; frame <= 3; ++frame) {
+    ran.clear();
+    eng->Frame();
+    EXPECT_EQ(ran, want[static_cast<size_t>(frame - 1)]) << "frame " << frame;
+  }
+  EXPECT_FALSE(b.active());
+  EXPECT_TRUE(d.active());
+}
+
+TEST_F(EngineFrameTest, HandlesOwnTheirCallbacks) {
+  Start();
+  int overlays = 0, hooks = 0, between = 0;
+  CallbackHandle overlay = eng->AddOverlay([&](DrawList&) { ++overlays; });
+  CallbackHandle hook = eng->AddFrameHook([&] { ++hooks; });
+  // Moving the handle keeps the callback; the moved-from handle removes nothing.
+  CallbackHandle first = eng->AddBetweenFrames([&] { ++between; });
+  CallbackHandle moved = std::move(first);
+  first.Reset();
+  eng->Frame();
+  EXPECT_EQ(overlays, 1);
+  EXPECT_EQ(hooks, 1);
+  EXPECT_EQ(between, 1);
+  overlay.Reset();
+  hook = CallbackHandle();  // assigning over a handle removes its callback too
+  { CallbackHandle gone = std::move(moved); }
+  eng->Frame();
+  EXPECT_EQ(overlays, 1);
+  EXPECT_EQ(hooks, 1);
+  EXPECT_EQ(between, 1);
+  // A handle that outlives the engine has nothing left to remove.
+  CallbackHandle late = eng->AddBetweenFrames([] {});
+  EXPECT_TRUE(late.active());
+  eng.reset();
+  EXPECT_FALSE(late.active());
+  late.Reset();
+}
+
+TEST_F(EngineFrameTest, AnInputFilterHandleClearsOnlyItsOwnFilter) {
+  Start();
+  auto press = [&] {
+    eng->input().Inject({InputEvent::Kind::PointerDown, {10, 10}});
+    eng->Frame();
+    eng->input().Inject({InputEvent::Kind::PointerUp, {10, 10}});
+    eng->Frame();
+    return eng->input().pointerWentUp();
+  };
+  int seenByOld = 0, seenByNew = 0;
+  CallbackHandle old = eng->SetInputFilter([&](const InputEvent&) {
+    ++seenByOld;
+    return true;
+  });
+  EXPECT_FALSE(press());
+  // A newer filter takes over; dropping the old handle afterwards must not clear it.
+  CallbackHandle current = eng->SetInputFilter([&](const InputEvent&) {
+    ++seenByNew;
+    return true;
+  });
+  old.Reset();
+  EXPECT_FALSE(press());
+  EXPECT_EQ(seenByOld, 2);
+  EXPECT_EQ(seenByNew, 2);
+  EXPECT_TRUE(current.active());
+  current.Reset();
+  EXPECT_TRUE(press());
+  EXPECT_EQ(seenByNew, 2);
+}
+
 }  // namespace

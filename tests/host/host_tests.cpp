@@ -14,6 +14,8 @@ using host::Value;
 
 namespace {
 
+constexpr int kGamePause = 0, kGamePass = 1, kGameFail = 2;  // the game's level states
+
 struct Hub : Behaviour<Hub> {
   std::vector<std::string> got;
   Hub() { Receive("OnVideoFinish", &Hub::OnVideoFinish); }
@@ -53,6 +55,24 @@ class HostTest : public ::testing::Test {
     eng->input().Inject({InputEvent::Kind::PointerDown, c});
     eng->input().Inject({InputEvent::Kind::PointerUp, c});
     eng->Frame();
+  }
+  // A tap in an empty part of the screen (no host button there): whether the game saw it.
+  bool GameGetsATap() {
+    Vec2 at = eng->CanvasToScreen({376, 300});
+    eng->input().Inject({InputEvent::Kind::PointerDown, at});
+    eng->Frame();
+    bool down = eng->input().pointerWentDown();
+    eng->input().Inject({InputEvent::Kind::PointerUp, at});
+    eng->Frame();
+    return down && eng->input().pointerWentUp();
+  }
+  bool GameGetsTheBackKey() {
+    eng->input().Inject({InputEvent::Kind::KeyDown, {}, SDLK_ESCAPE});
+    eng->Frame();
+    bool down = eng->input().GetKeyDown(SDLK_ESCAPE);
+    eng->input().Inject({InputEvent::Kind::KeyUp, {}, SDLK_ESCAPE});
+    eng->Frame();
+    return down;
   }
   std::filesystem::path dir;
   std::unique_ptr<Engine> eng;
@@ -175,6 +195,90 @@ TEST_F(HostTest, MessageChannelDeliversOnlyToRegisteredMethods) {
   EXPECT_TRUE(log.Contains("AdManager doesn't receive it"));
   EXPECT_TRUE(log.Contains("no object named Nobody"));
   EXPECT_EQ(ch.pending(), 0u);
+}
+
+TEST_F(HostTest, FramesAfterTheHostIsGoneDoNotReachIt) {
+  DesktopHost& h = Host({true, true, 0.2f, "AdManager"});
+  h.Call("playVideo", {std::string("dress")});
+  eng->time().fixedStep = true;
+  Frames(2);
+  hostPtr.reset();
+  // The engine would tick, draw and filter input through the freed host.
+  Frames(30);
+  EXPECT_TRUE(GameGetsATap());  // its splash no longer covers the game
+  EXPECT_TRUE(GameGetsTheBackKey());
+  EXPECT_TRUE(hub->got.empty());  // and its video never finished
+}
+
+TEST_F(HostTest, ANewHostKeepsItsScreensWhenTheOldOneGoes) {
+  Host();
+  DesktopHost& second = Host();  // made before the first one is destroyed
+  EXPECT_FALSE(GameGetsATap());  // the second one's splash still covers the game
+  second.Call("removeSplashView", {});
+  EXPECT_TRUE(GameGetsATap());
+}
+
+TEST_F(HostTest, SplashSwallowsGameInputUntilRemoved) {
+  DesktopHost& h = Host();
+  EXPECT_TRUE(h.splashShown());
+  EXPECT_FALSE(GameGetsATap());
+  EXPECT_FALSE(GameGetsTheBackKey());
+  Frames(120);  // time alone does not lift it
+  EXPECT_TRUE(h.splashShown());
+  EXPECT_FALSE(GameGetsATap());
+  h.Call("removeSplashView", {});
+  EXPECT_FALSE(h.splashShown());
+  EXPECT_TRUE(GameGetsATap());
+  EXPECT_TRUE(GameGetsTheBackKey());
+}
+
+TEST_F(HostTest, FullScreenAdOnlyForAPassedLevelWithAdsOn) {
+  struct Case {
+    int state;
+    bool adsOn;
+    DesktopHost::Screen shows;
+  };
+  const Case cases[] = {
+      {kGamePass, true, DesktopHost::Screen::FullAd},
+      {kGamePause, true, DesktopHost::Screen::None},
+      {kGameFail, true, DesktopHost::Screen::None},
+      {kGamePass, false, DesktopHost::Screen::None},
+  };
+  for (const auto& c : cases) {
+    DesktopHost& h = Host({c.adsOn, true, 1, "AdManager"});
+    h.Call("removeSplashView", {});
+    h.Call("gamePause", {c.state, std::string("Crown")});
+    EXPECT_EQ(h.screen(), c.shows) << "state " << c.state << " ads " << c.adsOn;
+    EXPECT_EQ(GameGetsATap(), c.shows == DesktopHost::Screen::None) << "state " << c.state;
+  }
+}
+
+// The host's own pages cover the game until the player closes them with their X.
+TEST_F(HostTest, HostPagesBlockTheGameUntilClosed) {
+  struct Case {
+    const char* method;
+    std::vector<Value> args;
+    DesktopHost::Screen shows;
+  };
+  const Case cases[] = {
+      {"gamePause", {kGamePass, std::string("Main")}, DesktopHost::Screen::FullAd},
+      {"showPrivacy", {1}, DesktopHost::Screen::Privacy},
+      {"showPrivacy", {2}, DesktopHost::Screen::Privacy},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.method);
+    DesktopHost& h = Host();
+    h.Call("removeSplashView", {});
+    h.Call(c.method, c.args);
+    ASSERT_EQ(h.screen(), c.shows);
+    Frames(30);
+    EXPECT_FALSE(GameGetsATap());  // a tap beside the X neither closes it nor reaches the game
+    EXPECT_EQ(h.screen(), c.shows);
+    Tap(h.CloseButton());
+    EXPECT_EQ(h.screen(), DesktopHost::Screen::None);
+    EXPECT_FALSE(eng->input().pointerWentUp());  // the closing tap was the host's
+    EXPECT_TRUE(GameGetsATap());
+  }
 }
 
 }  // namespace

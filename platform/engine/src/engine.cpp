@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/log.hpp"
 #include "engine_systems.hpp"
@@ -37,10 +38,180 @@ const char* DriverName(const std::string& r) {
 }
 }  // namespace
 
+namespace {
+// Callbacks of one kind, safe to add to or remove from while they run: each function has
+// its own heap cell (its address survives the list growing), and removed ones are only
+// marked until the outermost pass is over, so a callback may remove itself or another.
+template <class Sig>
+class CallbackList {
+ public:
+  void Add(uint64_t id, std::function<Sig> fn) {
+    entries_.push_back({id, std::make_unique<std::function<Sig>>(std::move(fn))});
+  }
+  void Remove(uint64_t id) {
+    for (auto& e : entries_)
+      if (e.id == id) e.id = 0;
+    if (depth_ == 0) {
+      Compact();
+    } else {
+      dirty_ = true;
+    }
+  }
+  bool Has(uint64_t id) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [id](const Entry& e) { return e.id == id; });
+  }
+  template <class... Args>
+  void Run(Args&... args) {
+    struct Depth {
+      CallbackList& list;
+      explicit Depth(CallbackList& l) : list(l) { ++list.depth_; }
+      ~Depth() {
+        if (--list.depth_ == 0 && list.dirty_) list.Compact();
+      }
+    } depth(*this);
+    // Ones added during the pass wait for the next.
+    const size_t n = entries_.size();
+    for (size_t i = 0; i < n; ++i)
+      if (entries_[i].id != 0) (*entries_[i].fn)(args...);
+  }
+
+ private:
+  struct Entry {
+    uint64_t id;
+    std::unique_ptr<std::function<Sig>> fn;
+  };
+  void Compact() {
+    dirty_ = false;
+    std::vector<Entry> keep, dead;
+    for (auto& e : entries_) (e.id != 0 ? keep : dead).push_back(std::move(e));
+    entries_ = std::move(keep);
+    // `dead` goes last, once the list is whole again: what the functions hold may
+    // remove more in their destructors.
+  }
+  std::vector<Entry> entries_;
+  int depth_ = 0;
+  bool dirty_ = false;
+};
+}  // namespace
+
+struct EngineCallbacks {
+  using Filter = std::function<bool(const InputEvent&)>;
+  uint64_t lastId = 0;
+  CallbackList<void()> betweenFrames, frameHooks;
+  CallbackList<void(DrawList&)> overlays;
+  uint64_t filterId = 0;
+  // Shared so that a filter being called stays alive if it is removed meanwhile.
+  std::shared_ptr<const Filter> filter;
+
+  void Remove(CallbackHandle::Kind kind, uint64_t id);
+  bool Has(CallbackHandle::Kind kind, uint64_t id) const;
+  // Whether the current filter keeps `e` from the game.
+  bool Filtered(const InputEvent& e) const {
+    std::shared_ptr<const Filter> f = filter;
+    return f && (*f)(e);
+  }
+};
+
+void EngineCallbacks::Remove(CallbackHandle::Kind kind, uint64_t id) {
+  switch (kind) {
+    case CallbackHandle::Kind::BetweenFrames:
+      betweenFrames.Remove(id);
+      break;
+    case CallbackHandle::Kind::Overlay:
+      overlays.Remove(id);
+      break;
+    case CallbackHandle::Kind::FrameHook:
+      frameHooks.Remove(id);
+      break;
+    case CallbackHandle::Kind::InputFilter:
+      if (filterId == id) {
+        std::shared_ptr<const Filter> old = std::move(filter);
+        filter = nullptr;
+        filterId = 0;
+      }
+      break;
+  }
+}
+
+bool EngineCallbacks::Has(CallbackHandle::Kind kind, uint64_t id) const {
+  switch (kind) {
+    case CallbackHandle::Kind::BetweenFrames:
+      return betweenFrames.Has(id);
+    case CallbackHandle::Kind::Overlay:
+      return overlays.Has(id);
+    case CallbackHandle::Kind::FrameHook:
+      return frameHooks.Has(id);
+    case CallbackHandle::Kind::InputFilter:
+      return filterId == id && filter;
+  }
+  return false;
+}
+
+CallbackHandle::CallbackHandle(CallbackHandle&& other) noexcept
+    : owner_(std::move(other.owner_)), kind_(other.kind_), id_(std::exchange(other.id_, 0)) {}
+
+CallbackHandle& CallbackHandle::operator=(CallbackHandle&& other) noexcept {
+  if (this != &other) {
+    Reset();
+    owner_ = std::move(other.owner_);
+    kind_ = other.kind_;
+    id_ = std::exchange(other.id_, 0);
+  }
+  return *this;
+}
+
+void CallbackHandle::Reset() {
+  if (id_ == 0) return;
+  const uint64_t id = std::exchange(id_, 0);
+  if (auto owner = std::exchange(owner_, {}).lock()) owner->Remove(kind_, id);
+}
+
+bool CallbackHandle::active() const {
+  auto owner = owner_.lock();
+  return id_ != 0 && owner && owner->Has(kind_, id_);
+}
+
+CallbackHandle Engine::AddBetweenFrames(std::function<void()> fn) {
+  if (!fn) return {};
+  uint64_t id = ++callbacks_->lastId;
+  callbacks_->betweenFrames.Add(id, std::move(fn));
+  return CallbackHandle(callbacks_, CallbackHandle::Kind::BetweenFrames, id);
+}
+
+CallbackHandle Engine::AddOverlay(std::function<void(DrawList&)> fn) {
+  if (!fn) return {};
+  uint64_t id = ++callbacks_->lastId;
+  callbacks_->overlays.Add(id, std::move(fn));
+  return CallbackHandle(callbacks_, CallbackHandle::Kind::Overlay, id);
+}
+
+CallbackHandle Engine::AddFrameHook(std::function<void()> fn) {
+  if (!fn) return {};
+  uint64_t id = ++callbacks_->lastId;
+  callbacks_->frameHooks.Add(id, std::move(fn));
+  return CallbackHandle(callbacks_, CallbackHandle::Kind::FrameHook, id);
+}
+
+CallbackHandle Engine::SetInputFilter(std::function<bool(const InputEvent&)> fn) {
+  if (!fn) {
+    callbacks_->Remove(CallbackHandle::Kind::InputFilter, callbacks_->filterId);
+    return {};
+  }
+  uint64_t id = ++callbacks_->lastId;
+  std::shared_ptr<const EngineCallbacks::Filter> old = std::move(callbacks_->filter);
+  callbacks_->filter = std::make_shared<const EngineCallbacks::Filter>(std::move(fn));
+  callbacks_->filterId = id;
+  return CallbackHandle(callbacks_, CallbackHandle::Kind::InputFilter, id);
+}
+
 Engine* Engine::Get() { return g_engine; }
 
 Engine::Engine(const EngineOptions& options)
-    : options_(options), prefs_([](std::string_view line) { Log(line); }), previous_(g_engine) {
+    : options_(options),
+      prefs_([](std::string_view line) { Log(line); }),
+      callbacks_(std::make_shared<EngineCallbacks>()),
+      previous_(g_engine) {
   g_engine = this;
   dataDir_ = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
   std::error_code ec;
@@ -214,9 +385,9 @@ void Engine::PollEvents() {
       default:
         continue;
     }
-    if (!inputFilter_ || !inputFilter_(ie)) input_.Apply(ie);
+    if (!callbacks_->Filtered(ie)) input_.Apply(ie);
   }
-  input_.ApplyQueued(inputFilter_);
+  input_.ApplyQueued([this](const InputEvent& queued) { return callbacks_->Filtered(queued); });
 }
 
 void Engine::Frame() {
@@ -227,12 +398,12 @@ void Engine::Frame() {
   world_->time.Advance(measured);
 
   PollEvents();
-  for (auto& fn : betweenFrames_) fn();
+  callbacks_->betweenFrames.Run();
   world_->RunStarts();
   if (systems_) systems_->BeforeUpdate();
   world_->RunUpdates();
   world_->RunRoutines();
-  for (auto& fn : frameHooks_) fn();
+  callbacks_->frameHooks.Run();
   if (systems_) systems_->AfterRoutines();
   world_->RunLateUpdates();
   world_->EndFrame();
@@ -259,7 +430,7 @@ void Engine::Draw() {
   SDL_RenderFillRect(renderer_, &viewport_);
   drawList_.Reset(MainView());
   BuildDrawList(*world_, drawList_);
-  for (auto& fn : overlays_) fn(drawList_);
+  callbacks_->overlays.Run(drawList_);
   drawList_.Submit(renderer_);
   for (const auto& path : shots_) {
     std::vector<uint8_t> rgb(static_cast<size_t>(viewport_.w) * static_cast<size_t>(viewport_.h) * 3);

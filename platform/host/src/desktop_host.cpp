@@ -36,16 +36,19 @@ DesktopHost::DesktopHost(engine::Engine& engine, DesktopHostSettings settings)
   }
   splashImage_ = engine_.assets().Exists("UI/splash", ".png") ? engine_.assets().LoadSprite("UI/splash")
                                                               : nullptr;
-  engine_.AddBetweenFrames([this] {
+  betweenFrames_ = engine_.AddBetweenFrames([this] {
     Tick(engine_.time().unscaledDeltaTime);
     MessageChannel::Get().Deliver(engine_.world());
   });
-  engine_.AddOverlay([this](engine::DrawList& list) { Draw(list); });
-  engine_.SetInputFilter([this](const engine::InputEvent& e) { return Filter(e); });
+  overlay_ = engine_.AddOverlay([this](engine::DrawList& list) { Draw(list); });
+  inputFilter_ = engine_.SetInputFilter([this](const engine::InputEvent& e) { return Filter(e); });
 }
 
 DesktopHost::~DesktopHost() {
-  engine_.SetInputFilter({});
+  // Out of the engine first: its next frame must not reach this host.
+  betweenFrames_.Reset();
+  overlay_.Reset();
+  inputFilter_.Reset();
   for (auto& [k, l] : labels_) SDL_DestroyTexture(l.tex);
   if (white_) SDL_DestroyTexture(white_);
 }

@@ -3,6 +3,7 @@
 // store, audio and the world, and the frame loop that drives them. One at a time.
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +24,39 @@ namespace engine {
 
 class AudioSystem;
 class EngineSystems;
+struct EngineCallbacks;
+
+// Keeps one callback added to the engine (between frames, overlay, frame hook or the input
+// filter) and removes it when it is destroyed or reset. Move-only. Whoever owns the handle
+// owns the registration: keep it as long as the objects the callback uses are alive, and
+// let it go before they do (a member declared after what the callback touches, or reset
+// first in the destructor). Removing is safe at any time: from inside the callback itself
+// or another one in the same pass, and after the engine is gone (then it does nothing).
+// A callback removed during a pass is not called again, not even later in that pass.
+class [[nodiscard]] CallbackHandle {
+ public:
+  CallbackHandle() = default;
+  ~CallbackHandle() { Reset(); }
+  CallbackHandle(CallbackHandle&& other) noexcept;
+  CallbackHandle& operator=(CallbackHandle&& other) noexcept;
+  CallbackHandle(const CallbackHandle&) = delete;
+  CallbackHandle& operator=(const CallbackHandle&) = delete;
+
+  // Removes the callback now; an empty handle stays empty.
+  void Reset();
+  // Whether this handle still holds a callback of a living engine.
+  bool active() const;
+
+ private:
+  friend class Engine;
+  friend struct EngineCallbacks;
+  enum class Kind { BetweenFrames, Overlay, FrameHook, InputFilter };
+  CallbackHandle(std::weak_ptr<EngineCallbacks> owner, Kind kind, uint64_t id)
+      : owner_(std::move(owner)), kind_(kind), id_(id) {}
+  std::weak_ptr<EngineCallbacks> owner_;
+  Kind kind_ = Kind::BetweenFrames;
+  uint64_t id_ = 0;
+};
 
 struct EngineOptions {
   bool headless = false;     // SDL's offscreen video driver and the dummy audio driver
@@ -83,15 +117,21 @@ class Engine {
   bool quitRequested() const { return quit_; }
   void RequestQuit() { quit_ = true; }
 
-  // Runs between frames on the main thread (the host's message channel).
-  void AddBetweenFrames(std::function<void()> fn) { betweenFrames_.push_back(std::move(fn)); }
+  // The callbacks below stay registered as long as the returned handle lives (see
+  // CallbackHandle); dropping the handle at once removes them at once. Each kind runs in
+  // the order added; one added while its kind is running first runs in the next pass.
+  //
+  // Runs between frames on the main thread, after input, before starts (the host's clock
+  // and message channel).
+  CallbackHandle AddBetweenFrames(std::function<void()> fn);
   // Drawn over the game each frame, in canvas units (the host's splash, banner, video).
-  void AddOverlay(std::function<void(DrawList&)> fn) { overlays_.push_back(std::move(fn)); }
+  CallbackHandle AddOverlay(std::function<void(DrawList&)> fn);
   // Sees every input event first (a person's and injected ones); returning true keeps
-  // the event from the game (the host's own screens use this while they are shown).
-  void SetInputFilter(std::function<bool(const InputEvent&)> fn) { inputFilter_ = std::move(fn); }
+  // the event from the game (the host's own screens use this while they are shown). One
+  // filter at a time: a new one replaces the old, whose handle then removes nothing.
+  CallbackHandle SetInputFilter(std::function<bool(const InputEvent&)> fn);
   // Runs in the update phase after routines, before tweens (systems added by layers above).
-  void AddFrameHook(std::function<void()> fn) { frameHooks_.push_back(std::move(fn)); }
+  CallbackHandle AddFrameHook(std::function<void()> fn);
 
   // Writes the screen as PNG (RGB) when this frame has been drawn.
   void QueueScreenshot(std::filesystem::path path) { shots_.push_back(std::move(path)); }
@@ -123,9 +163,8 @@ class Engine {
   SDL_Texture* white_ = nullptr;
   Uint64 lastCounter_ = 0;
   bool quit_ = false;
-  std::vector<std::function<void()>> betweenFrames_, frameHooks_;
-  std::vector<std::function<void(DrawList&)>> overlays_;
-  std::function<bool(const InputEvent&)> inputFilter_;
+  // Shared with the handles (weakly) so that one outliving the engine finds nothing.
+  std::shared_ptr<EngineCallbacks> callbacks_;
   Engine* previous_ = nullptr;
 };
 

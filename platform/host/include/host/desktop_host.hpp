@@ -24,7 +24,10 @@ struct DesktopHostSettings {
 
 class DesktopHost : public NativeHost {
  public:
-  // Hooks itself into the engine: overlay drawing, input filter, per-frame clock.
+  // Hooks itself into the engine: overlay drawing, input filter, per-frame clock and the
+  // delivery of the message channel. `engine` must outlive the host; destroying the host
+  // takes all of these out of the engine again (its input filter only if it is still the
+  // engine's current one).
   DesktopHost(engine::Engine& engine, DesktopHostSettings settings);
   ~DesktopHost() override;
   DesktopHost(const DesktopHost&) = delete;
@@ -74,6 +77,8 @@ class DesktopHost : public NativeHost {
   };
   std::map<std::pair<std::string, int>, LabelTexture> labels_;
   std::shared_ptr<engine::Sprite> splashImage_;
+  // Last, so they go first: the engine stops calling in before anything above dies.
+  engine::CallbackHandle betweenFrames_, overlay_, inputFilter_;
 };
 
 }  // namespace host
