@@ -1,5 +1,6 @@
 // Every skeleton, atlas and image the dress-up scenes load by name, read back with the game's
 // own loaders from the generated asset root.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "skeleton/animation_state.hpp"
 #include "skeleton/atlas.hpp"
+#include "skeleton/attachment.hpp"
 #include "skeleton/color.hpp"
+#include "skeleton/skeleton.hpp"
 #include "skeleton/skeleton_loader.hpp"
 
 namespace {
@@ -188,6 +192,111 @@ TEST_F(GeneratedSet, EverySkeletonKnowsTheBodyAnimations) {
   for (const auto& d : others) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(AnimationNames(*d), names) << d->atlasPath();
+  }
+}
+
+// The body draws its forearms under the dress and the face; poses that bring a forearm in front
+// show the hand skeleton's copy instead (a slot of the hand's long tint list).
+struct ForearmLayers {
+  const char* body;   // the body skeleton's slot
+  const char* front;  // the hand skeleton's slot with the front copy
+};
+const ForearmLayers kForearms[] = {{"armR", "handR2"}, {"armL", "handL2"}};
+
+bool Shows(skeleton::Skeleton& s, const char* slot) {
+  const skeleton::Slot* found = s.FindSlot(slot);
+  return found != nullptr && found->attachment != nullptr;
+}
+
+TEST_F(GeneratedSet, EveryAnimationDrawsEachForearmOnExactlyOneLayer) {
+  ASSERT_NE(body_, nullptr);
+  ASSERT_NE(hand_, nullptr);
+  skeleton::Skeleton body(body_), hand(hand_);
+  skeleton::AnimationState bodyState(body_), handState(hand_);
+  auto play = [&](const std::string& name) {
+    ASSERT_NE(bodyState.SetAnimation(0, name, false), nullptr) << name;
+    ASSERT_NE(handState.SetAnimation(0, name, false), nullptr) << name;
+    bodyState.Update(0.5f);
+    handState.Update(0.5f);
+    bodyState.Apply(body);
+    handState.Apply(hand);
+  };
+  // Each animation after each other one, as the pose scene plays them without a reset in
+  // between: a pose that brings an arm forward must not leave it there for the next.
+  const std::vector<std::string> names = AnimationNames(*body_);
+  int inFront = 0;
+  for (const std::string& before : names) {
+    for (const std::string& now : names) {
+      play(before);
+      play(now);
+      for (const ForearmLayers& f : kForearms) {
+        const bool back = Shows(body, f.body), front = Shows(hand, f.front);
+        EXPECT_NE(back, front) << before << " then " << now << ": " << f.body;
+        inFront += front ? 1 : 0;
+      }
+      // The other scenes (the bag scene's random picks) tint only the short hand list.
+      if (now.rfind("pose", 0) != 0) {
+        for (const char* slot : {"handL2", "handL3", "handL4", "handR2", "handR3", "handR4"}) {
+          EXPECT_FALSE(Shows(hand, slot)) << before << " then " << now << ": " << slot;
+        }
+      }
+    }
+  }
+  EXPECT_GT(inFront, 0) << "no pose brings a forearm in front of the bodice";
+}
+
+// The pixels of a region as stored on its atlas page.
+std::vector<std::uint32_t> RegionPixels(const std::string& atlasPath,
+                                        const skeleton::Attachment& a) {
+  const fs::path page = File(atlasPath, ".json").parent_path() / a.page().file;
+  cairo_surface_t* s = cairo_image_surface_create_from_png(page.c_str());
+  std::vector<std::uint32_t> out;
+  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+    const skeleton::AtlasRegion& r = a.region();
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = r.y; y < r.y + r.height; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+      out.insert(out.end(), row + r.x, row + r.x + r.width);
+    }
+  }
+  cairo_surface_destroy(s);
+  return out;
+}
+
+TEST_F(GeneratedSet, FrontForearmsAreTheBodysOwnForearms) {
+  ASSERT_NE(body_, nullptr);
+  ASSERT_NE(hand_, nullptr);
+  for (const ForearmLayers& f : kForearms) {
+    const int backSlot = body_->FindSlotIndex(f.body), frontSlot = hand_->FindSlotIndex(f.front);
+    ASSERT_GE(backSlot, 0) << f.body;
+    ASSERT_GE(frontSlot, 0) << f.front;
+    // Same bone, and no setup attachment: only the poses show it.
+    EXPECT_EQ(body_->bones()[static_cast<std::size_t>(body_->slots()[backSlot].bone)].name,
+              hand_->bones()[static_cast<std::size_t>(hand_->slots()[frontSlot].bone)].name);
+    EXPECT_TRUE(hand_->slots()[static_cast<std::size_t>(frontSlot)].attachmentName.empty());
+    const skeleton::Attachment* back = body_->defaultSkin().Find(backSlot, f.body);
+    const skeleton::Attachment* front = hand_->defaultSkin().Find(frontSlot, f.body);
+    ASSERT_NE(back, nullptr) << f.body;
+    ASSERT_NE(front, nullptr) << f.front;
+    ASSERT_EQ(back->type(), skeleton::AttachmentType::kRegion);
+    ASSERT_EQ(front->type(), skeleton::AttachmentType::kRegion);
+    const auto& b = static_cast<const skeleton::RegionAttachment&>(*back).placement();
+    const auto& c = static_cast<const skeleton::RegionAttachment&>(*front).placement();
+    EXPECT_EQ(b.x, c.x);
+    EXPECT_EQ(b.y, c.y);
+    EXPECT_EQ(b.rotation, c.rotation);
+    EXPECT_EQ(b.scaleX, c.scaleX);
+    EXPECT_EQ(b.scaleY, c.scaleY);
+    EXPECT_EQ(b.width, c.width);
+    EXPECT_EQ(b.height, c.height);
+    EXPECT_EQ(back->color(), front->color());
+    // The same picture, so the game's skin tint turns both the same colour.
+    EXPECT_EQ(back->region().rotated, front->region().rotated);
+    const std::vector<std::uint32_t> bp = RegionPixels(kPrincess + "body_Atlas", *back);
+    const std::vector<std::uint32_t> fp = RegionPixels(kPrincess + "hand_Atlas", *front);
+    EXPECT_FALSE(bp.empty());
+    EXPECT_TRUE(bp == fp) << f.body << " and its front copy differ";
   }
 }
 

@@ -276,9 +276,10 @@ void GloveArm(cairo_t* cr, int n, HandSide side) {
   const GloveDesign& d = Design(n);
   if (d.length == Length::kWrist) return;
   const ArmPts a = ArmOf(side);
-  // Even the long ones stop short of the elbow: the glove skeleton is drawn over the face and
-  // hair (with the hands), so a glove on a raised arm must not reach across the face.
-  const double from = d.length == Length::kOpera ? 0.3 : 0.6;
+  // The glove skeleton is drawn last, over the face and the hair. Where a pose brings the forearm
+  // in front it is drawn there too; where the forearm stays under the hair (a raised arm), its
+  // elbow end may lie under a lock, so even the long ones stop a little short of the elbow.
+  const double from = d.length == Length::kOpera ? 0.15 : 0.45;
   const Pt top = {a.elbow.x + (a.wrist.x - a.elbow.x) * from,
                   a.elbow.y + (a.wrist.y - a.elbow.y) * from};
   const Pt wrist = {a.wrist.x, a.wrist.y + 4};

@@ -1,6 +1,6 @@
 // Previews of the dressed princess, read back from the generated skeletons and atlases: the
 // ten poses and the other animations in full outfits (dress, shoes, wings, bag and gloves),
-// every dress, wing, bag, glove and shoe on the princess, and three princesses at full size.
+// every dress, wing, bag, glove and shoe on the princess, and four princesses at full size.
 // Written to <sheets>/WearPreview.png, WearParts.png and WearLarge.png for reviewers; they show
 // at once a piece that does not fit its bone or a skin that shows nothing.
 #include <algorithm>
@@ -137,19 +137,26 @@ struct Wardrobe {
       d.skin = prefix + std::to_string(n);
       return d;
     };
-    if (o.wing > 0) wing.Draw(cr, bones, outfit("wing", o.wing));
-    h[0].Draw(cr, bones, hairLook);
-    body.Draw(cr, bones, bodyLook);
-    if (o.dress >= 0) dress.Draw(cr, bones, outfit("dress", o.dress));
+    // Each skeleton as the animation keys its attachments (the arms that come to the front).
+    auto draw = [&](const SkeletonView& v, Dressing d) {
+      for (auto& [slot, name] : pose::PosedAttachments(v.json(), o.anim, o.t)) {
+        d.attachment[slot] = name;
+      }
+      v.Draw(cr, bones, d);
+    };
+    if (o.wing > 0) draw(wing, outfit("wing", o.wing));
+    draw(h[0], hairLook);
+    draw(body, bodyLook);
+    if (o.dress >= 0) draw(dress, outfit("dress", o.dress));
     if (o.bag > 0) {
-      bagBelt.Draw(cr, bones, outfit("bagL", o.bag));
-      bag.Draw(cr, bones, outfit("bagL", o.bag));
+      draw(bagBelt, outfit("bagL", o.bag));
+      draw(bag, outfit("bagL", o.bag));
     }
-    h[1].Draw(cr, bones, hairLook);
-    face.Draw(cr, bones, skin);
-    h[2].Draw(cr, bones, hairLook);
-    hand.Draw(cr, bones, skin);
-    if (o.glove > 0) glove.Draw(cr, bones, outfit("glove", o.glove));
+    draw(h[1], hairLook);
+    draw(face, skin);
+    draw(h[2], hairLook);
+    draw(hand, skin);
+    if (o.glove > 0) draw(glove, outfit("glove", o.glove));
   }
 };
 
@@ -299,7 +306,7 @@ void WearPreviewStep(const Context& ctx) {
   }
   {
     Sheet s;
-    s.columns = 3;
+    s.columns = 4;
     s.scale = 1.0;
     s.view = {76, 60, 600, 960};
     Outfit a = FullOutfit(0, "", "0_idle", 0);
@@ -308,8 +315,12 @@ void WearPreviewStep(const Context& ctx) {
     Outfit b = FullOutfit(5, "", "pose6_idle", 1.0);
     Outfit c = FullOutfit(8, "", "pose2_idle", 1.0);
     c.wing = 0;
-    s.frames = {a, b, c};
-    DrawSheet(master, s, std::min(threads, 3u)).WritePng(ctx.sheetDir / "WearLarge.png");
+    // Forearms in front of the bodice (the hand skeleton's copies), in a sleeveless dress.
+    Outfit d = FullOutfit(2, "", "pose5_idle", 1.0);
+    d.dress = 3;
+    d.wing = 0;
+    s.frames = {a, b, c, d};
+    DrawSheet(master, s, std::min(threads, 4u)).WritePng(ctx.sheetDir / "WearLarge.png");
   }
   std::printf("artgen:   %-12s %6.2f s\n", "wear preview",
               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

@@ -2,6 +2,7 @@
 // and shoes 0) standing in the held last frame of the rig's "poseN_idle" animation.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dress_designs.hpp"
@@ -9,6 +10,7 @@
 #include "job.hpp"
 #include "pose_view.hpp"
 #include "princess_parts.hpp"
+#include "rig.hpp"
 #include "shoes_designs.hpp"
 
 namespace artgen::wear {
@@ -21,11 +23,27 @@ constexpr int kPoses = 10;
 constexpr int kHairStyle = 1;  // a shoulder-length bob: it leaves the arms in view
 
 // The princess in the game's layer order: back hair, body, dress, middle hair, face, front
-// hair, hands; every part on its bone.
-void MiniPrincess(cairo_t* cr, const pose::BoneMatrices& bones, const hair::Style& st) {
+// hair, the arms the pose brings to the front, hands; every part on its bone.
+void MiniPrincess(cairo_t* cr, const std::string& anim, const pose::BoneMatrices& bones,
+                  const hair::Style& st) {
   const Rgb hairColour = pal::kHair[2].colour;
   auto on = [&](const char* bone, const std::function<void(cairo_t*)>& draw) {
     pose::OnBone(cr, bones, bone, draw);
+  };
+  // The body's arm piece of slot "armR", "armRU", "armL" or "armLU", drawn on its bone when the
+  // pose shows it on that layer (`front`: as the hand skeleton's front copy).
+  auto arm = [&](std::string_view slot, bool front) {
+    if (rig::InFront(anim, slot) != front) return;
+    const Side s = slot[3] == 'R' ? Side::kR : Side::kL;
+    const bool upper = slot.size() > 4;
+    const std::string bone = (upper ? "upperArm" : "foreArm") + std::string(slot.substr(3, 1));
+    on(bone.c_str(), [s, upper](cairo_t* k) {
+      if (upper) {
+        princess::UpperArm(k, s);
+      } else {
+        princess::ForeArm(k, s);
+      }
+    });
   };
   on("hairB", [&](cairo_t* k) { hair::Whole(k, st.back, hairColour); });
   on("shinL", [](cairo_t* k) { princess::Shin(k, Side::kL); });
@@ -35,15 +53,16 @@ void MiniPrincess(cairo_t* cr, const pose::BoneMatrices& bones, const hair::Styl
   on("footL", [](cairo_t* k) { Shoe(k, 0, ShoeSide::kL); });
   on("footR", [](cairo_t* k) { Shoe(k, 0, ShoeSide::kR); });
   on("hip", [](cairo_t* k) { princess::Hips(k); });
-  on("upperArmL", [](cairo_t* k) { princess::UpperArm(k, Side::kL); });
-  on("upperArmR", [](cairo_t* k) { princess::UpperArm(k, Side::kR); });
+  arm("armLU", false);
+  arm("armRU", false);
   on("chest", [](cairo_t* k) { princess::Torso(k); });
-  on("foreArmL", [](cairo_t* k) { princess::ForeArm(k, Side::kL); });
-  on("foreArmR", [](cairo_t* k) { princess::ForeArm(k, Side::kR); });
+  arm("armL", false);
+  arm("armR", false);
   for (const DressPiece& p : DressPieces(0)) on(p.bone.c_str(), p.draw);
   on("hairD", [&](cairo_t* k) { hair::Whole(k, st.middle, hairColour); });
   on("head", [](cairo_t* k) { princess::HeadPreview(k, 0); });
   on("hairU", [&](cairo_t* k) { hair::Whole(k, st.front, hairColour); });
+  for (const rig::FrontArm& f : rig::FrontArms()) arm(f.bodySlot, true);
   for (Side s : {Side::kR, Side::kL}) {
     on(s == Side::kR ? "handR" : "handL", [s](cairo_t* k) {
       princess::Hand(k, s, 0);
@@ -55,10 +74,11 @@ void MiniPrincess(cairo_t* cr, const pose::BoneMatrices& bones, const hair::Styl
 void PoseJob(const Context& ctx) {
   const hair::Style st = hair::MakeStyle(kHairStyle);
   for (int n = 1; n <= kPoses; ++n) {
-    const pose::BoneMatrices bones = pose::RigPosed("pose" + std::to_string(n) + "_idle", 1.0);
+    const std::string anim = "pose" + std::to_string(n) + "_idle";
+    const pose::BoneMatrices bones = pose::RigPosed(anim, 1.0);
     // A soft spotlight behind her, so the near-white skin reads on the white card.
     const Canvas card = FittedCard(
-        kCard, [&](cairo_t* cr) { MiniPrincess(cr, bones, st); }, 10, 1,
+        kCard, [&](cairo_t* cr) { MiniPrincess(cr, anim, bones, st); }, 10, 1,
         [n](cairo_t* cr) {
           cairo_new_path(cr);
           Circle(cr, kCard / 2.0, kCard / 2.0 - 4, 58);

@@ -113,6 +113,26 @@ BoneMatrices RigPosed(std::string_view animation, double t) {
   return Posed(rig, animation, t);
 }
 
+std::map<std::string, std::string> PosedAttachments(const Json& skeleton,
+                                                    std::string_view animation, double t) {
+  std::map<std::string, std::string> out;
+  if (!skeleton.contains("animations")) return out;
+  for (const Json& a : skeleton["animations"]) {
+    if (a["name"] != animation || !a.contains("slots")) continue;
+    for (const Json& st : a["slots"]) {
+      if (!st.contains("attachment") || st["attachment"].empty()) continue;
+      // The last key at or before t; before the first key, the first key holds.
+      const Json* key = &st["attachment"].front();
+      for (const Json& k : st["attachment"]) {
+        if (k["time"].get<double>() <= t) key = &k;
+      }
+      const Json& name = (*key)["name"];
+      out[st["slot"].get<std::string>()] = name.is_null() ? std::string() : name.get<std::string>();
+    }
+  }
+  return out;
+}
+
 void OnBone(cairo_t* cr, const BoneMatrices& bones, const std::string& bone,
             const std::function<void(cairo_t*)>& draw) {
   cairo_save(cr);

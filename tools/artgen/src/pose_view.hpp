@@ -27,6 +27,12 @@ BoneMatrices Posed(const Json& skeleton, std::string_view animation, double t);
 // The rig's own bones and animations, posed (for drawing parts that are not in a file yet).
 BoneMatrices RigPosed(std::string_view animation, double t);
 
+// The attachments `animation` of `skeleton` keys, as in force at time `t`: slot name to
+// attachment name ("" for none). Slots it does not key are left out. Merge into a Dressing's
+// `attachment` to draw the skeleton as the game shows it while the animation plays.
+std::map<std::string, std::string> PosedAttachments(const Json& skeleton,
+                                                    std::string_view animation, double t);
+
 // Runs `draw` with the context transformed by bone `bone` of `bones` (identity if unknown).
 void OnBone(cairo_t* cr, const BoneMatrices& bones, const std::string& bone,
             const std::function<void(cairo_t*)>& draw);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "atlas.hpp"
@@ -175,14 +176,42 @@ void FaceJob(const Context& ctx) {
   if (!Finish(ctx, parts, b, "face")) throw std::runtime_error("face skeleton not written");
 }
 
+// The body's own drawing of a front arm piece (the same picture on the same bone).
+void ArmPiece(cairo_t* cr, const rig::FrontArm& f) {
+  const std::string_view bone = f.bone;
+  const Side s = bone.back() == 'R' ? Side::kR : Side::kL;
+  if (bone.starts_with("upper")) {
+    UpperArm(cr, s);
+  } else {
+    ForeArm(cr, s);
+  }
+}
+
+const rig::FrontArm* FrontArmIn(std::string_view handSlot) {
+  for (const rig::FrontArm& f : rig::FrontArms()) {
+    if (f.handSlot == handSlot) return &f;
+  }
+  return nullptr;
+}
+
+// The hands: the resting mitten and its thumb (shown in the setup pose), and in the slots of
+// rig::FrontArms() the front copies of the arms, drawn before the hands so the wrist stays under
+// the hand. The other variant slots hold spare hands no animation shows.
 void HandJob(const Context& ctx) {
   Parts parts;
   rig::SkeletonBuilder b(kDir + "hand_Atlas");
+  for (const rig::FrontArm& f : rig::FrontArms()) {
+    const std::string region = f.bodySlot;
+    const Item& it = parts.Add(region, Draw([&f](cairo_t* cr) { ArmPiece(cr, f); }));
+    b.AddSlot(f.handSlot, f.bone);
+    b.Add("default", f.handSlot, rig::Place(region, region, it.image, f.bone));
+  }
   for (Side s : {Side::kR, Side::kL}) {
     const std::string side = s == Side::kR ? "R" : "L";
     const char* bone = s == Side::kR ? "handR" : "handL";
     for (int v = 0; v <= 4; ++v) {
       const std::string slot = "hand" + side + (v == 0 ? "" : std::to_string(v));
+      if (FrontArmIn(slot) != nullptr) continue;
       const Item& it = parts.Add(slot, Draw([s, v](cairo_t* cr) { Hand(cr, s, v); }));
       b.AddSlot(slot, bone, v <= 1 ? slot : std::string());
       b.Add("default", slot, rig::Place(slot, it.region, it.image, bone));

@@ -14,6 +14,7 @@
 #include "atlas.hpp"
 #include "draw.hpp"
 #include "palette.hpp"
+#include "pose_view.hpp"
 #include "sheet.hpp"
 
 namespace artgen {
@@ -352,20 +353,27 @@ void PreviewStep(const Context& ctx) {
       lk.tint["xoa_lip_up"] = pal::kWhite;
       lk.tint["xoa_lip_down"] = pal::kWhite;
     }
+    // A skeleton posed, with the attachments the animation keys (the arms that come forward).
+    auto draw = [&](const Skel& s, Look l) {
+      for (auto& [slot, name] : pose::PosedAttachments(s.json, f.anim, f.t)) {
+        l.attachment[slot] = name;
+      }
+      DrawSkel(cr, s, Pose(s, f.anim, f.t), l);
+    };
     if (f.single) {
       lk.tint["hair"] = kRaceHair[static_cast<std::size_t>(f.race)];
       lk.attachment["xoa_headband"] = kRaceBand[static_cast<std::size_t>(f.race)];
-      DrawSkel(cr, single, Pose(single, f.anim, f.t), lk);
+      draw(single, lk);
     } else {
       std::array<Skel, 3>& h = hairOf(f.style);
       Look hl;
       hl.skin = "hair" + std::to_string(f.style) + "_" + f.colour;
-      if (h[0].ok) DrawSkel(cr, h[0], Pose(h[0], f.anim, f.t), hl);
-      DrawSkel(cr, body, Pose(body, f.anim, f.t), lk);
-      if (h[1].ok) DrawSkel(cr, h[1], Pose(h[1], f.anim, f.t), hl);
-      DrawSkel(cr, face, Pose(face, f.anim, f.t), lk);
-      if (h[2].ok) DrawSkel(cr, h[2], Pose(h[2], f.anim, f.t), hl);
-      DrawSkel(cr, hand, Pose(hand, f.anim, f.t), lk);
+      if (h[0].ok) draw(h[0], hl);
+      draw(body, lk);
+      if (h[1].ok) draw(h[1], hl);
+      draw(face, lk);
+      if (h[2].ok) draw(h[2], hl);
+      draw(hand, lk);
     }
   };
   const double scale = 0.3;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace artgen::rig {
 
@@ -69,6 +70,7 @@ struct Anim {
   std::string name;
   double duration;
   std::vector<Track> tracks;
+  std::vector<std::string> front = {};  // body slots of FrontArms() shown by their front copies
 };
 
 Track R(std::string bone, std::vector<Key> keys) {
@@ -134,14 +136,16 @@ Anim Twirl() {
 
 Anim Wave() {
   Anim a{"2_wave", 2.2, {}};
-  std::vector<Key> fore = {{0, 0, 0}, {0.35, 25, 0}};
+  // The raised arm stays out to the side, clear of the hair: the body draws it under the face
+  // and the hair, while the hand is drawn over them.
+  std::vector<Key> fore = {{0, 0, 0}, {0.35, -5, 0}};
   for (int i = 0; i < 3; ++i) {
-    fore.push_back({0.6 + i * 0.45, -12, 0});
-    fore.push_back({0.82 + i * 0.45, 25, 0});
+    fore.push_back({0.6 + i * 0.45, -40, 0});
+    fore.push_back({0.82 + i * 0.45, -5, 0});
   }
   fore.push_back({2.2, 0, 0});
   a.tracks = {
-      R("upperArmR", {{0, 0, 0, Curve::kEaseOut}, {0.35, -140, 0}, {1.85, -140, 0}, {2.2, 0, 0}}),
+      R("upperArmR", {{0, 0, 0, Curve::kEaseOut}, {0.35, -112, 0}, {1.85, -112, 0}, {2.2, 0, 0}}),
       R("foreArmR", fore),
       R("handR", {{0, 0, 0}, {0.35, 10, 0}, {1.85, 10, 0}, {2.2, 0, 0}}),
       R("head", {{0, 0, 0}, {0.4, 6, 0}, {1.85, 6, 0}, {2.2, 0, 0}}),
@@ -188,8 +192,9 @@ Anim Jump() {
       R("shinR", {{0, 0, 0}, {0.2, 32, 0}, {0.5, 0, 0}, {0.8, 0, 0}, {0.95, 26, 0}, {1.3, 0, 0}}),
       R("thighL", {{0, 0, 0}, {0.2, 16, 0}, {0.5, 0, 0}, {0.8, 0, 0}, {0.95, 13, 0}, {1.3, 0, 0}}),
       R("shinL", {{0, 0, 0}, {0.2, -32, 0}, {0.5, 0, 0}, {0.8, 0, 0}, {0.95, -26, 0}, {1.3, 0, 0}}),
-      R("upperArmR", {{0, 0, 0}, {0.2, 18, 0}, {0.5, -150, 0}, {0.85, -40, 0}, {1.3, 0, 0}}),
-      R("upperArmL", {{0, 0, 0}, {0.2, -18, 0}, {0.5, 150, 0}, {0.85, 40, 0}, {1.3, 0, 0}}),
+      // Arms up in a V that keeps the hands outside the hair.
+      R("upperArmR", {{0, 0, 0}, {0.2, 18, 0}, {0.5, -128, 0}, {0.85, -40, 0}, {1.3, 0, 0}}),
+      R("upperArmL", {{0, 0, 0}, {0.2, -18, 0}, {0.5, 128, 0}, {0.85, 40, 0}, {1.3, 0, 0}}),
       S("skirt", {{0, 1, 1}, {0.5, 1.06, 1.05}, {0.95, 1.1, 0.95}, {1.3, 1, 1}}),
       R("hairB", {{0, 0, 0}, {0.5, -3, 0}, {0.9, 4, 0}, {1.3, 0, 0}}),
       T("hairB", {{0, 0, 0}, {0.5, 0, -10}, {0.9, 0, 6}, {1.3, 0, 0}}),
@@ -198,13 +203,14 @@ Anim Jump() {
   return a;
 }
 
-// A pose: every listed bone turns to its angle in 0.6 s (ease out) and holds.
+// A pose: every listed bone turns to its angle in 0.6 s (ease out) and holds. `front`: the body
+// slots of FrontArms() whose front copies it shows from its start.
 struct Target {
   const char* bone;
   double angle;
 };
-Anim Pose(int n, std::vector<Target> turns, Pt hipShift = {}) {
-  Anim a{"pose" + std::to_string(n) + "_idle", 1.0, {}};
+Anim Pose(int n, std::vector<Target> turns, Pt hipShift = {}, std::vector<std::string> front = {}) {
+  Anim a{"pose" + std::to_string(n) + "_idle", 1.0, {}, std::move(front)};
   for (const Target& t : turns) {
     a.tracks.push_back(
         R(t.bone, {{0, 0, 0, Curve::kEaseOut}, {0.6, t.angle, 0}, {1.0, t.angle, 0}}));
@@ -222,6 +228,11 @@ const std::vector<Anim>& Animations() {
     std::vector<Anim> v = {Idle(), Twirl(), Wave(), Curtsy(), Jump()};
     // 1 cheer, 2 hands on hips, 3 hello, 4 blown kiss, 5 hands under the chin, 6 ballerina,
     // 7 ta-da, 8 lean and sway, 9 shy, 10 star.
+    // A forearm that crosses the bodice or comes up to the chin is drawn in front (4, 5, 9).
+    // The others stay on the body, under the dress and the hair: hands on hips rest on the
+    // bodice's edge (so a long sleeve still covers the arm), raised hands stay clear of the hair
+    // and the face, and the elbows of the front forearms sit at the torso's edge, where the
+    // upper arm, always behind the torso, meets them.
     v.push_back(Pose(1,
                      {{"upperArmR", -100},
                       {"foreArmR", -35},
@@ -232,12 +243,12 @@ const std::vector<Anim>& Animations() {
                       {"head", -3}},
                      {-4, 2}));
     v.push_back(Pose(2,
-                     {{"upperArmR", -40},
-                      {"foreArmR", 98},
-                      {"handR", 20},
-                      {"upperArmL", 40},
-                      {"foreArmL", -98},
-                      {"handL", -20},
+                     {{"upperArmR", -46},
+                      {"foreArmR", 92},
+                      {"handR", 10},
+                      {"upperArmL", 46},
+                      {"foreArmL", -92},
+                      {"handL", -10},
                       {"head", 6},
                       {"chest", 2}},
                      {6, 0}));
@@ -247,25 +258,31 @@ const std::vector<Anim>& Animations() {
                          {"upperArmL", 8},
                          {"head", 7},
                          {"chest", 2}}));
-    v.push_back(Pose(4, {{"upperArmL", -35},
-                         {"foreArmL", -125},
-                         {"handL", -25},
-                         {"upperArmR", -22},
-                         {"foreArmR", -12},
-                         {"head", -7},
-                         {"chest", -2}}));
-    v.push_back(Pose(5, {{"upperArmR", 24},
-                         {"foreArmR", 138},
-                         {"upperArmL", -24},
-                         {"foreArmL", -138},
-                         {"head", 9},
-                         {"thighL", -4},
-                         {"shinL", 8}}));
+    v.push_back(Pose(4,
+                     {{"upperArmL", -20},
+                      {"foreArmL", -146},
+                      {"handL", -20},
+                      {"upperArmR", -22},
+                      {"foreArmR", -12},
+                      {"head", -7},
+                      {"chest", -2}},
+                     {}, {"armL"}));
+    v.push_back(Pose(5,
+                     {{"upperArmR", 24},
+                      {"foreArmR", 138},
+                      {"upperArmL", -24},
+                      {"foreArmL", -138},
+                      {"head", 9},
+                      {"thighL", -4},
+                      {"shinL", 8}},
+                     {}, {"armR", "armL"}));
     v.push_back(Pose(6,
-                     {{"upperArmR", -165},
-                      {"foreArmR", 58},
-                      {"upperArmL", 165},
-                      {"foreArmL", -58},
+                     {{"upperArmR", -118},
+                      {"foreArmR", -22},
+                      {"handR", -10},
+                      {"upperArmL", 75},
+                      {"foreArmL", -14},
+                      {"handL", -12},
                       {"thighL", 20},
                       {"shinL", -6},
                       {"head", -5}},
@@ -274,8 +291,9 @@ const std::vector<Anim>& Animations() {
                      {{"upperArmR", -95},
                       {"foreArmR", -10},
                       {"handR", -10},
-                      {"upperArmL", 40},
-                      {"foreArmL", -98},
+                      {"upperArmL", 46},
+                      {"foreArmL", -92},
+                      {"handL", -10},
                       {"head", 6},
                       {"chest", 3},
                       {"thighR", -5}},
@@ -292,14 +310,14 @@ const std::vector<Anim>& Animations() {
                       {"shinR", -14}},
                      {10, -4}));
     v.push_back(Pose(9,
-                     {{"upperArmR", 30},
-                      {"foreArmR", 76},
-                      {"upperArmL", -30},
-                      {"foreArmL", -76},
+                     {{"upperArmR", 14},
+                      {"foreArmR", 42},
+                      {"upperArmL", -14},
+                      {"foreArmL", -42},
                       {"head", -11},
                       {"thighL", -6},
                       {"shinL", 14}},
-                     {0, -4}));
+                     {0, -4}, {"armR", "armL"}));
     v.push_back(Pose(10,
                      {{"upperArmR", -88},
                       {"foreArmR", 4},
@@ -328,7 +346,18 @@ Json CurveJson(Curve c) {
   return "linear";
 }
 
-Json AnimationJson(const Anim& a) {
+std::vector<SlotKey> KeysOf(const Anim& a) {
+  std::vector<SlotKey> keys;
+  for (const FrontArm& f : FrontArms()) {
+    const bool front = std::find(a.front.begin(), a.front.end(), f.bodySlot) != a.front.end();
+    keys.push_back({f.bodySlot, front ? std::string() : std::string(f.bodySlot)});
+    keys.push_back({f.handSlot, front ? std::string(f.bodySlot) : std::string()});
+  }
+  return keys;
+}
+
+// `hasSlot` tells which slot keys this skeleton's file can hold.
+Json AnimationJson(const Anim& a, const std::function<bool(std::string_view)>& hasSlot) {
   Json j;
   j["name"] = a.name;
   j["duration"] = a.duration;
@@ -361,10 +390,51 @@ Json AnimationJson(const Anim& a) {
     bones.push_back(bj);
   }
   j["bones"] = bones;
+  Json slots = Json::array();
+  for (const SlotKey& k : KeysOf(a)) {
+    if (!hasSlot(k.slot)) continue;
+    Json key;
+    key["time"] = 0;
+    key["name"] = k.attachment.empty() ? Json(nullptr) : Json(k.attachment);
+    Json sj;
+    sj["slot"] = k.slot;
+    sj["attachment"] = Json::array({key});
+    slots.push_back(sj);
+  }
+  if (!slots.empty()) j["slots"] = slots;
   return j;
 }
 
 }  // namespace
+
+const std::vector<FrontArm>& FrontArms() {
+  // The hand skeleton draws these in this order, before the hands.
+  static const std::vector<FrontArm> arms = {
+      {"armR", "handR2", "foreArmR"},
+      {"armL", "handL2", "foreArmL"},
+  };
+  return arms;
+}
+
+const std::vector<SlotKey>& SlotKeys(std::string_view animation) {
+  static const std::vector<std::pair<std::string, std::vector<SlotKey>>> all = [] {
+    std::vector<std::pair<std::string, std::vector<SlotKey>>> v;
+    for (const Anim& a : Animations()) v.emplace_back(a.name, KeysOf(a));
+    return v;
+  }();
+  static const std::vector<SlotKey> none;
+  for (const auto& [name, keys] : all) {
+    if (name == animation) return keys;
+  }
+  return none;
+}
+
+bool InFront(std::string_view animation, std::string_view bodySlot) {
+  for (const SlotKey& k : SlotKeys(animation)) {
+    if (k.slot == bodySlot) return k.attachment.empty();
+  }
+  return false;
+}
 
 const std::vector<std::string>& AnimationNames() {
   static const std::vector<std::string> names = [] {
@@ -520,7 +590,9 @@ Json SkeletonBuilder::ToJson() const {
   }
   j["skins"] = skins;
   Json anims = Json::array();
-  for (const Anim& a : Animations()) anims.push_back(AnimationJson(a));
+  for (const Anim& a : Animations()) {
+    anims.push_back(AnimationJson(a, [this](std::string_view slot) { return HasSlot(slot); }));
+  }
   j["animations"] = anims;
   return j;
 }

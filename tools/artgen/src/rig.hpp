@@ -46,6 +46,29 @@ Pt BoneCanvas(std::string_view bone);
 // "pose10_idle" (each ends on a held frame).
 const std::vector<std::string>& AnimationNames();
 
+// The body skeleton draws its arms under the dress and the face. For poses that bring an arm in
+// front of the bodice or the face, the hand skeleton (drawn after the front hair) carries front
+// copies of the arm pieces: the same drawing on the same bone, in a slot of the hand's long
+// skin-tint list, so the game tints it like the body. Each pose shows either the body's piece or
+// its front copy; the attachment name is the body slot's name in both skeletons.
+struct FrontArm {
+  const char* bodySlot;  // the body skeleton's slot, e.g. "armR"
+  const char* handSlot;  // its front copy on the hand skeleton, e.g. "handR2"
+  const char* bone;
+};
+const std::vector<FrontArm>& FrontArms();
+
+// An attachment an animation shows from its start (every animation keys each arm piece once, at
+// time 0, so switching animations always leaves the arms on the right layer). `attachment`
+// empty: the slot shows nothing. A skeleton file gets only the keys of slots it has.
+struct SlotKey {
+  std::string slot, attachment;
+};
+// The keys of an animation (empty when unknown).
+const std::vector<SlotKey>& SlotKeys(std::string_view animation);
+// Whether `animation` shows the body slot's front copy instead of the body's own piece.
+bool InFront(std::string_view animation, std::string_view bodySlot);
+
 struct Attachment {
   std::string name;                            // the attachment's name in its skin
   std::string region;                          // atlas region; same as name when empty
