@@ -113,26 +113,6 @@ rig::Attachment Place(std::string name, std::string region, const Cropped& image
   return a;
 }
 
-void PartSkeleton::AddSlot(std::string name, std::string bone, std::string attachment) {
-  slots_.push_back({std::move(name), std::move(bone), std::move(attachment)});
-}
-
-void PartSkeleton::Add(std::string_view skin, std::string_view slot, rig::Attachment a) {
-  auto sit =
-      std::find_if(skins_.begin(), skins_.end(), [&](const Skin& s) { return s.name == skin; });
-  if (sit == skins_.end()) {
-    skins_.push_back({std::string(skin), {}});
-    sit = skins_.end() - 1;
-  }
-  auto lit = std::find_if(sit->slots.begin(), sit->slots.end(),
-                          [&](const auto& s) { return s.first == slot; });
-  if (lit == sit->slots.end()) {
-    sit->slots.push_back({std::string(slot), {}});
-    lit = sit->slots.end() - 1;
-  }
-  lit->second.push_back(std::move(a));
-}
-
 Json PartSkeleton::ToJson() const {
   Json j;
   j["format"] = "princess-skeleton";
@@ -151,47 +131,7 @@ Json PartSkeleton::ToJson() const {
     bones.push_back(bj);
   }
   j["bones"] = bones;
-  Json slots = Json::array();
-  for (const Slot& s : slots_) {
-    Json sj;
-    sj["name"] = s.name;
-    sj["bone"] = s.bone;
-    sj["attachment"] = s.attachment.empty() ? Json(nullptr) : Json(s.attachment);
-    slots.push_back(sj);
-  }
-  j["slots"] = slots;
-  Json skins = Json::array();
-  auto skinJson = [](const Skin& skin) {
-    Json kj;
-    kj["name"] = skin.name;
-    Json list = Json::array();
-    for (const auto& [slot, atts] : skin.slots) {
-      Json sj;
-      sj["slot"] = slot;
-      Json aj = Json::array();
-      for (const rig::Attachment& a : atts) {
-        Json one;
-        one["name"] = a.name;
-        if (!a.region.empty() && a.region != a.name) one["path"] = a.region;
-        one["x"] = Round2(a.x);
-        one["y"] = Round2(a.y);
-        one["width"] = a.width;
-        one["height"] = a.height;
-        aj.push_back(one);
-      }
-      sj["attachments"] = aj;
-      list.push_back(sj);
-    }
-    kj["slots"] = list;
-    return kj;
-  };
-  const auto def =
-      std::find_if(skins_.begin(), skins_.end(), [](const Skin& s) { return s.name == "default"; });
-  skins.push_back(skinJson(def != skins_.end() ? *def : Skin{"default", {}}));
-  for (const Skin& s : skins_) {
-    if (s.name != "default") skins.push_back(skinJson(s));
-  }
-  j["skins"] = skins;
+  WriteSlotsAndSkins(j);
   j["animations"] = Json::array({IdleJson()});
   return j;
 }

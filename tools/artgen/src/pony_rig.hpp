@@ -42,25 +42,14 @@ rig::Attachment Place(std::string name, std::string region, const Cropped& image
                       std::string_view bone);
 
 // One part skeleton file: the shared bones and animation plus its own slots and skins.
-class PartSkeleton {
+class PartSkeleton : public rig::SlotsAndSkins {
  public:
   explicit PartSkeleton(std::string atlasPath) : atlas_(std::move(atlasPath)) {}
-  void AddSlot(std::string name, std::string bone, std::string attachment);
-  void Add(std::string_view skin, std::string_view slot, rig::Attachment a);
   Json ToJson() const;
   bool Write(const Context& ctx, std::string_view path) const;
 
  private:
-  struct Slot {
-    std::string name, bone, attachment;
-  };
-  struct Skin {
-    std::string name;
-    std::vector<std::pair<std::string, std::vector<rig::Attachment>>> slots;
-  };
   std::string atlas_;
-  std::vector<Slot> slots_;
-  std::vector<Skin> skins_;
 };
 
 }  // namespace artgen::pony

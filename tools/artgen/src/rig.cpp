@@ -489,22 +489,22 @@ Attachment Place(std::string name, std::string region, const Cropped& image,
                   image.image.height(), bone);
 }
 
-void SkeletonBuilder::AddSlot(std::string name, std::string bone, std::string attachment,
+void SlotsAndSkins::AddSlot(std::string name, std::string bone, std::string attachment,
                               std::string colour) {
   slots_.push_back({std::move(name), std::move(bone), std::move(attachment), std::move(colour)});
 }
 
-bool SkeletonBuilder::HasSlot(std::string_view slot) const {
+bool SlotsAndSkins::HasSlot(std::string_view slot) const {
   return std::any_of(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.name == slot; });
 }
 
-void SkeletonBuilder::AddSkin(std::string_view skin) {
+void SlotsAndSkins::AddSkin(std::string_view skin) {
   if (std::none_of(skins_.begin(), skins_.end(), [&](const Skin& s) { return s.name == skin; })) {
     skins_.push_back({std::string(skin), {}});
   }
 }
 
-void SkeletonBuilder::Add(std::string_view skin, std::string_view slot, Attachment a) {
+void SlotsAndSkins::Add(std::string_view skin, std::string_view slot, Attachment a) {
   auto sit =
       std::find_if(skins_.begin(), skins_.end(), [&](const Skin& s) { return s.name == skin; });
   if (sit == skins_.end()) {
@@ -520,24 +520,7 @@ void SkeletonBuilder::Add(std::string_view skin, std::string_view slot, Attachme
   lit->attachments.push_back(std::move(a));
 }
 
-Json SkeletonBuilder::ToJson() const {
-  Json j;
-  j["format"] = "princess-skeleton";
-  j["version"] = 1;
-  j["atlas"] = atlas_;
-  Json bones = Json::array();
-  for (const Bone& b : Bones()) {
-    Json bj;
-    bj["name"] = b.name;
-    if (!b.parent.empty()) {
-      bj["parent"] = b.parent;
-      const Pt p = BoneWorld(b.parent);
-      bj["x"] = Round2(b.world.x - p.x);
-      bj["y"] = Round2(b.world.y - p.y);
-    }
-    bones.push_back(bj);
-  }
-  j["bones"] = bones;
+void SlotsAndSkins::WriteSlotsAndSkins(Json& j) const {
   Json slots = Json::array();
   for (const Slot& s : slots_) {
     Json sj;
@@ -589,6 +572,27 @@ Json SkeletonBuilder::ToJson() const {
     if (s.name != "default") skins.push_back(skinJson(s));
   }
   j["skins"] = skins;
+}
+
+Json SkeletonBuilder::ToJson() const {
+  Json j;
+  j["format"] = "princess-skeleton";
+  j["version"] = 1;
+  j["atlas"] = atlas_;
+  Json bones = Json::array();
+  for (const Bone& b : Bones()) {
+    Json bj;
+    bj["name"] = b.name;
+    if (!b.parent.empty()) {
+      bj["parent"] = b.parent;
+      const Pt p = BoneWorld(b.parent);
+      bj["x"] = Round2(b.world.x - p.x);
+      bj["y"] = Round2(b.world.y - p.y);
+    }
+    bones.push_back(bj);
+  }
+  j["bones"] = bones;
+  WriteSlotsAndSkins(j);
   Json anims = Json::array();
   for (const Anim& a : Animations()) {
     anims.push_back(AnimationJson(a, [this](std::string_view slot) { return HasSlot(slot); }));

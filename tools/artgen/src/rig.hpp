@@ -98,22 +98,23 @@ using BodySkinProvider = std::vector<BodySkinPart> (*)();
 bool RegisterBodySkins(BodySkinProvider provider);
 const std::vector<BodySkinProvider>& BodySkinProviders();
 
-// Builds one skeleton file. Slots are drawn in the order they are added (first = back).
-class SkeletonBuilder {
+// The slots and skins of one skeleton file. Slots are drawn in the order they are added
+// (first = back); skins are kept in order of creation and "default" is always written first.
+// Each rig adds its own bones and animations around them.
+class SlotsAndSkins {
  public:
-  explicit SkeletonBuilder(std::string atlasPath) : atlas_(std::move(atlasPath)) {}
   // `attachment` empty = no setup attachment; `colour` empty = white.
   void AddSlot(std::string name, std::string bone, std::string attachment = {},
                std::string colour = {});
-  // Adds an attachment to a skin (created on first use, kept in order of creation; "default"
-  // is always written first).
+  // Adds an attachment to a skin (created on first use).
   void Add(std::string_view skin, std::string_view slot, Attachment a);
   // Makes sure a skin exists, even without attachments.
   void AddSkin(std::string_view skin);
   bool HasSlot(std::string_view slot) const;
-  // The file: the shared bones and animations plus this skeleton's slots and skins.
-  Json ToJson() const;
-  bool Write(const Context& ctx, std::string_view path) const;
+
+ protected:
+  // Writes the "slots" and "skins" members of the file.
+  void WriteSlotsAndSkins(Json& file) const;
 
  private:
   struct Slot {
@@ -127,9 +128,20 @@ class SkeletonBuilder {
     std::string name;
     std::vector<SkinSlot> slots;
   };
-  std::string atlas_;
   std::vector<Slot> slots_;
   std::vector<Skin> skins_;
+};
+
+// Builds one princess skeleton file.
+class SkeletonBuilder : public SlotsAndSkins {
+ public:
+  explicit SkeletonBuilder(std::string atlasPath) : atlas_(std::move(atlasPath)) {}
+  // The file: the shared bones and animations plus this skeleton's slots and skins.
+  Json ToJson() const;
+  bool Write(const Context& ctx, std::string_view path) const;
+
+ private:
+  std::string atlas_;
 };
 
 }  // namespace artgen::rig
