@@ -261,27 +261,6 @@ void Hand(cairo_t* cr, Side s, int variant) {
       Shape(
           cr, [&](cairo_t* k) { Ellipse(k, w.x + m * 11, w.y + 15, 6.5, 10, -m * 0.5); }, look);
       break;
-    case 2: {  // open hand, fingers spread
-      for (int f = 0; f < 4; ++f) {
-        const double a = (-0.45 + f * 0.3) * m + std::numbers::pi / 2;
-        const Pt tip = {w.x + std::cos(a) * 38, w.y + std::sin(a) * 38};
-        Shape(
-            cr,
-            [&](cairo_t* k) {
-              Limb(k, {w.x, w.y + 16}, tip, 6, 5);
-            },
-            look);
-      }
-      Shape(
-          cr, [&](cairo_t* k) { Ellipse(k, w.x, w.y + 16, 15, 15); }, look);
-      Shape(
-          cr,
-          [&](cairo_t* k) {
-            Limb(k, {w.x + m * 6, w.y + 14}, {w.x + m * 26, w.y + 6}, 6, 5);
-          },
-          look);
-      break;
-    }
     case 3:  // pointing
       Shape(
           cr,

@@ -39,7 +39,8 @@ void Shin(cairo_t* cr, Side s);  // shin and bare foot
 void Underwear(cairo_t* cr);     // the plain slip under every dress (not tinted)
 // The little day dress of the first two scenes (single skeleton; not tinted).
 void DayDress(cairo_t* cr);
-// Hands: 0 the resting mitten, 1 its thumb, 2 an open hand, 3 a pointing hand, 4 a fist.
+// Hands: 0 the resting mitten, 1 its thumb, 3 a pointing hand, 4 a fist (slot 2 holds the
+// front forearm).
 void Hand(cairo_t* cr, Side s, int variant);
 // The whole body in the setup pose (the single skeleton's "body" slot).
 void WholeBody(cairo_t* cr);
