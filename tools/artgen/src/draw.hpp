@@ -18,6 +18,9 @@ namespace artgen {
 struct Pt {
   double x = 0, y = 0;
 };
+inline Pt operator-(Pt a, Pt b) {
+  return {a.x - b.x, a.y - b.y};
+}
 
 // An ARGB32 cairo image surface with its drawing context; starts fully transparent.
 // Owns both; move-only. Use one Canvas per thread (cairo surfaces are not shared).

@@ -114,24 +114,13 @@ rig::Attachment Place(std::string name, std::string region, const Cropped& image
 }
 
 Json PartSkeleton::ToJson() const {
-  Json j;
-  j["format"] = "princess-skeleton";
-  j["version"] = 1;
-  j["atlas"] = atlas_;
   Json bones = Json::array();
   for (const Bone& b : Bones()) {
-    Json bj;
-    bj["name"] = b.name;
-    if (!b.parent.empty()) {
-      const Pt p = ToSkeleton(BoneCanvas(b.parent)), w = ToSkeleton(b.canvas);
-      bj["parent"] = b.parent;
-      bj["x"] = Round2(w.x - p.x);
-      bj["y"] = Round2(w.y - p.y);
-    }
-    bones.push_back(bj);
+    const Pt offset =
+        b.parent.empty() ? Pt{} : ToSkeleton(b.canvas) - ToSkeleton(BoneCanvas(b.parent));
+    bones.push_back(BoneJson(b.name, b.parent, offset));
   }
-  j["bones"] = bones;
-  WriteSlotsAndSkins(j);
+  Json j = FileWith(std::move(bones));
   j["animations"] = Json::array({IdleJson()});
   return j;
 }

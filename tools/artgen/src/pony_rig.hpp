@@ -42,14 +42,11 @@ rig::Attachment Place(std::string name, std::string region, const Cropped& image
                       std::string_view bone);
 
 // One part skeleton file: the shared bones and animation plus its own slots and skins.
-class PartSkeleton : public rig::SlotsAndSkins {
+class PartSkeleton : public rig::SkeletonFile {
  public:
-  explicit PartSkeleton(std::string atlasPath) : atlas_(std::move(atlasPath)) {}
+  using rig::SkeletonFile::SkeletonFile;
   Json ToJson() const;
   bool Write(const Context& ctx, std::string_view path) const;
-
- private:
-  std::string atlas_;
 };
 
 }  // namespace artgen::pony

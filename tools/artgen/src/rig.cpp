@@ -489,22 +489,22 @@ Attachment Place(std::string name, std::string region, const Cropped& image,
                   image.image.height(), bone);
 }
 
-void SlotsAndSkins::AddSlot(std::string name, std::string bone, std::string attachment,
-                              std::string colour) {
+void SkeletonFile::AddSlot(std::string name, std::string bone, std::string attachment,
+                           std::string colour) {
   slots_.push_back({std::move(name), std::move(bone), std::move(attachment), std::move(colour)});
 }
 
-bool SlotsAndSkins::HasSlot(std::string_view slot) const {
+bool SkeletonFile::HasSlot(std::string_view slot) const {
   return std::any_of(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.name == slot; });
 }
 
-void SlotsAndSkins::AddSkin(std::string_view skin) {
+void SkeletonFile::AddSkin(std::string_view skin) {
   if (std::none_of(skins_.begin(), skins_.end(), [&](const Skin& s) { return s.name == skin; })) {
     skins_.push_back({std::string(skin), {}});
   }
 }
 
-void SlotsAndSkins::Add(std::string_view skin, std::string_view slot, Attachment a) {
+void SkeletonFile::Add(std::string_view skin, std::string_view slot, Attachment a) {
   auto sit =
       std::find_if(skins_.begin(), skins_.end(), [&](const Skin& s) { return s.name == skin; });
   if (sit == skins_.end()) {
@@ -520,7 +520,23 @@ void SlotsAndSkins::Add(std::string_view skin, std::string_view slot, Attachment
   lit->attachments.push_back(std::move(a));
 }
 
-void SlotsAndSkins::WriteSlotsAndSkins(Json& j) const {
+Json SkeletonFile::BoneJson(const std::string& name, const std::string& parent, Pt offset) {
+  Json bj;
+  bj["name"] = name;
+  if (!parent.empty()) {
+    bj["parent"] = parent;
+    bj["x"] = Round2(offset.x);
+    bj["y"] = Round2(offset.y);
+  }
+  return bj;
+}
+
+Json SkeletonFile::FileWith(Json bones) const {
+  Json j;
+  j["format"] = "princess-skeleton";
+  j["version"] = 1;
+  j["atlas"] = atlas_;
+  j["bones"] = std::move(bones);
   Json slots = Json::array();
   for (const Slot& s : slots_) {
     Json sj;
@@ -572,27 +588,16 @@ void SlotsAndSkins::WriteSlotsAndSkins(Json& j) const {
     if (s.name != "default") skins.push_back(skinJson(s));
   }
   j["skins"] = skins;
+  return j;
 }
 
 Json SkeletonBuilder::ToJson() const {
-  Json j;
-  j["format"] = "princess-skeleton";
-  j["version"] = 1;
-  j["atlas"] = atlas_;
   Json bones = Json::array();
   for (const Bone& b : Bones()) {
-    Json bj;
-    bj["name"] = b.name;
-    if (!b.parent.empty()) {
-      bj["parent"] = b.parent;
-      const Pt p = BoneWorld(b.parent);
-      bj["x"] = Round2(b.world.x - p.x);
-      bj["y"] = Round2(b.world.y - p.y);
-    }
-    bones.push_back(bj);
+    bones.push_back(
+        BoneJson(b.name, b.parent, b.parent.empty() ? Pt{} : b.world - BoneWorld(b.parent)));
   }
-  j["bones"] = bones;
-  WriteSlotsAndSkins(j);
+  Json j = FileWith(std::move(bones));
   Json anims = Json::array();
   for (const Anim& a : Animations()) {
     anims.push_back(AnimationJson(a, [this](std::string_view slot) { return HasSlot(slot); }));

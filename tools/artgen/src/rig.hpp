@@ -98,11 +98,12 @@ using BodySkinProvider = std::vector<BodySkinPart> (*)();
 bool RegisterBodySkins(BodySkinProvider provider);
 const std::vector<BodySkinProvider>& BodySkinProviders();
 
-// The slots and skins of one skeleton file. Slots are drawn in the order they are added
+// One skeleton file: its atlas, slots and skins. Slots are drawn in the order they are added
 // (first = back); skins are kept in order of creation and "default" is always written first.
-// Each rig adds its own bones and animations around them.
-class SlotsAndSkins {
+// Each rig adds its own bones and animations.
+class SkeletonFile {
  public:
+  explicit SkeletonFile(std::string atlasPath) : atlas_(std::move(atlasPath)) {}
   // `attachment` empty = no setup attachment; `colour` empty = white.
   void AddSlot(std::string name, std::string bone, std::string attachment = {},
                std::string colour = {});
@@ -113,8 +114,10 @@ class SlotsAndSkins {
   bool HasSlot(std::string_view slot) const;
 
  protected:
-  // Writes the "slots" and "skins" members of the file.
-  void WriteSlotsAndSkins(Json& file) const;
+  // The file up to its animations: header (format, version, atlas), `bones`, slots, skins.
+  Json FileWith(Json bones) const;
+  // A bone entry: `offset` from the parent in skeleton space (ignored for the root).
+  static Json BoneJson(const std::string& name, const std::string& parent, Pt offset);
 
  private:
   struct Slot {
@@ -128,20 +131,18 @@ class SlotsAndSkins {
     std::string name;
     std::vector<SkinSlot> slots;
   };
+  std::string atlas_;
   std::vector<Slot> slots_;
   std::vector<Skin> skins_;
 };
 
 // Builds one princess skeleton file.
-class SkeletonBuilder : public SlotsAndSkins {
+class SkeletonBuilder : public SkeletonFile {
  public:
-  explicit SkeletonBuilder(std::string atlasPath) : atlas_(std::move(atlasPath)) {}
+  using SkeletonFile::SkeletonFile;
   // The file: the shared bones and animations plus this skeleton's slots and skins.
   Json ToJson() const;
   bool Write(const Context& ctx, std::string_view path) const;
-
- private:
-  std::string atlas_;
 };
 
 }  // namespace artgen::rig
