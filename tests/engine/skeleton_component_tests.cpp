@@ -103,6 +103,38 @@ TEST_F(SkeletonComponentTest, AnimationAdvancesWithFramesAndReportsCompletion) {
   EXPECT_NEAR(s->skeleton()->FindBone("body")->worldY, 400, 0.5);
 }
 
+TEST_F(SkeletonComponentTest, AListenerMayReinitialiseThePlayerItListensTo) {
+  // The state that delivers the event must outlive the listener that replaces it; the
+  // sanitizer run catches a use after free here.
+  SkeletonPlayer* s = Make();
+  int reinits = 0;
+  auto* entry = s->Play("up", false);
+  ASSERT_NE(entry, nullptr);
+  entry->AddListener([&](skeleton::TrackEntry&, skeleton::EventType t) {
+    if (t != skeleton::EventType::kComplete) return;
+    ++reinits;
+    ASSERT_TRUE(s->Initialize());
+    ASSERT_TRUE(s->Initialize(true));  // twice in one delivery
+    s->Play("up", false);
+  });
+  for (int i = 0; i < 70; ++i) eng->Frame();
+  EXPECT_EQ(reinits, 1);
+  ASSERT_TRUE(s->valid());
+  EXPECT_LT(s->skeleton()->FindBone("body")->worldY, 400);  // playing again from the start
+
+  // A reload that fails from inside a listener leaves an empty player, still no crash.
+  entry = s->Play("up", false);
+  entry->AddListener([&](skeleton::TrackEntry&, skeleton::EventType t) {
+    if (t != skeleton::EventType::kComplete) return;
+    s->dataPath = "Skel/none";
+    SetLogToStderr(false);
+    EXPECT_FALSE(s->Initialize(true));
+    SetLogToStderr(true);
+  });
+  for (int i = 0; i < 70; ++i) eng->Frame();
+  EXPECT_FALSE(s->valid());
+}
+
 TEST_F(SkeletonComponentTest, MissingDataIsLoggedAndDrawsNothing) {
   LogCapture log;
   SetLogToStderr(false);

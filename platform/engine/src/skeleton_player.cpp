@@ -24,17 +24,28 @@ bool SkeletonPlayer::Initialize(bool reload) {
   if (reload || !data_) data_ = e ? e->assets().LoadSkeletonData(dataPath, dataScale) : nullptr;
   if (!data_) {
     Log("Skeleton data couldn't be loaded: \"" + dataPath + "\"");
-    skeleton_.reset();
-    state_.reset();
+    Replace(nullptr, nullptr);
     return false;
   }
-  skeleton_ = std::make_unique<skeleton::Skeleton>(data_);
-  state_ = std::make_unique<skeleton::AnimationState>(data_);
+  Replace(std::make_unique<skeleton::Skeleton>(data_),
+          std::make_unique<skeleton::AnimationState>(data_));
   if (!initialSkin.empty()) skeleton_->SetSkin(initialSkin);
   skeleton_->SetSlotsToSetupPose();
   if (!startAnimation.empty()) state_->SetAnimation(0, startAnimation, loop);
   Pose();
   return true;
+}
+
+void SkeletonPlayer::Replace(std::unique_ptr<skeleton::Skeleton> skeleton,
+                             std::unique_ptr<skeleton::AnimationState> state) {
+  // A listener re-initialising this player runs inside state_->Update: that state must
+  // outlive the call. Only the first pair is in use there; later ones can go at once.
+  if (updating_ && !retiredState_) {
+    retiredSkeleton_ = std::move(skeleton_);
+    retiredState_ = std::move(state_);
+  }
+  skeleton_ = std::move(skeleton);
+  state_ = std::move(state);
 }
 
 skeleton::TrackEntry* SkeletonPlayer::Play(std::string_view animation, bool looped) {
@@ -51,8 +62,12 @@ void SkeletonPlayer::Pose() {
 
 void SkeletonPlayer::Update() {
   if (!state_ || !skeleton_) return;
+  updating_ = true;
   state_->Update(gameObject().world().time.deltaTime * timeScale);
-  // A listener may have destroyed or re-initialised this skeleton.
+  updating_ = false;
+  retiredState_.reset();
+  retiredSkeleton_.reset();
+  // A listener may have re-initialised this skeleton, or failed to.
   if (!state_ || !skeleton_) return;
   Pose();
 }

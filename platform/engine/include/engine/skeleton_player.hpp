@@ -48,9 +48,16 @@ class SkeletonPlayer : public Behaviour<SkeletonPlayer>, public Drawable {
 
  private:
   void Pose();
+  // Replaces skeleton and state; while the state is delivering events the old pair is kept
+  // alive until it has returned.
+  void Replace(std::unique_ptr<skeleton::Skeleton> skeleton,
+               std::unique_ptr<skeleton::AnimationState> state);
   std::shared_ptr<const skeleton::SkeletonData> data_;
   std::unique_ptr<skeleton::Skeleton> skeleton_;
   std::unique_ptr<skeleton::AnimationState> state_;
+  bool updating_ = false;
+  std::unique_ptr<skeleton::Skeleton> retiredSkeleton_;
+  std::unique_ptr<skeleton::AnimationState> retiredState_;
   skeleton::DrawList triangles_;
 };
 
