@@ -28,7 +28,8 @@ class SkeletonComponentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() /
-          ("skel-comp-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("skel-comp-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "assets/Skel");
     std::ofstream(dir / "assets/Skel/sq_Atlas.json") << kAtlas;
@@ -148,6 +149,36 @@ TEST_F(SkeletonComponentTest, MissingDataIsLoggedAndDrawsNothing) {
   EXPECT_FALSE(s->valid());
   EXPECT_TRUE(log.Contains("Skeleton data couldn't be loaded: \"Skel/none\""));
   eng->Frame();  // draws nothing, no crash
+}
+
+TEST_F(SkeletonComponentTest, APageThatIsMissingOrOfTheWrongSizeDrawsNothing) {
+  struct Case {
+    const char* what;
+    int pngSize;  // 0: no PNG at all
+    const char* logged;
+  };
+  for (const Case& c :
+       {Case{"missing", 0, "sq"}, Case{"wrong size", 8, "is 8x8, the atlas says 4x4"}}) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    std::filesystem::remove(dir / "assets/Skel/sq.png");
+    if (c.pngSize > 0) {
+      SDL_Surface* png =
+          SDL_CreateRGBSurfaceWithFormat(0, c.pngSize, c.pngSize, 32, SDL_PIXELFORMAT_RGBA32);
+      SDL_FillRect(png, nullptr, 0xFFFFFFFFu);
+      IMG_SavePNG(png, (dir / "assets/Skel/sq.png").c_str());
+      SDL_FreeSurface(png);
+    }
+    LogCapture log;
+    SetLogToStderr(false);
+    SkeletonPlayer* s = Make();
+    SetLogToStderr(true);
+    ASSERT_TRUE(s->valid());  // the bones still pose and animate
+    EXPECT_TRUE(log.Contains(c.logged));
+    s->skeleton()->FindSlot("body")->color = {1, 0, 0, 1};
+    EXPECT_LE(Pixel(376, 1336 - 500)[0], 5);  // no solid block in the slot's colour
+  }
 }
 
 TEST_F(SkeletonComponentTest, UnknownAnimationIsLoggedAndIgnored) {

@@ -19,6 +19,15 @@ std::shared_ptr<skeleton::Atlas> Assets::LoadAtlas(std::string_view path) {
     std::string file = page.file;
     if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) file.resize(file.size() - 4);
     auto tex = LoadTexture(folder + file, ".png");
+    // Region bounds count in the page's pixels: a PNG of another size would put every region
+    // in the wrong place.
+    if (tex && (tex->width() != page.width || tex->height() != page.height)) {
+      Log("Atlas \"" + std::string(path) + "\": page \"" + page.file + "\" is " +
+          std::to_string(tex->width()) + "x" + std::to_string(tex->height()) +
+          ", the atlas says " + std::to_string(page.width) + "x" + std::to_string(page.height) +
+          "; its regions are not drawn");
+      tex = nullptr;
+    }
     page.rendererObject = tex ? tex->sdl() : nullptr;
   }
   atlases_[std::string(path)] = atlas;

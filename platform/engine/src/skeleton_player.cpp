@@ -78,6 +78,7 @@ void SkeletonPlayer::Draw(DrawList& list) {
   skeleton::AppendSkeleton(*skeleton_, triangles_);
   Affine m = transform().LocalToWorld();
   for (const auto& b : triangles_.batches) {
+    if (!b.rendererObject) continue;  // a page that couldn't be loaded draws nothing
     BlendMode blend = BlendMode::Alpha;
     if (b.blend == skeleton::BlendMode::kAdditive) blend = BlendMode::Additive;
     if (b.blend == skeleton::BlendMode::kMultiply) blend = BlendMode::Multiply;
