@@ -2,8 +2,10 @@
 // lifetimes, targets, and callbacks that change the set of tweens during an update.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "test_support.hpp"
 
@@ -299,6 +301,20 @@ TEST_F(TweenTargets, KillTargetEndsOnlyThatTargetsTweens) {
   EXPECT_EQ(manager.KillTarget(&image), 1);
   EXPECT_FLOAT_EQ(c, 5);
   EXPECT_EQ(manager.KillTarget(&image), 0);
+}
+
+TEST_F(TweenTargets, KillTargetCountsOnlyWhatItEnds) {
+  // Asked again from the tween's own update while it is already on its way to the end.
+  float a = 0;
+  std::vector<int> counts;
+  LinearTo(a, 10, 1).SetTarget(&button).OnUpdate([&] {
+    if (a > 1) counts.push_back(manager.KillTarget(&button, true));
+  });
+  manager.Update(0.5f);
+  EXPECT_FLOAT_EQ(a, 10);
+  ASSERT_FALSE(counts.empty());
+  EXPECT_EQ(counts.front(), 1);
+  EXPECT_EQ(std::count(counts.begin(), counts.end(), 1), 1);
 }
 
 TEST_F(TweenTargets, NullTargetMatchesNothing) {

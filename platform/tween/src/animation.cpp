@@ -72,22 +72,23 @@ void Animation::Advance(float dt) {
   if (complete_requested_ && alive() && !nested()) CompleteNow();
 }
 
-void Animation::Kill(bool complete) {
-  if (state_ == State::kDead || nested()) return;
+bool Animation::Kill(bool complete) {
+  if (state_ == State::kDead || nested()) return false;
   if (LinkExpired()) {
     DieSilently();
-    return;
+    return true;
   }
   if (complete) {
-    if (completing_) return;  // already on its way to the end
+    if (completing_ || complete_requested_) return false;  // already on its way to the end
     if (busy_) {
       complete_requested_ = true;  // carried out when the running step has unwound
-      return;
+      return true;
     }
     CompleteNow();
-    return;
+    return true;
   }
   Die();
+  return true;
 }
 
 void Animation::DieSilently() {

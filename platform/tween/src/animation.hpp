@@ -35,8 +35,9 @@ class Animation {
   // Runs dt seconds of delay and cycles. Called by the manager (top level) or by the sequence
   // that owns this one; a nested item may get kToTheEnd.
   void Advance(float dt);
-  // The public Kill (see handle.hpp). Refused for nested items.
-  void Kill(bool complete);
+  // The public Kill (see handle.hpp). Refused for nested items. True when this call ended the
+  // tween or set it on its way to the end; false when it was already dead or on its way.
+  bool Kill(bool complete);
   // Ends without any callback, children included.
   void DieSilently();
 

@@ -75,8 +75,7 @@ int Manager::KillTarget(const void* target, bool complete) {
   int killed = 0;
   for (const auto& animation : Matching(target, false)) {
     if (!animation->scheduled()) continue;  // ended by an earlier kill's callback
-    animation->Kill(complete);
-    ++killed;
+    if (animation->Kill(complete)) ++killed;
   }
   return killed;
 }
@@ -85,8 +84,7 @@ int Manager::KillAll(bool complete) {
   int killed = 0;
   for (const auto& animation : Matching(nullptr, true)) {
     if (!animation->scheduled()) continue;
-    animation->Kill(complete);
-    ++killed;
+    if (animation->Kill(complete)) ++killed;
   }
   return killed;
 }
