@@ -34,6 +34,8 @@ Tween By(Manager& manager, Getter<Color> get, Setter<Color> set, Color change, f
 
 // Blendable by `change`: every step reads the current value and adds only its own change since
 // the previous step, so several such tweens on one value add up (and other writers are kept).
+// The sum is exact up to float rounding: each step adds in single precision, so a value ends
+// a float step or so away from start + change (invisible; round where a value must land).
 Tween BlendBy(Manager& manager, Getter<float> get, Setter<float> set, float change, float seconds);
 Tween BlendBy(Manager& manager, Getter<Vec2> get, Setter<Vec2> set, Vec2 change, float seconds);
 Tween BlendBy(Manager& manager, Getter<Vec3> get, Setter<Vec3> set, Vec3 change, float seconds);
