@@ -147,7 +147,6 @@ TEST_F(AudioManagerTest, TheMusicClipNameActsOnTheMusicChannel) {
 
 TEST_F(AudioManagerTest, SwitchesPersistAcrossARestart) {
   AudioManager* am = Make();
-  game::PlayClip clip;
   am->SetMusicOn(false);
   eng.reset();
   game::ResetAudioManagerForTests();
