@@ -61,11 +61,10 @@ TEST_F(LifecycleTest, HooksRunInDocumentedOrder) {
   world.Destroy(parent);
   Frame(world);
   std::vector<std::string> want = {
-      "p.Awake",  "p.OnEnable", "c.Awake",      "c.OnEnable",   "p.Start",
-      "c.Start",  "p.Update",   "c.Update",     "p.LateUpdate", "c.LateUpdate",
+      "p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable", "p.Start", "c.Start", "p.Update",
+      "c.Update", "p.LateUpdate", "c.LateUpdate",
       // frame 2: destroyed objects get no more updates; children go first
-      "c.OnDisable",
-      "c.OnDestroy", "p.OnDisable", "p.OnDestroy"};
+      "c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"};
   EXPECT_EQ(g_events, want);
 }
 
@@ -110,8 +109,8 @@ TEST_F(LifecycleTest, DestroyDuringUpdateSkipsTheRestOfTheFrame) {
   g_events.clear();
   a->onUpdate = [&](Recorder&) { world.Destroy(b); };
   Frame(world);
-  EXPECT_EQ(g_events, (std::vector<std::string>{"a.Update", "a.LateUpdate", "b.OnDisable",
-                                                "b.OnDestroy"}));
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"a.Update", "a.LateUpdate", "b.OnDisable", "b.OnDestroy"}));
   EXPECT_EQ(world.Find("b"), nullptr);
 }
 
@@ -154,8 +153,86 @@ TEST_F(LifecycleTest, InstantiateDeepCopiesAndWakesCopies) {
   EXPECT_EQ(copy->transform().localPosition(), (Vec3{3, 4, 0}));
   ASSERT_EQ(copy->childCount(), 1u);
   EXPECT_NE(copy->child(0)->GetComponent<Recorder>(), t->child(0)->GetComponent<Recorder>());
-  EXPECT_EQ(g_events, (std::vector<std::string>{"t.Awake", "t.OnEnable", "kid.Awake",
-                                                "kid.OnEnable"}));
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"t.Awake", "t.OnEnable", "kid.Awake", "kid.OnEnable"}));
+}
+
+// Copying into the original's own tree copies the tree as it was before the copy.
+TEST_F(LifecycleTest, InstantiateIntoItsOwnTreeCopiesTheTreeAsItWas) {
+  struct Case {
+    const char* where;  // path under the original, "" = the original itself
+  };
+  for (Case tc : {Case{""}, Case{"kid"}, Case{"kid/grandkid"}}) {
+    SCOPED_TRACE(tc.where);
+    World w;
+    GameObject* t = w.CreateObject("t");
+    t->SetLayer(8);
+    t->AddComponent<Recorder>();
+    GameObject* kid = w.CreateObject("kid", t);
+    kid->SetLayer(GameObject::kUiLayer);
+    w.CreateObject("grandkid", kid)->AddComponent<Recorder>();
+    GameObject* parent = *tc.where ? t->Find(tc.where) : t;
+    ASSERT_NE(parent, nullptr);
+    size_t before = parent->childCount();
+    g_events.clear();
+
+    GameObject* copy = w.Instantiate(*t, parent);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->parent(), parent);
+    EXPECT_EQ(parent->childCount(), before + 1);
+    EXPECT_EQ(copy->layer(), 8);
+    ASSERT_EQ(copy->childCount(), 1u);  // its kid only, not a copy of itself
+    GameObject* copyKid = copy->child(0);
+    EXPECT_EQ(copyKid->name(), "kid");
+    EXPECT_EQ(copyKid->layer(), GameObject::kUiLayer);
+    ASSERT_EQ(copyKid->childCount(), 1u);
+    EXPECT_EQ(copyKid->child(0)->name(), "grandkid");
+    EXPECT_EQ(copyKid->child(0)->childCount(), 0u);
+    // Each copied component wakes once.
+    EXPECT_EQ(g_events, (std::vector<std::string>{"t.Awake", "t.OnEnable", "grandkid.Awake",
+                                                  "grandkid.OnEnable"}));
+  }
+}
+
+// A child moved out of a parent destroyed earlier in the frame is rescued; moving one
+// under a destroyed parent dooms it; an object destroyed itself goes wherever it is moved.
+TEST_F(LifecycleTest, DestroyTakesTheSubtreeAsItIsAtTheEndOfTheFrame) {
+  GameObject* oldBtn = world.CreateObject("oldBtn");
+  GameObject* heart = world.CreateObject("heart", oldBtn);
+  heart->AddComponent<Recorder>();
+  world.CreateObject("stays", oldBtn)->AddComponent<Recorder>();
+  GameObject* doomed = world.CreateObject("doomed", oldBtn);
+  GameObject* newBtn = world.CreateObject("newBtn");
+  GameObject* sinker = world.CreateObject("sinker");
+  sinker->AddComponent<Recorder>();
+  Frame(world);
+  g_events.clear();
+
+  world.Destroy(oldBtn);
+  world.Destroy(doomed);  // destroyed itself as well as through its parent
+  EXPECT_TRUE(heart->destroyPending());
+  heart->SetParent(newBtn);
+  doomed->SetParent(newBtn);
+  sinker->SetParent(oldBtn);
+  EXPECT_FALSE(heart->destroyPending());
+  EXPECT_TRUE(doomed->destroyPending());
+  EXPECT_TRUE(sinker->destroyPending());
+  EXPECT_EQ(world.Find("heart"), heart);
+  Ref<GameObject> doomedRef(doomed);
+  world.EndFrame();
+
+  EXPECT_EQ(world.Find("oldBtn"), nullptr);
+  EXPECT_EQ(world.Find("stays"), nullptr);
+  EXPECT_EQ(world.Find("sinker"), nullptr);
+  EXPECT_FALSE(doomedRef);
+  EXPECT_EQ(world.Find("heart"), heart);
+  EXPECT_EQ(heart->parent(), newBtn);
+  EXPECT_EQ(newBtn->childCount(), 1u);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"stays.OnDisable", "stays.OnDestroy",
+                                                "sinker.OnDisable", "sinker.OnDestroy"}));
+  g_events.clear();
+  Frame(world);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"heart.Update", "heart.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, RefReadsNullAfterDestroy) {

@@ -123,3 +123,59 @@ TEST(RoutineTest, InactiveObjectCannotStartOne) {
 }
 
 }  // namespace
+
+namespace {
+
+Routine SwitchScene(World* w, int* steps) {
+  ++*steps;
+  w->LoadSceneNow("RoutineTestB");
+  co_await NextFrame{};
+  ++*steps;
+}
+
+Routine StopsItself(Component* self, int* steps) {
+  ++*steps;
+  self->StopAllCoroutines();
+  co_await NextFrame{};
+  ++*steps;
+}
+
+// A routine started between frames whose first step switches scene: the switch waits for
+// the end of the frame, and the routine goes with its object.
+TEST(RoutineTest, FirstStepThatLoadsASceneAtOnceWaitsForTheEndOfTheFrame) {
+  SceneRegistry::Get().Register("RoutineTestA",
+                                [](World& w) { w.CreateObject("a")->AddComponent<Host>(); });
+  SceneRegistry::Get().Register("RoutineTestB", [](World& w) { w.CreateObject("b"); });
+  World world;
+  world.LoadSceneNow("RoutineTestA");
+  Frame(world);
+  auto* h = world.Find("a")->GetComponent<Host>();
+  int steps = 0;
+  SetLogToStderr(false);
+  RoutineHandle handle = h->StartCoroutine(SwitchScene(&world, &steps));
+  SetLogToStderr(true);
+  EXPECT_EQ(steps, 1);
+  EXPECT_TRUE(handle.running());
+  EXPECT_EQ(world.activeSceneName(), "RoutineTestA");
+  EXPECT_EQ(world.routineCount(), 1u);
+  Frame(world);
+  EXPECT_EQ(world.activeSceneName(), "RoutineTestB");
+  EXPECT_EQ(world.Find("a"), nullptr);
+  EXPECT_EQ(steps, 2);  // stepped once more in that frame, before the swap
+  EXPECT_EQ(world.routineCount(), 0u);
+  EXPECT_FALSE(handle.running());
+}
+
+TEST(RoutineTest, StoppedDuringItsFirstStepIsNotKept) {
+  World world;
+  auto* h = world.CreateObject("h")->AddComponent<Host>();
+  int steps = 0;
+  RoutineHandle handle = h->StartCoroutine(StopsItself(h, &steps));
+  EXPECT_EQ(steps, 1);
+  Frame(world);
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(world.routineCount(), 0u);
+  EXPECT_FALSE(handle.running());
+}
+
+}  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "frame.hpp"
@@ -134,6 +138,98 @@ TEST_F(SceneTest, ImmediateLoadFromInsideAnUpdateWaitsForTheEndOfTheFrame) {
   engine::SetLogToStderr(true);
   EXPECT_EQ(world.activeSceneName(), "B");
   EXPECT_NE(world.Find("b-root"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> g_hooks;
+
+// Notes its hooks as "<label>.<hook>"; `label` is set by the set-up after AddComponent.
+struct Noted : Behaviour<Noted> {
+  std::string label = "unset";
+  std::function<void()> onDestroy;
+  void Awake() override { g_hooks.push_back(label + ".Awake"); }
+  void OnEnable() override { g_hooks.push_back(label + ".OnEnable"); }
+  void Start() override { g_hooks.push_back(label + ".Start"); }
+  void Update() override { g_hooks.push_back(label + ".Update"); }
+  void OnDisable() override { g_hooks.push_back(label + ".OnDisable"); }
+  void OnDestroy() override {
+    g_hooks.push_back(label + ".OnDestroy");
+    if (onDestroy) onDestroy();
+  }
+};
+
+// Components a set-up adds to objects that existed before it wake with the set-up's own
+// objects, after it has run, in the order they were added.
+TEST_F(SceneTest, SetUpAddingToAnExistingObjectWakesItsComponentAfterTheSetUp) {
+  GameObject* hub = world.CreateObject("hub");
+  world.DontDestroyOnLoad(hub);
+  GameObject* holder = world.CreateObject("holder");
+  SceneRegistry::Get().RegisterTemplate("Prefabs/AddsToParent", [](World& w, GameObject* p) {
+    p->AddComponent<Noted>()->label = "onParent";
+    GameObject* o = w.CreateObject("made", p);
+    o->AddComponent<Noted>()->label = "made";
+    return o;
+  });
+  SceneRegistry::Get().Register("AddsToHub", [hub](World& w) {
+    hub->AddComponent<Noted>()->label = "onHub";
+    w.CreateObject("scene-root")->AddComponent<Noted>()->label = "sceneRoot";
+  });
+  g_hooks.clear();
+  world.InstantiateTemplate("Prefabs/AddsToParent", holder);
+  EXPECT_EQ(g_hooks, (std::vector<std::string>{"onParent.Awake", "onParent.OnEnable", "made.Awake",
+                                               "made.OnEnable"}));
+  g_hooks.clear();
+  Frame(world);
+  EXPECT_EQ(g_hooks, (std::vector<std::string>{"onParent.Start", "made.Start", "onParent.Update",
+                                               "made.Update"}));
+
+  g_hooks.clear();
+  ASSERT_TRUE(world.LoadSceneNow("AddsToHub"));
+  EXPECT_EQ(g_hooks,
+            (std::vector<std::string>{"made.OnDisable", "made.OnDestroy", "onParent.OnDisable",
+                                      "onParent.OnDestroy", "onHub.Awake", "onHub.OnEnable",
+                                      "sceneRoot.Awake", "sceneRoot.OnEnable"}));
+  g_hooks.clear();
+  Frame(world);
+  EXPECT_EQ(g_hooks, (std::vector<std::string>{"onHub.Start", "sceneRoot.Start", "onHub.Update",
+                                               "sceneRoot.Update"}));
+}
+
+// A destroy hook that switches scene at once gets the switch at the end of the frame, and
+// each component's OnDestroy runs once.
+TEST_F(SceneTest, ImmediateLoadFromOnDestroyWaitsAndOnDestroyRunsOnce) {
+  int asked = 0;
+  auto* n = world.CreateObject("asker")->AddComponent<Noted>();
+  n->label = "asker";
+  n->onDestroy = [&] {
+    ++asked;
+    world.LoadSceneNow("B");
+  };
+  auto* other = world.CreateObject("other")->AddComponent<Noted>();
+  other->label = "other";
+  other->onDestroy = [&] { world.LoadSceneNow("B"); };
+  Frame(world);
+  g_hooks.clear();
+  world.Destroy(n);
+  SetLogToStderr(false);
+  Frame(world);
+  SetLogToStderr(true);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(world.activeSceneName(), "B");
+  EXPECT_NE(world.Find("b-root"), nullptr);
+  EXPECT_EQ(world.Find("asker"), nullptr);
+  EXPECT_EQ(world.Find("other"), nullptr);
+  EXPECT_EQ(g_hooks, (std::vector<std::string>{"other.Update", "asker.OnDisable", "asker.OnDestroy",
+                                               "other.OnDisable", "other.OnDestroy"}));
+  // The scene swap itself asked for "B" again (from other's OnDestroy): it comes next frame.
+  g_hooks.clear();
+  Frame(world);
+  EXPECT_EQ(world.activeSceneName(), "B");
+  EXPECT_EQ(g_destroyed, 2);  // a-root, then the first b-root
+  EXPECT_EQ(g_hooks, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   for (auto& c : children_) c->UpdateActiveInHierarchy(activeInHierarchy_);
 }
 
+void GameObject::UpdateDestroyPending(bool parentPending) {
+  destroyPending_ = destroyRequested_ || parentPending;
+  for (auto& c : children_) c->UpdateDestroyPending(destroyPending_);
+}
+
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   for (GameObject* p = parent; p; p = p->parent_)
@@ -49,6 +54,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     transform_.SetPosition(worldPos);
     transform_.SetRotationZ(worldRot);
   }
+  // The end of the frame destroys the subtree as it is then: moving out from under a
+  // destroyed ancestor rescues it, moving under one dooms it.
+  UpdateDestroyPending(parent && parent->destroyPending_);
   UpdateActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
   if (!was && activeInHierarchy_) world_.OnObjectActivated(*this);
   if (was && !activeInHierarchy_) world_.OnObjectDeactivated(*this);
@@ -93,7 +101,10 @@ Component* GameObject::AttachComponent(std::shared_ptr<Component> c) {
   c->owner_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
-  if (world_.buildDepth_ == 0 && activeInHierarchy_) world_.WakeComponent(*raw);
+  if (world_.buildDepth_ > 0)
+    world_.built_.push_back(weak_from_this());  // wakes with the set-up
+  else if (activeInHierarchy_)
+    world_.WakeComponent(*raw);
   return raw;
 }
 
@@ -148,6 +159,8 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
   return owner_->world().StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopAllCoroutines() { owner_->world().StopRoutines(*this); }
+void Component::StopAllCoroutines() {
+  owner_->world().StopRoutines(*this);
+}
 
 }  // namespace engine

@@ -7,7 +7,17 @@
 namespace engine {
 namespace {
 World* g_current = nullptr;
-}
+
+// Counts the frame phases running (and the other places that walk objects or run hooks),
+// so a scene can't be swapped under their loops: LoadSceneNow waits for the end of the frame.
+struct PhaseGuard {
+  explicit PhaseGuard(int& depth) : depth_(depth) { ++depth_; }
+  ~PhaseGuard() { --depth_; }
+  PhaseGuard(const PhaseGuard&) = delete;
+  PhaseGuard& operator=(const PhaseGuard&) = delete;
+  int& depth_;
+};
+}  // namespace
 
 SceneRegistry& SceneRegistry::Get() {
   static SceneRegistry registry;
@@ -22,12 +32,18 @@ void SceneRegistry::RegisterTemplate(std::string path, TemplateSetup setup) {
   templates_[std::move(path)] = std::move(setup);
 }
 
-bool SceneRegistry::Has(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+bool SceneRegistry::Has(std::string_view name) const {
+  return scenes_.find(name) != scenes_.end();
+}
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() : previous_(g_current) {
+  g_current = this;
+}
 
 World::~World() {
-  // Everything goes, persistent objects too, with their hooks.
+  // Everything goes, persistent objects too, with their hooks. A scene asked for by a
+  // destroy hook is never built.
+  PhaseGuard guard(phaseDepth_);
   while (!roots_.empty()) {
     for (auto& r : roots_) r->destroyPending_ = true;
     std::vector<GameObject*> all;
@@ -38,18 +54,9 @@ World::~World() {
   g_current = previous_;
 }
 
-World* World::Current() { return g_current; }
-
-namespace {
-// Counts the frame phases running, so a scene can't be swapped under their loops.
-struct PhaseGuard {
-  explicit PhaseGuard(int& depth) : depth_(depth) { ++depth_; }
-  ~PhaseGuard() { --depth_; }
-  PhaseGuard(const PhaseGuard&) = delete;
-  PhaseGuard& operator=(const PhaseGuard&) = delete;
-  int& depth_;
-};
-}  // namespace
+World* World::Current() {
+  return g_current;
+}
 
 std::shared_ptr<GameObject> World::NewObject(std::string name, GameObject* parent, bool rect) {
   auto obj = std::make_shared<GameObject>(*this, std::move(name));
@@ -63,8 +70,10 @@ std::shared_ptr<GameObject> World::NewObject(std::string name, GameObject* paren
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
   auto obj = NewObject(std::move(name), parent, false);
   GameObject* raw = obj.get();
-  if (parent) parent->children_.push_back(std::move(obj));
-  else AddRoot(std::move(obj));
+  if (parent)
+    parent->children_.push_back(std::move(obj));
+  else
+    AddRoot(std::move(obj));
   return raw;
 }
 
@@ -90,12 +99,10 @@ std::shared_ptr<GameObject> World::DetachFromParent(GameObject* obj) {
 }
 
 void World::Destroy(GameObject* object) {
-  if (!object || object->destroyPending_) return;
-  std::function<void(GameObject&)> mark = [&](GameObject& o) {
-    o.destroyPending_ = true;
-    for (auto& c : o.children_) mark(*c);
-  };
-  mark(*object);
+  if (!object || object->destroyRequested_) return;
+  // Queued even under a destroyed ancestor: it still goes if it is moved out of it.
+  object->destroyRequested_ = true;
+  object->UpdateDestroyPending(true);
   destroyQueue_.push_back(object->weak_from_this());
 }
 
@@ -137,6 +144,13 @@ void World::DisableComponent(Component& c) {
   }
 }
 
+void World::RunComponentDestroyHooks(Component& c) {
+  DisableComponent(c);
+  if (c.destroyed_) return;
+  c.destroyed_ = true;
+  if (c.awoken_) c.OnDestroy();
+}
+
 void World::QueueStart(Component& c) {
   if (!c.started_) startQueue_.push_back({c.lifeToken(), &c});
 }
@@ -174,7 +188,9 @@ void World::OnObjectDeactivated(GameObject& obj) {
     if (k->parent_ == &obj && k->activeSelf_) OnObjectDeactivated(*k);
 }
 
-World::BuildScope::BuildScope(World& w) : world_(w) { ++world_.buildDepth_; }
+World::BuildScope::BuildScope(World& w) : world_(w) {
+  ++world_.buildDepth_;
+}
 
 World::BuildScope::~BuildScope() {
   if (--world_.buildDepth_ > 0) return;
@@ -238,17 +254,18 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 
 // --- instantiate ---
 
-GameObject* World::CloneTree(const GameObject& src, GameObject* parent,
-                             std::map<const GameObject*, GameObject*>& objMap,
-                             std::map<const Component*, Component*>& compMap) {
+std::shared_ptr<GameObject> World::CloneTree(const GameObject& src, GameObject* parent,
+                                             std::map<const GameObject*, GameObject*>& objMap,
+                                             std::map<const Component*, Component*>& compMap) {
+  // The copy is not put into `parent`'s list here: the caller attaches the finished root,
+  // so copying into the original's own tree never walks into the copy.
   auto obj = NewObject(src.name_, parent, src.transform_.isRect());
   GameObject* raw = obj.get();
   raw->tag_ = src.tag_;
+  raw->layer_ = src.layer_;
   raw->activeSelf_ = src.activeSelf_;
   raw->activeInHierarchy_ = (parent ? parent->activeInHierarchy_ : true) && src.activeSelf_;
   raw->transform_.CopyFrom(src.transform_);
-  if (parent) parent->children_.push_back(std::move(obj));
-  else AddRoot(std::move(obj));
   objMap[&src] = raw;
   for (const auto& c : src.components_) {
     if (c->destroyPending_) continue;
@@ -259,15 +276,20 @@ GameObject* World::CloneTree(const GameObject& src, GameObject* parent,
     raw->components_.push_back(std::move(copy));
   }
   for (const auto& ch : src.children_)
-    if (!ch->destroyPending_) CloneTree(*ch, raw, objMap, compMap);
-  return raw;
+    if (!ch->destroyPending_) raw->children_.push_back(CloneTree(*ch, raw, objMap, compMap));
+  return obj;
 }
 
 GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
   BuildScope scope(*this);
   std::map<const GameObject*, GameObject*> objMap;
   std::map<const Component*, Component*> compMap;
-  GameObject* root = CloneTree(original, parent, objMap, compMap);
+  std::shared_ptr<GameObject> copy = CloneTree(original, parent, objMap, compMap);
+  GameObject* root = copy.get();
+  if (parent)
+    parent->children_.push_back(std::move(copy));
+  else
+    AddRoot(std::move(copy));
   CloneMap map{std::move(objMap), std::move(compMap)};
   for (auto& [from, to] : map.components) to->OnCloned(map);
   return root;
@@ -331,35 +353,45 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
     return {};
   }
   auto stop = std::make_shared<bool>(false);
-  routines_.push_back({std::move(routine), &owner, owner.lifeToken(), stop});
-  auto it = std::prev(routines_.end());
-  // Runs at once up to its first wait.
-  if (!it->routine.Step()) routines_.erase(it);
+  auto entry = std::make_shared<RoutineEntry>(
+      RoutineEntry{std::move(routine), &owner, owner.lifeToken(), stop});
+  routines_.push_back(entry);
+  // Runs at once up to its first wait. That step is a frame phase: a scene it asks for
+  // comes at the end of the frame. `entry` keeps the routine alive whatever the step does.
+  bool more;
+  {
+    PhaseGuard guard(phaseDepth_);
+    more = entry->routine.Step();
+  }
+  if (!more) {
+    *stop = true;
+    std::erase(routines_, entry);
+  }
   return RoutineHandle(stop);
 }
 
 void World::StopRoutines(const Component& owner) {
   for (auto& r : routines_)
-    if (r.owner == &owner) *r.stop = true;
+    if (r->owner == &owner) *r->stop = true;
 }
 
 void World::StopRoutinesOf(const GameObject& object) {
   for (auto& r : routines_)
-    if (!r.ownerToken.expired() && r.owner->owner_ == &object) *r.stop = true;
+    if (!r->ownerToken.expired() && r->owner->owner_ == &object) *r->stop = true;
 }
 
 void World::RunRoutines() {
   PhaseGuard guard(phaseDepth_);
-  // Routines started while this runs are appended and stepped next frame.
-  size_t n = routines_.size();
-  auto it = routines_.begin();
-  for (size_t i = 0; i < n && it != routines_.end(); ++i) {
-    bool alive = !*it->stop && !it->ownerToken.expired() && !it->owner->destroyPending() &&
-                 it->owner->owner_->activeInHierarchy_;
-    if (alive) alive = it->routine.Step();
-    if (!alive || *it->stop) it = routines_.erase(it);
-    else ++it;
+  // Steps a snapshot: routines started while this runs are stepped next frame, and a step
+  // may start or stop others without pulling the list from under this loop.
+  std::vector<std::shared_ptr<RoutineEntry>> batch = routines_;
+  for (auto& r : batch) {
+    bool alive = !*r->stop && !r->ownerToken.expired() && !r->owner->destroyPending() &&
+                 r->owner->owner_->activeInHierarchy_;
+    if (alive) alive = r->routine.Step();
+    if (!alive) *r->stop = true;
   }
+  std::erase_if(routines_, [](auto& r) { return *r->stop; });
 }
 
 void World::RunDestroyHooks(GameObject& obj) {
@@ -369,23 +401,36 @@ void World::RunDestroyHooks(GameObject& obj) {
   StopRoutinesOf(obj);
   std::vector<Component*> list;
   for (auto& c : obj.components_) list.push_back(c.get());
-  for (Component* c : list) {
-    DisableComponent(*c);
-    if (c->awoken_) c->OnDestroy();
-  }
+  for (Component* c : list) RunComponentDestroyHooks(*c);
 }
 
 void World::DestroyNow(GameObject* obj) {
   auto keep = obj->shared_from_this();
   RunDestroyHooks(*obj);
-  if (obj->parent_ || std::any_of(roots_.begin(), roots_.end(),
-                                  [&](auto& r) { return r.get() == obj; }))
+  if (obj->parent_ ||
+      std::any_of(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == obj; }))
     DetachFromParent(obj);
-  std::erase_if(routines_, [&](RoutineEntry& r) { return r.ownerToken.expired(); });
+  std::erase_if(routines_, [](auto& r) { return r->ownerToken.expired(); });
 }
 
 void World::EndFrame() {
-  // Destroy hooks may destroy more; loop until nothing is queued.
+  {
+    // Destroy hooks may destroy more; loop until nothing is queued. A scene they ask for
+    // is built below, once the queues are empty.
+    PhaseGuard guard(phaseDepth_);
+    DrainDestroyQueues();
+  }
+  std::erase_if(routines_, [](auto& r) { return r->ownerToken.expired() || *r->stop; });
+
+  PumpAsync();
+  if (!pendingScene_.empty()) {
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    ActivateScene(name);
+  }
+}
+
+void World::DrainDestroyQueues() {
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     auto comps = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
@@ -396,8 +441,7 @@ void World::EndFrame() {
                              [&](auto& p) { return p.get() == c; });
       if (it == o->components_.end()) continue;
       StopRoutines(*c);
-      DisableComponent(*c);
-      if (c->awoken_) c->OnDestroy();
+      RunComponentDestroyHooks(*c);
       it = std::find_if(o->components_.begin(), o->components_.end(),
                         [&](auto& p) { return p.get() == c; });
       if (it != o->components_.end()) o->components_.erase(it);
@@ -406,14 +450,6 @@ void World::EndFrame() {
     destroyQueue_.clear();
     for (auto& weak : objs)
       if (auto o = weak.lock()) DestroyNow(o.get());
-  }
-  std::erase_if(routines_, [](RoutineEntry& r) { return r.ownerToken.expired() || *r.stop; });
-
-  PumpAsync();
-  if (!pendingScene_.empty()) {
-    std::string name = std::move(pendingScene_);
-    pendingScene_.clear();
-    ActivateScene(name);
   }
 }
 
@@ -478,6 +514,9 @@ void World::ActivateScene(const std::string& name) {
   auto& reg = SceneRegistry::Get();
   auto it = reg.scenes_.find(name);
   if (it == reg.scenes_.end()) return;
+  // A frame phase of its own: hooks and the set-up asking for another scene get it at the
+  // end of the frame, not in the middle of this swap.
+  PhaseGuard guard(phaseDepth_);
   // The old scene goes first, with its hooks; persistent objects stay.
   std::vector<GameObject*> old;
   for (auto& r : roots_)
@@ -490,7 +529,7 @@ void World::ActivateScene(const std::string& name) {
     mark(*o);
   }
   for (GameObject* o : old) DestroyNow(o);
-  std::erase_if(routines_, [](RoutineEntry& r) { return r.ownerToken.expired() || *r.stop; });
+  std::erase_if(routines_, [](auto& r) { return r->ownerToken.expired() || *r->stop; });
   activeScene_ = name;
   auto setup = it->second.setup;
   BuildScope scope(*this);

@@ -11,8 +11,9 @@
 //   Awake -> OnEnable -> Start -> (Update -> LateUpdate)* -> OnDisable -> OnDestroy
 // For a tree that becomes active, objects are visited parent first, components in the
 // order they were added; each component gets Awake then OnEnable before the next one.
-// Objects built by a scene or template set-up function wake only after the whole set-up
-// has run, so their fields are already set when Awake runs.
+// Objects built by a scene or template set-up function, and components a set-up adds to
+// objects that already existed, wake only after the whole set-up has run, so their fields
+// are already set when Awake runs.
 #include <concepts>
 #include <functional>
 #include <map>
@@ -69,7 +70,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
-  // True once Destroy was called on it or an ancestor (it goes at the end of the frame).
+  // True once Destroy was called on it or on an ancestor it is still under (it goes at the
+  // end of the frame). Moving it out from under a destroyed ancestor clears it again.
   bool destroyPending() const { return destroyPending_; }
 
   Transform& transform() { return transform_; }
@@ -120,6 +122,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   friend class Component;
   Component* AttachComponent(std::shared_ptr<Component> c);
   void UpdateActiveInHierarchy(bool parentActive);
+  // Re-derives the destroy mark of this subtree from its parent's after a move.
+  void UpdateDestroyPending(bool parentPending);
 
   World& world_;
   std::string name_;
@@ -129,6 +133,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyPending_ = false;
+  bool destroyRequested_ = false;  // Destroy was called on this very object
   bool persistent_ = false;
   Transform transform_;
   GameObject* parent_ = nullptr;
@@ -230,6 +235,7 @@ class Component {
   bool enableCalled_ = false;
   bool started_ = false;
   bool destroyPending_ = false;
+  bool destroyed_ = false;  // OnDestroy ran (or was skipped): never again
   std::vector<Receiver> receivers_;
 };
 
@@ -306,15 +312,19 @@ void Component::Receive(std::string method, void (D::*fn)()) {
 template <class D>
 void Component::Receive(std::string method, void (D::*fn)(int)) {
   Receive(std::move(method), [fn](Component& c, const MessageArg& a) {
-    if (auto* v = std::get_if<int>(&a)) (static_cast<D&>(c).*fn)(*v);
-    else if (auto* f = std::get_if<float>(&a)) (static_cast<D&>(c).*fn)(static_cast<int>(*f));
+    if (auto* v = std::get_if<int>(&a))
+      (static_cast<D&>(c).*fn)(*v);
+    else if (auto* f = std::get_if<float>(&a))
+      (static_cast<D&>(c).*fn)(static_cast<int>(*f));
   });
 }
 template <class D>
 void Component::Receive(std::string method, void (D::*fn)(float)) {
   Receive(std::move(method), [fn](Component& c, const MessageArg& a) {
-    if (auto* v = std::get_if<float>(&a)) (static_cast<D&>(c).*fn)(*v);
-    else if (auto* i = std::get_if<int>(&a)) (static_cast<D&>(c).*fn)(static_cast<float>(*i));
+    if (auto* v = std::get_if<float>(&a))
+      (static_cast<D&>(c).*fn)(*v);
+    else if (auto* i = std::get_if<int>(&a))
+      (static_cast<D&>(c).*fn)(static_cast<float>(*i));
   });
 }
 template <class D>

@@ -108,7 +108,8 @@ class World {
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   bool ReloadScene() { return LoadScene(activeScene_); }
   // Builds a scene right now (start-up and tests), replacing the current one. Called from
-  // inside a frame phase it waits for the end of the frame, like LoadScene.
+  // inside a frame phase it waits for the end of the frame, like LoadScene; destroy hooks,
+  // a scene's set-up and the first step of a routine count as frame phases here.
   bool LoadSceneNow(std::string_view name);
   // How the background load decodes a scene's assets: returns a progress reader.
   void SetPreloader(std::function<std::function<float()>(const std::vector<std::string>&)> p) {
@@ -158,14 +159,17 @@ class World {
   void OnObjectDeactivated(GameObject& obj);  // hooks for a subtree that became inactive
   void WakeComponent(Component& c);
   void DisableComponent(Component& c);
+  void RunComponentDestroyHooks(Component& c);  // OnDisable, then OnDestroy once
+  void DrainDestroyQueues();
   void QueueStart(Component& c);
   void DestroyNow(GameObject* obj);
   void RunDestroyHooks(GameObject& obj);
   void ActivateScene(const std::string& name);
   void PumpAsync();
-  GameObject* CloneTree(const GameObject& src, GameObject* parent,
-                        std::map<const GameObject*, GameObject*>& objMap,
-                        std::map<const Component*, Component*>& compMap);
+  // A detached copy of `src` (its parent pointer set, not yet in `parent`'s list).
+  std::shared_ptr<GameObject> CloneTree(const GameObject& src, GameObject* parent,
+                                        std::map<const GameObject*, GameObject*>& objMap,
+                                        std::map<const Component*, Component*>& compMap);
 
   World* previous_;
   std::vector<std::shared_ptr<GameObject>> roots_;
@@ -173,7 +177,7 @@ class World {
   std::vector<std::pair<std::weak_ptr<GameObject>, Component*>> componentDestroyQueue_;
   std::vector<std::pair<std::weak_ptr<const void>, Component*>> startQueue_;
   std::vector<Component*> frameList_;
-  std::list<RoutineEntry> routines_;
+  std::vector<std::shared_ptr<RoutineEntry>> routines_;
   int buildDepth_ = 0;
   int phaseDepth_ = 0;
   std::vector<std::weak_ptr<GameObject>> built_;
