@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -67,6 +68,53 @@ TEST_F(AssetFolderTest, TextLoadsAndMissingOrRefusedGiveEmptyWithOneLogLine) {
   EXPECT_EQ(log.Count("Missing image: \"img/missing\""), 1);
   EXPECT_EQ(log.Count("Missing text asset"), 1);
   EXPECT_EQ(log.Count("Refused resource path"), 1);
+}
+
+// Links inside the root: to a file outside every asset root they are refused; to the
+// install's asset root ($PRINCESS_ASSET_ROOT), as a mirrored root does, they still load.
+TEST_F(AssetFolderTest, LinksOutOfTheRootAreRefusedUnlessIntoTheInstallRoot) {
+  namespace fs = std::filesystem;
+  fs::path outside = root.string() + "-outside", install = root.string() + "-install";
+  fs::create_directories(outside);
+  fs::create_directories(install / "cfg");
+  std::ofstream(outside / "secret.json") << "secret";
+  std::ofstream(install / "cfg/shipped.json") << "shipped";
+  fs::create_directories(root / "linked");
+  fs::create_symlink(outside / "secret.json", root / "cfg/secret.json");
+  fs::create_directory_symlink(outside, root / "linked/out");
+  fs::create_symlink(install / "cfg/shipped.json", root / "cfg/shipped.json");
+  fs::create_symlink(root / "cfg/a.json", root / "cfg/inner.json");
+
+  const char* old = std::getenv("PRINCESS_ASSET_ROOT");
+  std::string saved = old ? old : "";
+  setenv("PRINCESS_ASSET_ROOT", install.c_str(), 1);
+  Assets a;
+  a.SetRoot(root);
+  LogCapture log;
+  SetLogToStderr(false);
+  EXPECT_FALSE(a.LoadText("cfg/secret"));
+  EXPECT_FALSE(a.LoadText("linked/out/secret"));
+  EXPECT_FALSE(a.Exists("cfg/secret", ".json"));
+  EXPECT_EQ(a.LoadText("cfg/shipped").value_or(""), "shipped");
+  EXPECT_EQ(a.LoadText("cfg/inner").value_or(""), R"({"x":1})");
+  EXPECT_TRUE(a.Exists("cfg/inner", ".json"));
+  SetLogToStderr(true);
+  EXPECT_EQ(log.Count("Refused resource path outside the asset root: \"cfg/secret\""), 1);
+  EXPECT_EQ(log.Count("Refused resource path outside the asset root: \"linked/out/secret\""), 1);
+  if (old)
+    setenv("PRINCESS_ASSET_ROOT", saved.c_str(), 1);
+  else
+    unsetenv("PRINCESS_ASSET_ROOT");
+  fs::remove_all(outside);
+  fs::remove_all(install);
+}
+
+TEST_F(AssetFolderTest, RefusedPathsShowControlCharactersEscaped) {
+  LogCapture log;
+  SetLogToStderr(false);
+  EXPECT_FALSE(assets.LoadText(std::string("a\0b\n\x1b[2J", 8)));
+  SetLogToStderr(true);
+  EXPECT_EQ(log.Count("Refused resource path outside the asset root: \"a\\x00b\\x0a\\x1b[2J\""), 1);
 }
 
 }  // namespace

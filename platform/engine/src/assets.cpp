@@ -3,7 +3,9 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -34,19 +36,83 @@ bool Assets::IsSafePath(std::string_view path) {
   return true;
 }
 
+void Assets::LogRefused(std::string_view path) {
+  std::string shown;
+  for (char c : path) {
+    auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) {
+      static const char* hex = "0123456789abcdef";
+      shown += "\\x";
+      shown += hex[u >> 4];
+      shown += hex[u & 15];
+    } else {
+      shown += c;
+    }
+  }
+  Log("Refused resource path outside the asset root: \"" + shown + "\"");
+}
+
+namespace {
+namespace fs = std::filesystem;
+
+// The install's own asset root, as the engine picks it when given none.
+fs::path InstallAssetRoot() {
+  if (const char* r = std::getenv("PRINCESS_ASSET_ROOT"); r && *r) return r;
+  char* base = SDL_GetBasePath();
+  fs::path p = base ? fs::path(base) / "assets" : fs::path("assets");
+  SDL_free(base);
+  return p;
+}
+
+bool Under(const fs::path& file, const fs::path& dir) {
+  auto f = file.begin();
+  for (auto d = dir.begin(); d != dir.end(); ++d, ++f) {
+    if (d->empty() && std::next(d) == dir.end()) break;  // trailing slash
+    if (f == file.end() || *f != *d) return false;
+  }
+  return true;
+}
+}  // namespace
+
+// The textual check keeps a path inside the root, but a link inside the root may still
+// point anywhere. So the file, links followed, must lie under the canonical root or under
+// the canonical asset root of the install. The second is trusted because it is what the
+// game ships: a root that mirrors it with links (tests, tools) keeps working, while a link
+// to anywhere else (/etc, the player's files) is refused.
+std::optional<fs::path> Assets::Contained(std::string_view path, std::string_view ext) const {
+  fs::path file = root_ / (std::string(path) + std::string(ext));
+  std::error_code ec;
+  fs::path real = fs::weakly_canonical(fs::absolute(file, ec), ec);
+  if (ec) return std::nullopt;
+  real = real.lexically_normal();
+  // A root made (or moved) after the roots were cached is worked out again before refusing.
+  for (bool fresh = trusted_.empty(); ; fresh = true) {
+    if (fresh) {
+      trusted_.clear();
+      for (const fs::path& r : {root_, InstallAssetRoot()}) {
+        fs::path c = fs::weakly_canonical(fs::absolute(r, ec), ec);
+        if (!ec) trusted_.push_back(c.lexically_normal());
+      }
+    }
+    for (const fs::path& r : trusted_)
+      if (Under(real, r)) return file;
+    if (fresh) return std::nullopt;
+  }
+}
+
 std::optional<std::filesystem::path> Assets::Resolve(std::string_view path,
                                                      std::string_view ext) const {
-  if (!IsSafePath(path)) {
-    Log("Refused resource path outside the asset root: \"" + std::string(path) + "\"");
-    return std::nullopt;
-  }
-  return root_ / (std::string(path) + std::string(ext));
+  std::optional<fs::path> file;
+  if (IsSafePath(path)) file = Contained(path, ext);
+  if (!file) LogRefused(path);
+  return file;
 }
 
 bool Assets::Exists(std::string_view path, std::string_view ext) const {
   if (!IsSafePath(path)) return false;
+  auto file = Contained(path, ext);
   std::error_code ec;
-  return std::filesystem::is_regular_file(root_ / (std::string(path) + std::string(ext)), ec);
+  return file && std::filesystem::is_regular_file(*file, ec);
 }
 
 void Assets::LogOnce(const std::string& line) {
@@ -169,7 +235,7 @@ bool Assets::NaturalLess(const std::string& a, const std::string& b) {
 std::vector<std::string> Assets::ListFolder(std::string_view folder, std::string_view ext) const {
   std::vector<std::string> names;
   if (!IsSafePath(folder)) {
-    Log("Refused resource path outside the asset root: \"" + std::string(folder) + "\"");
+    LogRefused(folder);
     return names;
   }
   std::error_code ec;

@@ -7,12 +7,14 @@ namespace engine {
 std::shared_ptr<AudioClip> Assets::LoadAudio(std::string_view path) {
   if (auto it = audio_.find(path); it != audio_.end()) return it->second;
   if (!IsSafePath(path)) {
-    Log("Refused resource path outside the asset root: \"" + std::string(path) + "\"");
+    LogRefused(path);
     return nullptr;
   }
   for (const char* ext : {".wav", ".ogg"}) {
     if (!Exists(path, ext)) continue;
-    auto clip = AudioClip::Load(root_ / (std::string(path) + ext), [](std::string_view l) { Log(l); });
+    auto file = Resolve(path, ext);
+    if (!file) return nullptr;
+    auto clip = AudioClip::Load(*file, [](std::string_view l) { Log(l); });
     audio_[std::string(path)] = clip;
     return clip;
   }

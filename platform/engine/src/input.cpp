@@ -1,5 +1,7 @@
 #include "engine/input.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 void Input::BeginFrame() {
@@ -8,34 +10,55 @@ void Input::BeginFrame() {
   frameEvents_.clear();
 }
 
+int Input::touchCount() const {
+  int down = static_cast<int>(fingers_.size()) + unnamedFingers_;
+  return multiTouchEnabled ? down : std::min(down, 1);
+}
+
 void Input::Apply(const InputEvent& e) {
+  using K = InputEvent::Kind;
+  // The pointer of a touch screen is the system's mouse emulation, which follows one
+  // finger and sends its press before that finger's FingerDown. So a press that finds a
+  // finger already down belongs to a later finger (the first one lifted, another still
+  // down). Desktop mice come with no fingers and are never dropped.
+  if (!multiTouchEnabled && e.kind == K::PointerDown && touchCount() > 0 && !held_)
+    droppingPress_ = true;
+  if (droppingPress_ && (e.kind == K::PointerDown || e.kind == K::PointerMove)) return;
+  if (droppingPress_ && e.kind == K::PointerUp) {
+    droppingPress_ = false;
+    return;
+  }
   frameEvents_.push_back(e);
   switch (e.kind) {
-    case InputEvent::Kind::PointerDown:
+    case K::PointerDown:
       wentDown_ = true;
       held_ = true;
       position_ = e.position;
       break;
-    case InputEvent::Kind::PointerMove:
+    case K::PointerMove:
       position_ = e.position;
       break;
-    case InputEvent::Kind::PointerUp:
+    case K::PointerUp:
       wentUp_ = true;
       held_ = false;
       position_ = e.position;
       break;
-    case InputEvent::Kind::KeyDown:
+    case K::KeyDown:
       if (!keysHeld_.count(e.key)) keysDown_.insert(e.key);
       keysHeld_.insert(e.key);
       break;
-    case InputEvent::Kind::KeyUp:
+    case K::KeyUp:
       keysHeld_.erase(e.key);
       break;
-    case InputEvent::Kind::FingerDown:
-      touches_ = multiTouchEnabled ? touches_ + 1 : 1;
+    case K::FingerDown:
+      if (e.finger == InputEvent::kNoFinger)
+        ++unnamedFingers_;
+      else
+        fingers_.insert(e.finger);  // a repeated down of the same finger counts once
       break;
-    case InputEvent::Kind::FingerUp:
-      touches_ = touches_ > 0 ? touches_ - 1 : 0;
+    case K::FingerUp:
+      if (e.finger != InputEvent::kNoFinger && fingers_.erase(e.finger) == 0) break;
+      if (e.finger == InputEvent::kNoFinger && unnamedFingers_ > 0) --unnamedFingers_;
       break;
   }
 }

@@ -2,7 +2,8 @@
 // Assets by resource path under one root: "NewImage/Dress/dress7" is the file
 // <root>/NewImage/Dress/dress7.png. Loaded once and cached. A missing asset gives an
 // empty result and one log line; a path that would leave the root (.., absolute,
-// backslash, NUL, empty parts) is refused and logged.
+// backslash, NUL, empty parts) is refused and logged, and so is a file that a link inside
+// the root takes outside it (see Resolve).
 #include <SDL2/SDL.h>
 
 #include <atomic>
@@ -36,14 +37,20 @@ class Assets {
   Assets(const Assets&) = delete;
   Assets& operator=(const Assets&) = delete;
 
-  void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+  void SetRoot(std::filesystem::path root) {
+    root_ = std::move(root);
+    trusted_.clear();
+  }
   const std::filesystem::path& root() const { return root_; }
   // Textures need the renderer; without one sprites still load their size and alpha.
   void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
 
   // True when the resource path stays inside the root.
   static bool IsSafePath(std::string_view path);
-  // The file for a resource path with the extension, or nullopt (logged) if unsafe.
+  // The file for a resource path with the extension, or nullopt (logged) if unsafe: the
+  // path fails IsSafePath, or the file, with its links followed, lies neither under the
+  // root nor under the generated asset root of the install ($PRINCESS_ASSET_ROOT, else
+  // <program dir>/assets). The file need not exist.
   std::optional<std::filesystem::path> Resolve(std::string_view path, std::string_view ext) const;
   bool Exists(std::string_view path, std::string_view ext) const;
 
@@ -80,9 +87,17 @@ class Assets {
   };
   SDL_Surface* TakeDecoded(const std::string& key);
   void LogOnce(const std::string& line);
+  // The refusal line for `path`, control characters written as \xNN.
+  static void LogRefused(std::string_view path);
+  // The file for a safe resource path, or nullopt when its links lead out of the roots.
+  std::optional<std::filesystem::path> Contained(std::string_view path,
+                                                 std::string_view ext) const;
   std::vector<std::string> ListFolder(std::string_view folder, std::string_view ext) const;
 
   std::filesystem::path root_;
+  // The canonical forms of the root and of the install's asset root, worked out on first
+  // use after SetRoot (lookups are frequent; the roots rarely move).
+  mutable std::vector<std::filesystem::path> trusted_;
   SDL_Renderer* renderer_ = nullptr;
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;

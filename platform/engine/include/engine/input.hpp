@@ -3,6 +3,7 @@
 // pixels of the game's viewport, origin at its lower-left corner, y up.
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <vector>
@@ -17,6 +18,10 @@ struct InputEvent {
   Kind kind;
   Vec2 position;  // screen pixels, y up
   SDL_Keycode key = 0;
+  // FingerDown / FingerUp: the finger's id (SDL's fingerId); kNoFinger when the feeder
+  // doesn't say, and then fingers are only counted.
+  std::int64_t finger = kNoFinger;
+  static constexpr std::int64_t kNoFinger = -1;
 };
 
 class Input {
@@ -35,18 +40,23 @@ class Input {
   Vec2 pointerPosition() const { return position_; }
   // Moves of this frame, in order (drags use every step).
   const std::vector<InputEvent>& events() const { return frameEvents_; }
-  int touchCount() const { return touches_; }
+  // Fingers down now; at most 1 while multiTouchEnabled is false.
+  int touchCount() const;
 
   bool GetKeyDown(SDL_Keycode key) const { return keysDown_.count(key) > 0; }
   bool GetKey(SDL_Keycode key) const { return keysHeld_.count(key) > 0; }
 
-  // With multi-touch off only the first finger counts.
+  // With multi-touch off only the first finger counts: touchCount() stays at most 1, and a
+  // press made while another finger is already down is dropped (with its moves and its
+  // release), so a second finger never moves or presses the pointer.
   bool multiTouchEnabled = true;
 
  private:
   bool wentDown_ = false, wentUp_ = false, held_ = false;
   Vec2 position_;
-  int touches_ = 0;
+  std::set<std::int64_t> fingers_;  // ids of the fingers down
+  int unnamedFingers_ = 0;           // fingers down that came without an id
+  bool droppingPress_ = false;       // inside a press dropped by the multi-touch switch
   std::set<SDL_Keycode> keysDown_, keysHeld_;
   std::vector<InputEvent> queued_, frameEvents_;
 };
