@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/capture.hpp"
 #include "engine/log.hpp"
 #include "engine_systems.hpp"
 #include "skeleton/log.hpp"
@@ -217,12 +218,21 @@ Engine::Engine(const EngineOptions& options)
   std::error_code ec;
   std::filesystem::create_directories(dataDir_, ec);
   OpenLogFile(dataDir_ / "princess.log");
+  photos_ = std::make_unique<PhotoWriter>(dataDir_ / "Screenshot");
 
+  // What the options decide beats the environment; the environment only fills in what
+  // they leave open (the window's video and audio drivers, a renderer not asked for).
   if (options.headless) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   }
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, DriverName(options.renderer));
+  if (options.renderer.empty())
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, DriverName(options.renderer));
+  else
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, DriverName(options.renderer),
+                            SDL_HINT_OVERRIDE);
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool software = driver && SDL_strcasecmp(driver, "software") == 0;
   // A driver chosen by hint stops batching unless asked to keep it.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -256,17 +266,16 @@ Engine::Engine(const EngineOptions& options)
       w = h * options.width / options.height;
     }
   }
-  if (options.renderer != "software") flags |= SDL_WINDOW_OPENGL;
+  if (!software) flags |= SDL_WINDOW_OPENGL;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                              SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) {
     Log(std::string("No window: ") + SDL_GetError());
     return;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE |
-                                                   (options.renderer == "software"
-                                                        ? SDL_RENDERER_SOFTWARE
-                                                        : SDL_RENDERER_ACCELERATED));
+  renderer_ = SDL_CreateRenderer(
+      window_, -1,
+      SDL_RENDERER_TARGETTEXTURE | (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
   if (!renderer_) {
     Log(std::string("No renderer: ") + SDL_GetError());
     return;
@@ -280,6 +289,8 @@ Engine::Engine(const EngineOptions& options)
 Engine::~Engine() {
   // The world goes first: its objects may still talk to audio and assets.
   world_.reset();
+  // Photos asked for are written before the log closes.
+  photos_.reset();
   systems_.reset();
   shots_.clear();
   assets_.Clear();
@@ -290,6 +301,12 @@ Engine::~Engine() {
   if (TTF_WasInit()) TTF_Quit();
   IMG_Quit();
   SDL_Quit();
+  // The drivers the options forced end with this engine; the next one decides its own.
+  if (options_.headless) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  }
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
   CloseLogFile();
   g_engine = previous_;
 }
@@ -378,9 +395,11 @@ void Engine::PollEvents() {
         break;
       case SDL_FINGERDOWN:
         ie = {InputEvent::Kind::FingerDown, {}};
+        ie.finger = e.tfinger.fingerId;  // tells the fingers apart for the touch count
         break;
       case SDL_FINGERUP:
         ie = {InputEvent::Kind::FingerUp, {}};
+        ie.finger = e.tfinger.fingerId;
         break;
       default:
         continue;

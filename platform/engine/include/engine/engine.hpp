@@ -24,6 +24,7 @@ namespace engine {
 
 class AudioSystem;
 class EngineSystems;
+class PhotoWriter;
 struct EngineCallbacks;
 
 // Keeps one callback added to the engine (between frames, overlay, frame hook or the input
@@ -59,11 +60,15 @@ class [[nodiscard]] CallbackHandle {
 };
 
 struct EngineOptions {
-  bool headless = false;     // SDL's offscreen video driver and the dummy audio driver
+  // SDL's offscreen video driver and the dummy audio driver, whatever SDL_VIDEODRIVER and
+  // SDL_AUDIODRIVER say; without it those variables choose the drivers.
+  bool headless = false;
   int width = 752;           // headless target size, or the window's first size
   int height = 1336;
   bool fixedDt = false;      // every frame is exactly 1/60 s
-  std::string renderer = "gles2";  // gles2, opengl or software
+  // SDL's render driver: gles2, opengl or software, whatever SDL_RENDER_DRIVER says. Empty:
+  // SDL_RENDER_DRIVER if set, else gles2.
+  std::string renderer;
   std::filesystem::path dataDir;   // empty: $XDG_DATA_HOME/princess or ~/.local/share/princess
   std::filesystem::path assetRoot; // empty: $PRINCESS_ASSET_ROOT or <program dir>/assets
   std::string title = "Princess";
@@ -138,6 +143,10 @@ class Engine {
   // Draws the world (objects whose layer is in the mask) into an off-screen target of
   // w x h pixels with the canvas scaled by height, reads it back as RGB rows (top first).
   bool RenderToRgb(int w, int h, uint32_t layerMask, Color background, std::vector<uint8_t>& out);
+  // Writes photos as "<data folder>/Screenshot/<name>.png" off the main thread (see
+  // PhotoWriter in engine/capture.hpp). Lives as long as the engine; the engine's shutdown
+  // finishes the writes already asked for.
+  PhotoWriter& photos() { return *photos_; }
 
   Color clearColor{0.96f, 0.9f, 0.95f, 1};
 
@@ -158,6 +167,7 @@ class Engine {
   PreferenceStore prefs_;
   std::unique_ptr<EngineSystems> systems_;  // audio and tweens
   std::unique_ptr<World> world_;
+  std::unique_ptr<PhotoWriter> photos_;
   DrawList drawList_;
   std::vector<std::filesystem::path> shots_;
   SDL_Texture* white_ = nullptr;

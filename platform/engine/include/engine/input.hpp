@@ -21,7 +21,7 @@ struct InputEvent {
   // FingerDown / FingerUp: the finger's id (SDL's fingerId); kNoFinger when the feeder
   // doesn't say, and then fingers are only counted.
   std::int64_t finger = kNoFinger;
-  static constexpr std::int64_t kNoFinger = -1;
+  static constexpr std::int64_t kNoFinger = INT64_MIN;  // no device hands out this id
 };
 
 class Input {

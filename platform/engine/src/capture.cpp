@@ -1,0 +1,199 @@
+#include "engine/capture.hpp"
+
+#include <atomic>
+#include <cstdio>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "engine/log.hpp"
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace engine {
+namespace {
+constexpr int kMaxSide = 16384;
+
+bool SizeOk(int w, int h) {
+  return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide;
+}
+
+size_t RgbBytes(int w, int h) {
+  return static_cast<size_t>(w) * static_cast<size_t>(h) * 3;
+}
+
+void WriteToFile(void* context, void* data, int size) {
+  auto* f = static_cast<std::FILE*>(context);
+  if (size > 0) std::fwrite(data, 1, static_cast<size_t>(size), f);
+}
+}  // namespace
+
+std::shared_ptr<Texture> TextureFromRgb(SDL_Renderer* renderer, const std::vector<uint8_t>& rgb,
+                                        int w, int h) {
+  if (!renderer) {
+    Log("Can't make a photo texture without a renderer");
+    return nullptr;
+  }
+  if (!SizeOk(w, h) || rgb.size() != RgbBytes(w, h)) {
+    Log("Photo texture refused: " + std::to_string(w) + " x " + std::to_string(h) +
+        " pixels need " + (SizeOk(w, h) ? std::to_string(RgbBytes(w, h)) : "a size in 1..16384") +
+        " bytes, got " + std::to_string(rgb.size()));
+    return nullptr;
+  }
+  // Four bytes a pixel: every driver takes that as it is (24-bit rows need not be aligned
+  // the way a driver reads them).
+  std::vector<uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  for (size_t i = 0, j = 0; i < rgb.size(); i += 3, j += 4) {
+    rgba[j] = rgb[i];
+    rgba[j + 1] = rgb[i + 1];
+    rgba[j + 2] = rgb[i + 2];
+    rgba[j + 3] = 255;
+  }
+  SDL_Texture* tex =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!tex) {
+    Log(std::string("No photo texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (SDL_UpdateTexture(tex, nullptr, rgba.data(), w * 4) != 0) {
+    Log(std::string("Couldn't fill the photo texture: ") + SDL_GetError());
+    SDL_DestroyTexture(tex);
+    return nullptr;
+  }
+  return std::make_shared<Texture>(tex, w, h);
+}
+
+Sprite PhotoSprite(std::shared_ptr<Texture> texture) {
+  Sprite s;
+  if (texture)
+    s.rect = {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+  s.pivot = {0, 0};
+  s.name = "photo";
+  s.texture = std::move(texture);
+  return s;
+}
+
+struct PhotoHandle::State {
+  std::atomic<PhotoStatus> status{PhotoStatus::kPending};
+  std::filesystem::path path;  // set before the handle is shared, never changed after
+};
+
+PhotoStatus PhotoHandle::status() const {
+  return state_ ? state_->status.load(std::memory_order_acquire) : PhotoStatus::kFailed;
+}
+
+const std::filesystem::path& PhotoHandle::path() const {
+  static const std::filesystem::path kNone;
+  return state_ ? state_->path : kNone;
+}
+
+PhotoWriter::PhotoWriter(std::filesystem::path folder, Encoder encoder)
+    : folder_(std::move(folder)), encoder_(encoder ? std::move(encoder) : Encoder(&WritePngFile)) {}
+
+PhotoWriter::~PhotoWriter() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  // The worker empties the queue before it leaves: no photo asked for is dropped.
+  if (worker_.joinable()) worker_.join();
+}
+
+bool PhotoWriter::IsPlainName(std::string_view name) {
+  if (name.empty() || name.size() > 200 || name.front() == '.') return false;
+  for (char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F || c == '/' || c == '\\' || c == ':') return false;
+  }
+  return true;
+}
+
+PhotoHandle PhotoWriter::Save(std::string_view name, std::vector<uint8_t> rgb, int w, int h) {
+  auto state = std::make_shared<PhotoHandle::State>();
+  if (!IsPlainName(name)) {
+    std::string shown;
+    for (char c : name.substr(0, 64)) {
+      const auto u = static_cast<unsigned char>(c);
+      shown += (u < 0x20 || u == 0x7F) ? '?' : c;
+    }
+    Log("Photo name refused (not a plain file name): \"" + shown + "\"");
+    state->status = PhotoStatus::kFailed;
+    return PhotoHandle(state);
+  }
+  state->path = folder_ / (std::string(name) + ".png");
+  if (!SizeOk(w, h) || rgb.size() != RgbBytes(w, h)) {
+    Log("Photo " + state->path.string() + " refused: " + std::to_string(w) + " x " +
+        std::to_string(h) + " pixels with " + std::to_string(rgb.size()) + " bytes");
+    state->status = PhotoStatus::kFailed;
+    return PhotoHandle(state);
+  }
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back({state, std::move(rgb), w, h});
+    if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
+  }
+  wake_.notify_one();
+  return PhotoHandle(state);
+}
+
+void PhotoWriter::Wait() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+}
+
+void PhotoWriter::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (jobs_.empty()) return;  // stopping, and nothing left to write
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    busy_ = true;
+    lock.unlock();
+
+    const std::filesystem::path& path = job.state->path;
+    std::filesystem::path part = path;
+    part += ".part";
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    bool ok = encoder_(part, job.rgb.data(), job.w, job.h);
+    if (ok) {
+      std::filesystem::rename(part, path, ec);
+      ok = !ec;
+      if (!ok) Log("Couldn't save photo " + path.string() + ": " + ec.message());
+    } else {
+      Log("Couldn't save photo " + path.string());
+    }
+    if (!ok) std::filesystem::remove(part, ec);
+    if (ok) Log("保存了一张照片: " + path.string());
+    job.rgb = {};
+    job.state->status.store(ok ? PhotoStatus::kWritten : PhotoStatus::kFailed,
+                            std::memory_order_release);
+
+    lock.lock();
+    busy_ = false;
+    idle_.notify_all();
+  }
+}
+
+bool PhotoWriter::WritePngFile(const std::filesystem::path& file, const uint8_t* rgb, int w,
+                               int h) {
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) {
+    Log("Couldn't open " + file.string() + " for writing");
+    return false;
+  }
+  const bool encoded = stbi_write_png_to_func(&WriteToFile, f, w, h, 3, rgb, w * 3) != 0;
+  const bool written = !std::ferror(f);
+  const bool closed = std::fclose(f) == 0;
+  if (!encoded || !written || !closed) {
+    Log("Couldn't write " + file.string());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine
