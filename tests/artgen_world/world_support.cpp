@@ -3,42 +3,10 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
-#include "skeleton/skeleton_loader.hpp"
 
 namespace world_test {
 
 namespace fs = std::filesystem;
-
-fs::path AssetRoot() {
-  if (const char* env = std::getenv("PRINCESS_ASSET_ROOT")) return env;
-  return ARTGEN_ASSET_ROOT;
-}
-
-fs::path File(const std::string& resource, const char* ext) {
-  return AssetRoot() / (resource + ext);
-}
-
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::pair<int, int> PngSize(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  unsigned char h[24] = {};
-  in.read(reinterpret_cast<char*>(h), sizeof h);
-  if (!in || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
-  auto be = [&](int at) {
-    return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3];
-  };
-  return {be(16), be(20)};
-}
 
 bool LoadImageFile(const fs::path& file, Image& out) {
   cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
@@ -75,22 +43,6 @@ bool LoadImageFile(const fs::path& file, Image& out) {
 
 bool LoadImage(const std::string& resource, Image& out) {
   return LoadImageFile(File(resource), out);
-}
-
-std::shared_ptr<skeleton::Atlas> LoadAtlas(const std::string& path) {
-  const fs::path file = File(path, ".json");
-  if (!fs::exists(file)) return nullptr;
-  return skeleton::LoadAtlas(Slurp(file), path);
-}
-
-std::shared_ptr<const skeleton::SkeletonData> LoadSkeleton(const std::string& path) {
-  const fs::path file = File(path, ".json");
-  if (!fs::exists(file)) return nullptr;
-  const skeleton::AtlasProvider provider =
-      [](std::string_view atlasPath) -> std::shared_ptr<const skeleton::Atlas> {
-    return LoadAtlas(std::string(atlasPath));
-  };
-  return skeleton::LoadSkeletonData(Slurp(file), provider, 1.0f, path);
 }
 
 }  // namespace world_test

@@ -8,17 +8,19 @@
 #include <utility>
 #include <vector>
 
+#include "../support/artgen_assets.hpp"
 #include "skeleton/atlas.hpp"
 #include "skeleton/skeleton_data.hpp"
 
 namespace world_test {
 
-std::filesystem::path AssetRoot();
-// <root>/<resource><ext>
-std::filesystem::path File(const std::string& resource, const char* ext = ".png");
-std::string Slurp(const std::filesystem::path& file);
-// Width and height from a PNG header; {0, 0} when the file is missing or not a PNG.
-std::pair<int, int> PngSize(const std::filesystem::path& file);
+using artgen_assets::AssetRoot;
+using artgen_assets::PngSize;
+using artgen_assets::Slurp;
+// <root>/<resource><ext>, a PNG unless said otherwise.
+inline std::filesystem::path File(const std::string& resource, const char* ext = ".png") {
+  return artgen_assets::File(resource, ext);
+}
 
 struct Image {
   int width = 0, height = 0;
@@ -34,8 +36,12 @@ struct Image {
 bool LoadImage(const std::string& resource, Image& out);
 bool LoadImageFile(const std::filesystem::path& file, Image& out);
 
-std::shared_ptr<skeleton::Atlas> LoadAtlas(const std::string& path);
+inline std::shared_ptr<skeleton::Atlas> LoadAtlas(const std::string& path) {
+  return artgen_assets::Atlas(path);
+}
 // The skeleton at `path` with the atlas its file names, or null.
-std::shared_ptr<const skeleton::SkeletonData> LoadSkeleton(const std::string& path);
+inline std::shared_ptr<const skeleton::SkeletonData> LoadSkeleton(const std::string& path) {
+  return artgen_assets::Skeleton(path);
+}
 
 }  // namespace world_test
