@@ -6,6 +6,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/script.hpp"
+#include "game/shell/random.hpp"
 #include "host/desktop_host.hpp"
 
 namespace game {
@@ -18,6 +19,10 @@ int Run(const LaunchOptions& o) {
   eo.dataDir = o.dataDir;
   eo.width = o.width;
   eo.height = o.height;
+  // Scripted runs with fixed steps must repeat exactly, so they never take the clock's seed.
+  if (o.seed >= 0) rng::Seed(static_cast<std::uint32_t>(o.seed));
+  else if (o.fixedDt) rng::Seed(rng::kFixedSeed);
+  else rng::SeedFromClock();
   engine::Engine eng(eo);
   if (!eng.ok()) {
     std::fprintf(stderr, "princess: the engine couldn't start (see the log above)\n");

@@ -17,6 +17,7 @@ const char* LaunchUsage() {
          "  --headless              no window, no sound card (offscreen video, dummy audio)\n"
          "  --frames N              quit after N frames\n"
          "  --fixed-dt              every frame advances time by exactly 1/60 s\n"
+         "  --seed N                seed of the game's random choices (0 to 4294967295)\n"
          "  --scene NAME            start in that scene instead of the loading scene\n"
          "  --script FILE           play pointer and key events from FILE (docs/script-format.md)\n"
          "  --shots DIR             where screenshots go (DIR/frame-N.png)\n"
@@ -63,6 +64,11 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     else if (a == "--frames") {
       if (!value(v) || !ToLong(v, o.frames) || o.frames < 0) {
         err = "--frames needs a count of 0 or more";
+        return false;
+      }
+    } else if (a == "--seed") {
+      if (!value(v) || !ToLong(v, o.seed) || o.seed < 0 || o.seed > 4294967295L) {
+        err = "--seed needs a number from 0 to 4294967295";
         return false;
       }
     } else if (a == "--scene") {
