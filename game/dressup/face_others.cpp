@@ -2,15 +2,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "engine/tweens.hpp"
-#include "engine/ui_button.hpp"
-#include "engine/ui_image.hpp"
-#include "engine/ui_layout.hpp"
-#include "engine/ui_scroll.hpp"
-#include "engine/world.hpp"
-#include "game/ads/item_lock.hpp"
 #include "game/audio/audio_manager.hpp"
-#include "game/dressup/option_image.hpp"
+#include "game/dressup/option_row.hpp"
 #include "game/dressup/pressed_option.hpp"
 #include "game/dressup/skin_tone.hpp"
 #include "game/dressup/wheel_drag.hpp"
@@ -19,7 +12,6 @@
 namespace game {
 namespace {
 constexpr int kSectorDegrees = 45;
-constexpr float kRestSeconds = 0.5f;
 constexpr float kRowHeight = 200;
 }  // namespace
 
@@ -85,8 +77,16 @@ void FaceOthers::CreateBtns() {
     engine::Log("FaceOthers: no row container; no option buttons");
     return;
   }
-  engine::World& world = gameObject().world();
   engine::Ref<FaceOthers> self(this);
+  // The shown row's length at the start: (w + 100) x (count - 1) + w, w being the width of
+  // its last option's picture.
+  option::LayoutRule startLength =
+      [](const option::RowMetrics& m) -> std::optional<option::RowLayout> {
+    if (!m.lastImageWidth) return std::nullopt;
+    const float w = *m.lastImageWidth;
+    return option::RowLayout{std::nullopt, (w + 100) * static_cast<float>(m.count - 1) + w,
+                             kRowHeight};
+  };
   for (int k = 0; k < kCategories; ++k) {
     const Category& cat = Categories()[static_cast<size_t>(k)];
     btns[k] = {};
@@ -95,34 +95,25 @@ void FaceOthers::CreateBtns() {
       engine::Log("FaceOthers: category " + std::to_string(k) + " has no button template");
       continue;
     }
+    // The first category's template shows the picture itself; another one on its first child.
     const bool ownImage = tmpl == btnTemplate[0].get();
-    for (int i = 0; i < cat.options; ++i) {
-      std::string path = cat.imagePrefix + std::to_string(i);
-      std::shared_ptr<engine::Sprite> sprite = option::LoadImage(path);
-      engine::GameObject* b = world.Instantiate(*tmpl, content.get());
-      if (k != 0 && i % 2 == 1) b->AddComponent<ItemLock>();
-      b->SetName(ButtonName(k, i));
-      engine::GameObject* target = ownImage ? b : (b->childCount() ? b->child(0) : nullptr);
-      if (engine::Image* img = target ? target->GetComponent<engine::Image>() : nullptr;
-          img && sprite) {
-        img->sprite = sprite;
-        if (ownImage && k == 4)
-          target->transform().SetSizeDelta({150, 150});
-        else
-          img->SetNativeSize();
-      }
-      if (k == _nowBtnType && sprite) {
-        float w = sprite->rect.w;
-        content->transform().SetSizeDelta(
-            {(w + 100) * static_cast<float>(cat.options - 1) + w, kRowHeight});
-      }
-      b->SetActive(k == _nowBtnType);
-      btns[k].emplace_back(b);
-      if (auto* button = b->GetComponentInChildren<engine::Button>(true))
-        button->onClick.AddListener([self] {
-          if (self) self->ChangeDress();
-        });
-    }
+    const bool shown = k == _nowBtnType;
+    btns[k] = option::BuildRow(
+        content.get(), tmpl,
+        {.count = cat.options,
+         .image = option::Numbered(cat.imagePrefix),
+         .name = [k](int i) { return ButtonName(k, i); },
+         .locked = [locked = cat.locked](int i) { return locked && option::OddPosition(i); },
+         .size = ownImage && k == 4 ? option::SizeRule::Fixed(150, 150)
+                                    : option::SizeRule::ImagePixels(),
+         .imageOnFirstChild = !ownImage,
+         .shown = shown,
+         .layout = shown ? startLength : nullptr,
+         .onPress =
+             [self] {
+               if (self) self->ChangeDress();
+             }},
+        "FaceOthers");
   }
 }
 
@@ -130,10 +121,7 @@ void FaceOthers::ChangeDress() {
   if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
   std::optional<press::Pressed> p = press::Current("FaceOthers");
   if (!p) return;
-  if (heart) {
-    heart->transform().SetPosition(p->button->transform().position());
-    heart->SetParent(p->button, true);
-  }
+  option::MoveMarker(heart.get(), p->button);
   skeleton::Skeleton* sk = skeletonRenderer ? skeletonRenderer->skeleton() : nullptr;
   if (!sk) return;
   const Category& cat = Categories()[static_cast<size_t>(_nowBtnType)];
@@ -157,20 +145,18 @@ void FaceOthers::ChangeDress() {
 
 void FaceOthers::SetNowBtnType(int v) {
   _nowBtnType = v;
-  for (auto& [k, list] : btns)
-    for (auto& b : list)
-      if (b) b->SetActive(k == v);
+  option::ShowOnly(btns, v);
   auto it = btns.find(v);
-  if (it != btns.end() && !it->second.empty() && it->second.front() && content) {
-    float w = it->second.front()->transform().rectSize().x;
-    if (auto* row = content->GetComponent<engine::HorizontalLayoutGroup>()) row->spacing = 277 - w;
-    content->transform().SetSizeDelta(
-        {277 * static_cast<float>(it->second.size() - 1) + w, kRowHeight});
-    // A swipe still gliding would fight the scroll back.
-    if (auto* scroll = content->GetComponentInParent<engine::ScrollRect>()) scroll->StopMovement();
-    engine::LocalMoveXTo(*content, 0, 0.5f);
-  }
-  if (heart) heart->transform().SetPosition({100, 100, 100});
+  // Spacing 277 - w and length 277 x (count - 1) + w, w the first button's width.
+  static const option::SwitchRule rule{
+      .layout = [](const option::RowMetrics& m) -> std::optional<option::RowLayout> {
+        return option::RowLayout{277 - m.firstWidth,
+                                 277 * static_cast<float>(m.count - 1) + m.firstWidth, kRowHeight};
+      },
+      .scrollBack = true,
+      .parkMarker = true};
+  option::Switched(content.get(), it != btns.end() ? it->second : option::Buttons{}, rule,
+                   heart.get());
 }
 
 void FaceOthers::ChangeDressType() {
@@ -180,26 +166,21 @@ void FaceOthers::ChangeDressType() {
 }
 
 void FaceOthers::OnPointDown() {
-  oldMousePos = wheel::PointerPosition();
-  if (setWheelRotate.IsActive()) setWheelRotate.Kill(false);
+  wheelDrag.Down();
 }
 
 void FaceOthers::OnDrag() {
-  engine::Vec3 now = wheel::PointerPosition();
-  if (wheel) wheel::Turn(*wheel, oldMousePos, now);
-  oldMousePos = now;
+  wheelDrag.Drag(wheel.get());
 }
 
 void FaceOthers::OnPointUp() {
   if (!wheel) return;
   ChangeDressType();
-  float rest = wheel::RestAngle(wheel->transform().rotationZ(), kSectorDegrees);
-  setWheelRotate = engine::LocalRotateTo(*wheel, rest, kRestSeconds);
-  wheel::UprightChildrenOver(*wheel, kRestSeconds);
+  wheelDrag.Up(wheel.get(), nullptr);
 }
 
 void FaceOthers::RecoverRotate() {
-  if (wheel) wheel::UprightChildren(*wheel);
+  wheel::OptionWheel::Upright(wheel.get());
 }
 
 }  // namespace game

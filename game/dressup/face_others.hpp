@@ -8,7 +8,7 @@
 
 #include "engine/math.hpp"
 #include "game/dressup/avatar_restore.hpp"
-#include "tween/tween.hpp"
+#include "game/dressup/option_wheel.hpp"
 
 namespace game {
 
@@ -35,9 +35,8 @@ class FaceOthers : public engine::Behaviour<FaceOthers, AvatarRestore> {
   std::array<engine::Ref<engine::GameObject>, kCategories> btnTemplate;
   engine::Ref<engine::GameObject> heart;  // selection marker
 
-  // State.
-  engine::Vec3 oldMousePos;
-  tween::Tween setWheelRotate;
+  // State. The wheel settles on multiples of 45 degrees; a touch stops a settle turn.
+  wheel::OptionWheel wheelDrag{{.sectorDegrees = 45}};
   std::map<int, std::vector<engine::Ref<engine::GameObject>>> btns;
 
   using AvatarRestore::InitLastScene;

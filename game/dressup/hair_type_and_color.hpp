@@ -8,13 +8,15 @@
 
 #include "engine/math.hpp"
 #include "game/dressup/avatar_restore.hpp"
-#include "tween/tween.hpp"
+#include "game/dressup/option_wheel.hpp"
 
 namespace game {
 
 class HairTypeAndColor : public engine::Behaviour<HairTypeAndColor, AvatarRestore> {
  public:
   static constexpr int kStyles = 36;
+  // Style i's picture is kImagePrefix + i.
+  static constexpr const char* kImagePrefix = "Sprites/Spine/HairDress/03_hairU";
   // Buttons shown turned by -90 degrees (their pictures are wider than tall).
   static constexpr std::array<int, 8> kTurnedButtons = {2, 3, 6, 9, 11, 21, 22, 35};
   // Colour id of each wheel sector (40 degrees each); sector 9 is 360, the same as 0.
@@ -33,9 +35,8 @@ class HairTypeAndColor : public engine::Behaviour<HairTypeAndColor, AvatarRestor
   engine::Ref<engine::GameObject> content;
   engine::Ref<engine::GameObject> heart;
 
-  // State.
-  engine::Vec3 oldMousePos;
-  tween::Tween setWheelRotate;
+  // State. The wheel settles on multiples of 40 degrees; a touch stops a settle turn.
+  wheel::OptionWheel wheelDrag{{.sectorDegrees = 40}};
   int hairType = 0;
 
   // The colour id a wheel angle selects.

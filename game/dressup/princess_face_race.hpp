@@ -8,6 +8,7 @@
 #include "engine/math.hpp"
 #include "engine/object.hpp"
 #include "engine/skeleton_player.hpp"
+#include "game/dressup/option_wheel.hpp"
 
 namespace skeleton {
 class Atlas;
@@ -26,7 +27,12 @@ class PrincessFaceRace : public engine::Behaviour<PrincessFaceRace> {
   engine::Ref<engine::SkeletonPlayer> skeletonRenderer;
   int faceIndex = -1;
   int raceIndex = 0;
-  engine::Vec3 oldMousePos;
+  // Settles on multiples of 45 degrees and reads the tone once at rest; a touch during the
+  // settle turn does not stop it, and the disc carries no icons.
+  wheel::OptionWheel wheelDrag{{.sectorDegrees = 45,
+                                .touchStopsSettle = false,
+                                .uprightIcons = false,
+                                .choose = wheel::WheelRule::Choose::kAtRest}};
 
   // The tone whose band holds wheel angle u (0 <= u < 360); -1 in the gaps between bands.
   static int RaceForAngle(float u);

@@ -4,6 +4,7 @@
 #include "engine/ui_layout.hpp"
 #include "engine/ui_mask.hpp"
 #include "engine/ui_scroll.hpp"
+#include "game/dressup/princess_stage.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/shell/load_scene.hpp"
 
@@ -26,19 +27,22 @@ Frame MakeFrame(engine::World& w, const std::string& title, engine::Color backdr
 }
 
 void MakeNav(const Frame& f, const std::string& backScene, std::function<void()> beforeNext,
-             std::function<std::string()> nextScene) {
+             std::function<std::string()> nextScene, bool withNext) {
   engine::Ref<LoadScene> load(f.loader);
-  engine::Button* back = kit::MakeButton(f.canvas, "Back", "UI/btnBack", 80, 80, 110, 110,
-                                         kit::WithClick([load, backScene] {
-                                           if (load) load->LoadSceneByName(backScene);
-                                         }));
+  if (!backScene.empty()) {
+    engine::Button* back = kit::MakeButton(f.canvas, "Back", "UI/btnBack", 80, 80, 110, 110,
+                                           kit::WithClick([load, backScene] {
+                                             if (load) load->LoadSceneByName(backScene);
+                                           }));
+    kit::PinToSide(&back->gameObject());
+  }
+  if (!withNext) return;
   engine::Button* next = kit::MakeButton(f.canvas, "Next", "UI/btnNext", 672, 80, 110, 110,
                                          kit::WithClick([load, beforeNext, nextScene] {
                                            if (!load || load->isLoading) return;
                                            if (beforeNext) beforeNext();
-                                           load->LoadSceneByName(nextScene());
+                                           if (nextScene) load->LoadSceneByName(nextScene());
                                          }));
-  kit::PinToSide(&back->gameObject());
   kit::PinToSide(&next->gameObject());
 }
 
@@ -50,22 +54,13 @@ GameObject* MakeStand(GameObject* parent, const std::string& name, float x, floa
 }
 
 engine::SkeletonPlayer* MakeSkeleton(GameObject* parent, const std::string& name,
-                                        const std::string& dataPath, const std::string& skin) {
-  // Every princess skeleton shares one rig: stacked on one spot they make one princess.
-  GameObject* o = parent->world().CreateUIObject(name, parent);
-  o->SetLayer(GameObject::kUiLayer);
-  o->transform().SetSizeDelta({10, 10});
-  return AddSkeleton(o, dataPath, skin);
+                                     const std::string& dataPath, const std::string& skin) {
+  return stage::MakeSkeleton(parent, name, dataPath, skin);
 }
 
 engine::SkeletonPlayer* AddSkeleton(GameObject* o, const std::string& dataPath,
-                                       const std::string& skin) {
-  auto* anim = o->AddComponent<engine::SkeletonPlayer>();
-  anim->dataPath = dataPath;
-  anim->initialSkin = skin;
-  anim->startAnimation = "0_idle";
-  anim->loop = true;
-  return anim;
+                                    const std::string& skin) {
+  return stage::AddSkeleton(o, dataPath, skin);
 }
 
 GameObject* MakeStage(GameObject* canvas, float yTop, float yBottom) {
@@ -98,7 +93,7 @@ GameObject* MakeWheel(GameObject* canvas, const std::string& sprite, float x, fl
   return wheel;
 }
 
-Row MakeRow(GameObject* canvas, float yCentre, float height) {
+Row MakeRow(GameObject* canvas, float yCentre, float height, float spacing) {
   Row r;
   engine::Image* tray = kit::MakeImage(canvas, "Row", "UI/panel", 376, yCentre, 736, height);
   tray->type = engine::Image::Type::Sliced;
@@ -121,7 +116,7 @@ Row MakeRow(GameObject* canvas, float yCentre, float height) {
   ct.SetSizeDelta({736, 200});
   ct.SetAnchoredPosition({0, 0});
   auto* layout = content->AddComponent<engine::HorizontalLayoutGroup>();
-  layout->spacing = 100;
+  layout->spacing = spacing;
   layout->childAlignment = engine::TextAnchor::MiddleLeft;
   auto* scroll = r.view->AddComponent<engine::ScrollRect>();
   scroll->content = content;

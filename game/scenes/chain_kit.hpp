@@ -30,16 +30,17 @@ struct Frame {
 // Canvas, event system, a pastel backdrop, a title and the transition component.
 Frame MakeFrame(engine::World& w, const std::string& title, engine::Color backdrop);
 // Back (top left) and next (top right). `beforeNext` runs first; `nextScene` is asked for
-// the scene to go to at the press.
+// the scene to go to at the press (null: next only runs `beforeNext`). An empty `backScene`
+// or `withNext` false leaves that control out.
 void MakeNav(const Frame& f, const std::string& backScene, std::function<void()> beforeNext,
-             std::function<std::string()> nextScene);
+             std::function<std::string()> nextScene, bool withNext = true);
 
 // A princess skeleton (playing the idle loop) on a new child object at its parent's origin.
 engine::SkeletonPlayer* MakeSkeleton(engine::GameObject* parent, const std::string& name,
-                                        const std::string& dataPath, const std::string& skin);
+                                     const std::string& dataPath, const std::string& skin);
 // The same on an existing object.
 engine::SkeletonPlayer* AddSkeleton(engine::GameObject* o, const std::string& dataPath,
-                                       const std::string& skin);
+                                    const std::string& skin);
 // Where the princess stands: the root of every princess skeleton is at her feet.
 engine::GameObject* MakeStand(engine::GameObject* parent, const std::string& name, float x,
                               float yFeet, float scale);
@@ -81,7 +82,7 @@ struct Row {
   engine::GameObject* view = nullptr;
   engine::GameObject* content = nullptr;
 };
-Row MakeRow(engine::GameObject* canvas, float yCentre, float height);
+Row MakeRow(engine::GameObject* canvas, float yCentre, float height, float spacing = 100);
 
 // An inactive option button template (an image button 150 x 150) kept under `holder`.
 engine::GameObject* MakeOptionTemplate(engine::GameObject* holder, const std::string& name);

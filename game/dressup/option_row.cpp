@@ -1,0 +1,164 @@
+#include "game/dressup/option_row.hpp"
+
+#include <algorithm>
+
+#include "engine/log.hpp"
+#include "engine/tweens.hpp"
+#include "engine/ui_button.hpp"
+#include "engine/ui_image.hpp"
+#include "engine/ui_layout.hpp"
+#include "engine/ui_scroll.hpp"
+#include "engine/world.hpp"
+#include "game/ads/item_lock.hpp"
+#include "game/dressup/option_image.hpp"
+
+namespace game::option {
+namespace {
+
+// Sizes the object that shows the picture; no picture keeps the template's size.
+void Size(engine::GameObject& target, engine::Image* img, const SizeRule& rule) {
+  switch (rule.kind) {
+    case SizeRule::Kind::kFixed:
+      target.transform().SetSizeDelta(rule.fixed);
+      break;
+    case SizeRule::Kind::kImagePixels:
+      if (img && img->sprite) img->SetNativeSize();
+      break;
+    case SizeRule::Kind::kAtHeight:
+      if (auto size = SizeAtHeight(img ? img->sprite : nullptr, rule.height))
+        target.transform().SetSizeDelta(*size);
+      break;
+  }
+}
+
+engine::GameObject* PictureOf(engine::GameObject& button, bool onFirstChild) {
+  if (!onFirstChild) return &button;
+  return button.childCount() ? button.child(0) : nullptr;
+}
+
+}  // namespace
+
+LayoutRule Pitched(float pitch, float tail, int repeats) {
+  return [pitch, tail, repeats](const RowMetrics& m) -> std::optional<RowLayout> {
+    if (m.count == 0) return std::nullopt;
+    const float spacing = pitch - m.firstWidth;
+    return RowLayout{spacing, (spacing + tail) * static_cast<float>(repeats) + tail};
+  };
+}
+
+LayoutRule CellsAfterSpacing(float cell) {
+  return [cell](const RowMetrics& m) -> std::optional<RowLayout> {
+    return RowLayout{std::nullopt, (m.spacing + cell) * static_cast<float>(m.count)};
+  };
+}
+
+std::function<std::string(int)> Numbered(std::string prefix, int offset) {
+  return
+      [prefix = std::move(prefix), offset](int i) { return prefix + std::to_string(i + offset); };
+}
+
+bool OddPosition(int i) {
+  return i % 2 == 1;
+}
+
+Buttons BuildRow(engine::GameObject* content, engine::GameObject* tmpl, const RowSpec& spec,
+                 std::string_view who) {
+  Buttons row;
+  if (!content || !tmpl) {
+    engine::Log(std::string(who) + ": no row container or button template; no option buttons");
+    return row;
+  }
+  engine::World& world = content->world();
+  // The loaded pictures (null where missing: such a button keeps the template's picture).
+  std::vector<std::shared_ptr<engine::Sprite>> pictures;
+  for (int i = 0; i < spec.count; ++i) {
+    std::shared_ptr<engine::Sprite> sprite = spec.image ? LoadImage(spec.image(i)) : nullptr;
+    pictures.push_back(sprite);
+    engine::GameObject* b = world.Instantiate(*tmpl, content);
+    // The lock reads the button's name when it starts, by then it is set.
+    if (spec.locked ? spec.locked(i) : OddPosition(i)) b->AddComponent<ItemLock>();
+    if (spec.name) b->SetName(spec.name(i));
+    engine::GameObject* picture = PictureOf(*b, spec.imageOnFirstChild);
+    engine::Image* img = picture ? picture->GetComponent<engine::Image>() : nullptr;
+    if (img && sprite) img->sprite = sprite;
+    if (picture) Size(*picture, img, spec.size);
+    b->SetActive(spec.shown);
+    row.emplace_back(b);
+    if (auto* button = b->GetComponentInChildren<engine::Button>(true); button && spec.onPress)
+      button->onClick.AddListener(spec.onPress);
+  }
+  for (int index : spec.turned) {
+    if (index < 0 || static_cast<size_t>(index) >= row.size()) continue;
+    engine::GameObject* b = row[static_cast<size_t>(index)].get();
+    b->transform().SetLocalRotationZ(b->transform().localEulerAngles().z - 90);
+    // Turned, a wide picture stands `height` high: its rect is that wide and as tall as
+    // its aspect keeps.
+    const auto& s = pictures[static_cast<size_t>(index)];
+    if (SizeAtHeight(s, spec.size.height))
+      b->transform().SetSizeDelta({spec.size.height, s->rect.h / s->rect.w * spec.size.height});
+  }
+  if (spec.layout) {
+    RowMetrics m = Measure(*content, row);
+    m.lastImageWidth.reset();
+    for (const auto& s : pictures)
+      if (s) m.lastImageWidth = s->rect.w;
+    if (std::optional<RowLayout> l = spec.layout(m)) ApplyLayout(*content, *l);
+  }
+  return row;
+}
+
+RowMetrics Measure(const engine::GameObject& content, const Buttons& buttons) {
+  RowMetrics m;
+  m.count = static_cast<int>(buttons.size());
+  for (const auto& b : buttons) {
+    if (!b) continue;
+    const float w = b->transform().rectSize().x;
+    if (&b == &buttons.front()) m.firstWidth = w;
+    m.widths += w;
+  }
+  if (auto* group = content.GetComponent<engine::HorizontalLayoutGroup>()) {
+    m.spacing = group->spacing;
+    m.padding = group->padding.left + group->padding.right;
+  }
+  return m;
+}
+
+void ApplyLayout(engine::GameObject& content, const RowLayout& layout) {
+  if (layout.spacing)
+    if (auto* group = content.GetComponent<engine::HorizontalLayoutGroup>())
+      group->spacing = *layout.spacing;
+  content.transform().SetSizeDelta({layout.width, layout.height});
+}
+
+void ShowRow(Buttons& row, bool shown) {
+  for (auto& b : row)
+    if (b) b->SetActive(shown);
+}
+
+void Switched(engine::GameObject* content, const Buttons& shownRow, const SwitchRule& rule,
+              engine::GameObject* marker) {
+  if (content && !shownRow.empty() && shownRow.front()) {
+    if (rule.layout)
+      if (std::optional<RowLayout> l = rule.layout(Measure(*content, shownRow)))
+        ApplyLayout(*content, *l);
+    if (rule.scrollBack) {
+      // A swipe still gliding would fight the scroll back.
+      if (auto* scroll = content->GetComponentInParent<engine::ScrollRect>())
+        scroll->StopMovement();
+      engine::LocalMoveXTo(*content, 0, 0.5f);
+    }
+  }
+  if (rule.parkMarker) ParkMarker(marker);
+}
+
+void MoveMarker(engine::GameObject* marker, engine::GameObject* button, bool adopt) {
+  if (!marker || !button) return;
+  marker->transform().SetPosition(button->transform().position());
+  if (adopt) marker->SetParent(button, true);
+}
+
+void ParkMarker(engine::GameObject* marker) {
+  if (marker) marker->transform().SetPosition({100, 100, 100});
+}
+
+}  // namespace game::option

@@ -1,0 +1,106 @@
+#include "game/scenes/chooser_scene.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/scenes/scene_kit.hpp"
+
+namespace game::chain {
+
+using engine::GameObject;
+
+GameObject* Built::Button(const std::string& name) const {
+  for (GameObject* b : buttons)
+    if (b && b->name() == name) return b;
+  return nullptr;
+}
+
+namespace detail {
+
+GameObject* MakeSceneButton(GameObject* parent, const ButtonParts& d) {
+  std::function<void()> press = d.click ? kit::WithClick(d.press) : d.press;
+  engine::Button* b = kit::MakeButton(parent, d.name, d.sprite, d.x, d.y, d.w, d.h, press);
+  GameObject* o = &b->gameObject();
+  if (d.sliced)
+    if (auto* img = o->GetComponent<engine::Image>()) img->type = engine::Image::Type::Sliced;
+  if (!d.icon.empty())
+    kit::MakeImage(o, "Icon", d.icon, d.w / 2, d.h / 2, d.h * 0.7f, d.h * 0.7f)->raycastTarget =
+        false;
+  if (!d.label.empty())
+    kit::MakeText(o, "Label", d.label, d.w / 2, d.h / 2, d.w, d.h, d.h * 0.36f, kit::kInk);
+  if (d.pinToSide) kit::PinToSide(o);
+  if (d.hidden) o->SetActive(false);
+  return o;
+}
+
+GameObject* MakeSceneBackdrop(const Frame& f, const BackdropDef& d) {
+  engine::Image* img = kit::MakeBackdrop(f.canvas, d.sprite, engine::Color::Clear());
+  img->gameObject().SetName(d.name);
+  return &img->gameObject();
+}
+
+stage::PrincessLayers MakeStagePrincess(const Frame& f, const StageDef& s) {
+  GameObject* parent = s.closeUp ? MakeStage(f.canvas, s.clipTop, s.clipBottom) : f.canvas;
+  if (s.figure == StageDef::Figure::kImage) {
+    stage::PrincessLayers p;
+    p.stand = &kit::MakeImage(parent, s.name, s.image, s.x, s.yFeet, s.w, s.h)->gameObject();
+    return p;
+  }
+  GameObject* stand = MakeStand(parent, s.name, s.x, s.yFeet, s.scale);
+  if (s.figure == StageDef::Figure::kEmpty) return {.stand = stand};
+  return stage::MakePrincess(stand, s.princess);
+}
+
+Row MakeOptionRow(const Frame& f, const RowDef& r, GameObject** optionTemplate) {
+  Row row = MakeRow(f.canvas, r.y, r.height, r.spacing);
+  GameObject* templates = kit::MakePanel(f.canvas, "Templates", 0, 0, 10, 10);
+  *optionTemplate = MakeOptionTemplate(templates, r.templateName);
+  templates->SetActive(false);
+  return row;
+}
+
+GameObject* MakeWheelWithIcons(const Frame& f, const WheelDef& d, const WheelHandlers& h) {
+  GameObject* wheel = MakeWheel(f.canvas, d.sprite, d.x, d.y, h);
+  const float half = kWheelSize / 2;
+  const float sector = d.icons.empty() ? 0 : 360.0f / static_cast<float>(d.icons.size());
+  for (size_t s = 0; s < d.icons.size(); ++s) {
+    float a = static_cast<float>(s) * sector * 3.14159265f / 180.0f;
+    kit::MakeImage(wheel, "Icon" + std::to_string(s), d.icons[s], half + d.iconRadius * std::sin(a),
+                   half - d.iconRadius * std::cos(a), d.iconSize, d.iconSize)
+        ->raycastTarget = false;
+  }
+  return wheel;
+}
+
+GameObject* MakeTabsContainer(const Frame& f, const std::string& name) {
+  // As wide as the reference canvas and centred, so tab positions read as canvas ones.
+  return kit::MakePanel(f.canvas, name, 376, 668, 752, 1336);
+}
+
+std::vector<std::string> Preload(const std::optional<RowDef>& row,
+                                 const std::optional<WheelDef>& wheel,
+                                 const std::vector<std::string>& sprites, bool nav) {
+  std::vector<std::string> assets = {"UI/tab", "UI/heartMarker"};
+  if (wheel) {
+    assets.push_back(wheel->sprite);
+    assets.push_back("UI/Wheel/pointer");
+    assets.insert(assets.end(), wheel->icons.begin(), wheel->icons.end());
+  }
+  if (nav) {
+    assets.push_back("UI/btnBack");
+    assets.push_back("UI/btnNext");
+  }
+  if (row) {
+    assets.push_back("UI/panel");
+    assets.push_back("UI/card");
+    for (const ImageSet& set : row->preload)
+      for (int i = 0; i < set.count; ++i)
+        assets.push_back(set.prefix + std::to_string(set.first + i));
+  }
+  for (const std::string& s : sprites)
+    if (std::find(assets.begin(), assets.end(), s) == assets.end()) assets.push_back(s);
+  return assets;
+}
+
+}  // namespace detail
+}  // namespace game::chain

@@ -1,0 +1,232 @@
+#pragma once
+// A princess chooser scene as one definition: title, backdrop, the princess on her stage,
+// the option row, the wheel, extra buttons, tabs and the back and next controls. The kit
+// builds the scene from it, puts the chooser behaviour on the princess, wires the fields
+// every chooser shares (content, btnTemplate, heart, wheel, the princess layers) and binds
+// the controls; `wire` sets whatever else the chooser needs. The scene's preload list comes
+// from what the definition shows. Positions are on the 752 x 1336 reference, y from the top.
+// docs/chooser-kit.md shows a whole scene.
+#include <functional>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/world.hpp"
+#include "game/dressup/avatar_restore.hpp"
+#include "game/dressup/princess_stage.hpp"
+#include "game/scenes/chain_kit.hpp"
+
+namespace game::chain {
+
+template <class C>
+using Press = std::function<void(C&)>;
+
+// Where the princess stands, and which of her layers show. The chooser behaviour goes on
+// the stand object (`name`).
+struct StageDef {
+  // A close-up is clipped to the soft panel from clipTop to clipBottom; her feet's y then
+  // counts from that panel's top edge. A full figure stands on the canvas.
+  bool closeUp = false;
+  float x = 376, yFeet = 905, scale = 1;
+  float clipTop = 130, clipBottom = 742;
+  stage::StageLayers princess{};  // no layers: the single skeleton
+  // What stands there: the princess; a picture `image` of w x h centred on (x, yFeet) (the
+  // jewel); or an empty stand the scene fills itself (the pony's parts).
+  enum class Figure { kPrincess, kImage, kEmpty };
+  Figure figure = Figure::kPrincess;
+  std::string name = "Princess";
+  std::string image{};
+  float w = 0, h = 0;
+};
+
+// A full-canvas picture behind everything but the backdrop colour (scene backgrounds).
+struct BackdropDef {
+  std::string name{}, sprite{};
+};
+
+// Numbered pictures decoded with the scene: prefix + first .. prefix + (first + count - 1).
+struct ImageSet {
+  std::string prefix{};
+  int count = 0;
+  int first = 0;
+};
+
+// The option row's tray: its centre and height, and the name of the button template that
+// the chooser copies (an image button 150 x 150 on the card, kept inactive).
+struct RowDef {
+  float y = 840, height = 190;
+  float spacing = 100;  // the layout group's spacing as the scene sets it up
+  std::string templateName = "Option";
+  std::vector<ImageSet> preload{};  // the option pictures shown first
+};
+
+// The wheel at (x, y), the pointer over its top, and one upright icon a sector, clockwise
+// from the top, `iconRadius` from the centre.
+struct WheelDef {
+  std::string sprite{};
+  float x = 376, y = 1280;
+  std::vector<std::string> icons{};
+  float iconRadius = 150, iconSize = 84;
+};
+
+// A button of the scene: face cards, the white button, tabs.
+template <class C>
+struct ButtonDef {
+  std::string name{}, sprite{};
+  float x = 376, y = 668, w = 110, h = 110;
+  Press<C> press{};
+  std::string icon{};     // a picture in its middle (tabs)
+  std::string label{};    // a word under or in it (tabs)
+  bool pinToSide = true;  // an edge control moves in on narrow screens
+  bool hidden = false;    // starts hidden (the chooser shows it)
+  bool click = false;     // plays "click" first (choosers mostly play their own sound)
+  bool sliced = false;    // the sprite is a sliced panel (tabs on "UI/tab")
+};
+
+// Tabs: buttons under one container object named `container`, child i being tab i.
+template <class C>
+struct TabsDef {
+  std::string container = "Tabs";
+  std::vector<ButtonDef<C>> tabs{};
+};
+
+// Back to `back` (none: no back control). Next runs `beforeNext` and then goes to `next()`;
+// without `next` it only runs `beforeNext` (a chooser that changes the scene itself).
+template <class C>
+struct NavDef {
+  std::string back{};
+  Press<C> beforeNext{};
+  std::function<std::string()> next{};
+  bool hasNext = true;
+};
+
+// What the kit built, for `wire`.
+struct Built {
+  Frame frame{};
+  std::vector<engine::GameObject*> backdrops{};  // the definition's, in its order
+  stage::PrincessLayers princess{};              // stand: the object that carries the chooser
+  Row row{};                                     // empty without a row
+  engine::GameObject* optionTemplate = nullptr;
+  engine::GameObject* heart = nullptr;
+  engine::GameObject* wheel = nullptr;
+  engine::GameObject* tabs = nullptr;
+  std::vector<engine::GameObject*> buttons{};  // the definition's buttons, in its order
+  engine::GameObject* Button(const std::string& name) const;
+};
+
+template <class C>
+struct ChooserDef {
+  std::string scene{}, title{};
+  engine::Color backdrop{0.99f, 0.91f, 0.95f, 1};
+  std::vector<BackdropDef> backdrops{};
+  StageDef stage{};
+  std::optional<RowDef> row{};
+  std::optional<WheelDef> wheel{};
+  std::vector<ButtonDef<C>> buttons{};
+  std::optional<TabsDef<C>> tabs{};
+  NavDef<C> nav{};
+  // The selection marker's size; it lies in the row's tray, else on the canvas.
+  float heartSize = kOptionSize;
+  std::vector<std::string> preload{};  // other pictures the scene needs at once
+  std::function<void(C&, const Built&)> wire{};
+};
+
+namespace detail {
+struct ButtonParts {
+  std::string name, sprite, icon, label;
+  float x, y, w, h;
+  std::function<void()> press;
+  bool pinToSide, hidden, click, sliced;
+};
+engine::GameObject* MakeSceneButton(engine::GameObject* parent, const ButtonParts& b);
+engine::GameObject* MakeSceneBackdrop(const Frame& f, const BackdropDef& d);
+stage::PrincessLayers MakeStagePrincess(const Frame& f, const StageDef& s);
+Row MakeOptionRow(const Frame& f, const RowDef& r, engine::GameObject** optionTemplate);
+engine::GameObject* MakeWheelWithIcons(const Frame& f, const WheelDef& w, const WheelHandlers& h);
+engine::GameObject* MakeTabsContainer(const Frame& f, const std::string& name);
+std::vector<std::string> Preload(const std::optional<RowDef>& row,
+                                 const std::optional<WheelDef>& wheel,
+                                 const std::vector<std::string>& sprites, bool nav);
+
+template <class C>
+ButtonParts Parts(const ButtonDef<C>& d, engine::Ref<C> c) {
+  std::function<void()> press;
+  if (d.press)
+    press = [c, p = d.press] {
+      if (c) p(*c);
+    };
+  return {d.name, d.sprite,         d.icon,      d.label,  d.x,     d.y,     d.w,
+          d.h,    std::move(press), d.pinToSide, d.hidden, d.click, d.sliced};
+}
+
+// The fields every chooser shares, by their names.
+template <class C>
+void AutoWire(C& c, const Built& b) {
+  if constexpr (std::is_base_of_v<AvatarRestore, C>)
+    if (!b.princess.single) b.princess.Wire(c);
+  if constexpr (requires { c.content = b.row.content; })
+    if (b.row.content) c.content = b.row.content;
+  if constexpr (requires { c.heart = b.heart; }) c.heart = b.heart;
+  if constexpr (requires { c.wheel = b.wheel; })
+    if (b.wheel) c.wheel = b.wheel;
+  if (b.optionTemplate) {
+    if constexpr (requires { c.btnTemplate = b.optionTemplate; })
+      c.btnTemplate = b.optionTemplate;
+    else if constexpr (requires { c.btnTemplate.begin()->get(); })
+      for (auto& t : c.btnTemplate) t = b.optionTemplate;
+  }
+}
+}  // namespace detail
+
+// Builds the scene of `def` into `w`.
+template <class C>
+void BuildChooser(engine::World& w, const ChooserDef<C>& def) {
+  Built b;
+  b.frame = MakeFrame(w, def.title, def.backdrop);
+  for (const BackdropDef& d : def.backdrops)
+    b.backdrops.push_back(detail::MakeSceneBackdrop(b.frame, d));
+  b.princess = detail::MakeStagePrincess(b.frame, def.stage);
+  C* chooser = b.princess.stand->template AddComponent<C>();
+  engine::Ref<C> c(chooser);
+  if (def.row) b.row = detail::MakeOptionRow(b.frame, *def.row, &b.optionTemplate);
+  for (const auto& d : def.buttons)
+    b.buttons.push_back(detail::MakeSceneButton(b.frame.canvas, detail::Parts(d, c)));
+  b.heart = MakeHeart(b.row.view ? b.row.view : b.frame.canvas, def.heartSize);
+  if (def.wheel) b.wheel = detail::MakeWheelWithIcons(b.frame, *def.wheel, BindWheel(c));
+  if (def.tabs) {
+    b.tabs = detail::MakeTabsContainer(b.frame, def.tabs->container);
+    for (const auto& d : def.tabs->tabs) detail::MakeSceneButton(b.tabs, detail::Parts(d, c));
+  }
+  if (!def.nav.back.empty() || def.nav.hasNext) {
+    std::function<void()> before;
+    if (def.nav.beforeNext)
+      before = [c, p = def.nav.beforeNext] {
+        if (c) p(*c);
+      };
+    MakeNav(b.frame, def.nav.back, std::move(before), def.nav.next, def.nav.hasNext);
+  }
+  detail::AutoWire(*chooser, b);
+  if (def.wire) def.wire(*chooser, b);
+}
+
+// Registers the scene under def.scene with its derived preload list.
+template <class C>
+void RegisterChooser(ChooserDef<C> def) {
+  std::vector<std::string> sprites = def.preload;
+  for (const BackdropDef& d : def.backdrops) sprites.push_back(d.sprite);
+  if (!def.stage.image.empty()) sprites.push_back(def.stage.image);
+  for (const auto* list : {&def.buttons, def.tabs ? &def.tabs->tabs : nullptr})
+    if (list)
+      for (const auto& d : *list)
+        for (const std::string* s : {&d.sprite, &d.icon})
+          if (!s->empty()) sprites.push_back(*s);
+  std::vector<std::string> assets =
+      detail::Preload(def.row, def.wheel, sprites, !def.nav.back.empty() || def.nav.hasNext);
+  std::string name = def.scene;
+  engine::SceneRegistry::Get().Register(
+      std::move(name), [def = std::move(def)](engine::World& w) { BuildChooser(w, def); },
+      std::move(assets));
+}
+
+}  // namespace game::chain
