@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/capture.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 
@@ -228,13 +229,29 @@ bool ReadRgb(SDL_Renderer* renderer, int w, int h, std::vector<uint8_t>& out) {
 bool WritePng(const std::filesystem::path& path, const uint8_t* pixels, int w, int h, int channels) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  Uint32 fmt = channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), w, h,
-                                                      channels * 8, w * channels, fmt);
-  if (!s) return false;
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  SDL_FreeSurface(s);
-  if (!ok) Log("Couldn't write " + path.string() + ": " + IMG_GetError());
+  // Written under a temporary name and renamed when complete: a full disk leaves no empty
+  // or cut-off picture under the real name, and says so.
+  std::filesystem::path part = path;
+  part += ".part";
+  bool ok = false;
+  if (channels == 3) {
+    ok = PhotoWriter::WritePngFile(part, pixels, w, h);
+  } else {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), w, h,
+                                                        channels * 8, w * channels,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    ok = s && IMG_SavePNG(s, part.c_str()) == 0;
+    if (s) SDL_FreeSurface(s);
+    ok = ok && std::filesystem::file_size(part, ec) > 0 && !ec;
+  }
+  if (ok) {
+    std::filesystem::rename(part, path, ec);
+    ok = !ec;
+  }
+  if (!ok) {
+    std::filesystem::remove(part, ec);
+    Log("Couldn't write " + path.string() + " (is the disk full or the folder read-only?)");
+  }
   return ok;
 }
 
