@@ -4,12 +4,20 @@ namespace game {
 void RegisterRaceFaceScene();
 void RegisterMakeupScene();
 void RegisterHairScene();
+void RegisterDressScene();
+void RegisterWingsScene();
+void RegisterShoesScene();
+void RegisterBagScene();
 void RegisterAdsDialogTemplate();
 
 void RegisterPrincessChainScenes() {
   RegisterRaceFaceScene();
   RegisterMakeupScene();
   RegisterHairScene();
+  RegisterDressScene();
+  RegisterWingsScene();
+  RegisterShoesScene();
+  RegisterBagScene();
   RegisterAdsDialogTemplate();
 }
 
