@@ -5,12 +5,16 @@ void RegisterRaceFaceScene();
 void RegisterMakeupScene();
 void RegisterHairScene();
 void RegisterAdsDialogTemplate();
+void RegisterBackgroundScene();
+void RegisterPoseScene();
 
 void RegisterPrincessChainScenes() {
   RegisterRaceFaceScene();
   RegisterMakeupScene();
   RegisterHairScene();
   RegisterAdsDialogTemplate();
+  RegisterBackgroundScene();
+  RegisterPoseScene();
 }
 
 }  // namespace game

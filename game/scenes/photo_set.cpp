@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/engine.hpp"
+#include "game/dressup/dressed_princess.hpp"
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/print_screen.hpp"
+#include "game/scenes/chain_kit.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/shell/init.hpp"
-#include "game/shell/random.hpp"
 
 namespace game::photoset {
 namespace {
@@ -41,6 +42,13 @@ engine::Image* CoverImage(GameObject* canvas, const std::string& name,
 
 }  // namespace
 
+engine::Image* MakeBackgroundLayer(GameObject* canvas, const std::string& sprite,
+                                   const std::string& name) {
+  engine::Image* img = CoverImage(canvas, name, sprite.empty() ? nullptr : Load(sprite));
+  img->gameObject().SetAsFirstSibling();
+  return img;
+}
+
 Layers MakeBackgroundLayers(GameObject* canvas, const std::string& sprite) {
   std::shared_ptr<engine::Sprite> s = sprite.empty() ? nullptr : Load(sprite);
   Layers l;
@@ -48,6 +56,7 @@ Layers MakeBackgroundLayers(GameObject* canvas, const std::string& sprite) {
   l.bgTemp = CoverImage(canvas, "bgTemp", s);
   l.bg->gameObject().SetAsFirstSibling();
   l.bgTemp->gameObject().SetSiblingIndex(1);
+  l.bg->SetEnabled(false);  // covered by the front layer until a fade uncovers it
   return l;
 }
 
@@ -79,9 +88,7 @@ engine::ParticleSystem* MakeStarBurst(GameObject* parent, float x, float yTop) {
 }
 
 void PlayStars(engine::ParticleSystem* stars) {
-  if (!stars) return;
-  stars->settings().randomSeed = static_cast<std::uint32_t>(rng::Generator()());
-  stars->Restart();
+  PlayEffect(stars);
 }
 
 GameObject* MakePhotoDialog(engine::World& w) {
@@ -127,6 +134,25 @@ engine::Button* MakePhotoButton(GameObject* canvas, float x, float yTop,
                       std::move(onClick));
   kit::PinToSide(&b->gameObject());
   return b;
+}
+
+void MakeDressedPrincess(GameObject* stand, DressedPrincess& princess) {
+  const std::string dir = "Sprites/Princess/", hair = "Sprites/Spine/HairDress/03_hair";
+  auto layer = [&](const char* name, const std::string& data, const std::string& skin) {
+    return &chain::MakeSkeleton(stand, name, data, skin)->gameObject();
+  };
+  princess.wing = layer("Wing", dir + "wing_SkeletonData", "");
+  princess.hairBack = layer("HairBack", hair + "B0_SkeletonData", "hair0_0");
+  princess.body = layer("Body", dir + "body_SkeletonData", "");
+  princess.dress = layer("Dress", dir + "dress_SkeletonData", "");
+  princess.bagBelt = layer("BagBelt", dir + "bagBelt_SkeletonData", "");
+  princess.bag = layer("Bag", dir + "bag_SkeletonData", "");
+  princess.hairPanel = layer("HairPanel", hair + "D0_SkeletonData", "hair0_0");
+  princess.face = layer("Face", dir + "face_SkeletonData", "");
+  princess.hair = layer("Hair", hair + "U0_SkeletonData", "hair0_0");
+  princess.hand = layer("Hand", dir + "hand_SkeletonData", "");
+  princess.glove = layer("Glove", dir + "glove_SkeletonData", "");
+  PutOnPhotoLayer(stand);
 }
 
 void PutOnPhotoLayer(GameObject* root) {

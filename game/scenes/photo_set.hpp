@@ -10,6 +10,10 @@
 #include "engine/ui_image.hpp"
 #include "engine/world.hpp"
 
+namespace game {
+class DressedPrincess;
+}
+
 namespace game::photoset {
 
 // The back layer `bg` and the fade layer `bgTemp` in front of it, both showing `sprite`
@@ -20,6 +24,9 @@ struct Layers {
   engine::Image* bgTemp = nullptr;
 };
 Layers MakeBackgroundLayers(engine::GameObject* canvas, const std::string& sprite);
+// One such layer alone (a scene that only shows a background), named `name`.
+engine::Image* MakeBackgroundLayer(engine::GameObject* canvas, const std::string& sprite,
+                                   const std::string& name = "bg");
 
 // A burst of soft stars around (x, yTop), played on demand (not when the scene starts). Its
 // sparkles come from the game's random generator, so a scripted run repeats.
@@ -35,6 +42,10 @@ engine::GameObject* MakePhotoDialog(engine::World& w);
 // The round camera button.
 engine::Button* MakePhotoButton(engine::GameObject* canvas, float x, float yTop,
                                 std::function<void()> onClick);
+
+// The layered princess on `stand`, back to front (wing, hair back, body, dress, bag belt,
+// bag, hair panel, face, hair, hand, glove), wired into `princess`, on the photo layer.
+void MakeDressedPrincess(engine::GameObject* stand, DressedPrincess& princess);
 
 // Puts `root` and everything below it on the photo layer: what the photo camera sees.
 void PutOnPhotoLayer(engine::GameObject* root);

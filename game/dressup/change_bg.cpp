@@ -1,0 +1,111 @@
+#include "game/dressup/change_bg.hpp"
+
+#include "engine/log.hpp"
+#include "engine/ui_button.hpp"
+#include "engine/ui_image.hpp"
+#include "engine/ui_layout.hpp"
+#include "engine/world.hpp"
+#include "game/ads/item_lock.hpp"
+#include "game/audio/audio_manager.hpp"
+#include "game/dressup/option_image.hpp"
+#include "game/dressup/pressed_option.hpp"
+#include "game/shell/look_record.hpp"
+#include "game/shell/random.hpp"
+
+namespace game {
+
+ChangeBG::ChangeBG() {
+  form_ = RestoreForm::ChangeBG();
+}
+
+std::string ChangeBG::ButtonName(int b) {
+  return "bg_" + std::to_string(b);
+}
+
+void ChangeBG::OnCloned(const engine::CloneMap& map) {
+  DressedPrincess::OnCloned(map);
+  RemapLayers(map);
+  btnTemplate = map.Map(btnTemplate.get());
+  content = map.Map(content.get());
+  heart = map.Map(heart.get());
+  startVFX = map.Map(startVFX.get());
+  for (auto& b : bgBtns) b = map.Map(b.get());
+}
+
+void ChangeBG::Start() {
+  InitLastScene();
+  ChangeHairType();
+  ChangeHairColor();
+  WearStoredOutfit();
+  CreateBtns();
+  // The scene's own background stays until a press; the pose scene shows bg0 meanwhile.
+  look::Store().SetString(look::kBgType, "0");
+  anis.clear();
+  if (skeleton::Skeleton* sk = BodySkeleton())
+    for (const skeleton::Animation& a : sk->data().animations()) anis.push_back(a.name);
+}
+
+void ChangeBG::CreateBtns() {
+  LoadBackgrounds();
+  if (!content || !btnTemplate) {
+    engine::Log("ChangeBG: no row container or button template; no background buttons");
+    return;
+  }
+  engine::World& world = gameObject().world();
+  engine::Ref<ChangeBG> self(this);
+  bgBtns.clear();
+  for (int b = 0; b < kBackgrounds; ++b) {
+    engine::GameObject* btn = world.Instantiate(*btnTemplate, content.get());
+    if (b % 2 == 1) btn->AddComponent<ItemLock>();
+    btn->SetName(ButtonName(b));
+    bgBtns.emplace_back(btn);
+    std::shared_ptr<engine::Sprite> sprite = option::LoadImage(ImagePath(b));
+    if (engine::Image* img = btn->GetComponent<engine::Image>(); img && sprite) {
+      img->sprite = sprite;
+      if (auto size = option::SizeAtHeight(sprite, kButtonHeight)) btn->transform().SetSizeDelta(*size);
+    }
+    if (auto* button = btn->GetComponent<engine::Button>())
+      button->onClick.AddListener([self] {
+        if (self) self->ChangeBgType();
+      });
+  }
+  auto* layout = content->GetComponent<engine::HorizontalLayoutGroup>();
+  const float s = layout ? layout->spacing : 0;
+  content->transform().SetSizeDelta({(s + kCell) * kBackgrounds, 200});
+}
+
+void ChangeBG::ChangeBgType() {
+  std::optional<press::Pressed> p = press::Current("ChangeBG");
+  if (!p || p->text == _nowBgType) return;
+  SetNowBgType(p->text);
+  if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
+  if (heart) {
+    heart->SetParent(p->button, true);
+    heart->transform().SetPosition(p->button->transform().position());
+  }
+}
+
+void ChangeBG::SetNowBgType(const std::string& v) {
+  std::optional<int> b = Parse(v);
+  if (!b) {
+    engine::Log("ChangeBG: \"" + v + "\" is not a background; nothing changes");
+    return;
+  }
+  if (!CrossFadeTo(*b)) return;
+  _nowBgType = v;
+  PlayEffect(startVFX.get());
+  look::Store().SetString(look::kBgType, v);
+  if (anis.empty()) return;
+  const std::string& name = anis[static_cast<size_t>(rng::Range(0, static_cast<int>(anis.size())))];
+  engine::Ref<ChangeBG> self(this);
+  PlayOnAll(name, false, [self](skeleton::TrackEntry& e) {
+    if (self) self->SetIdle(e);
+  });
+}
+
+void ChangeBG::SetIdle(skeleton::TrackEntry& trackEntry) {
+  (void)trackEntry;  // every skeleton goes back together, whichever finished first
+  PlayOnAll(kIdle, true);
+}
+
+}  // namespace game
