@@ -1,13 +1,8 @@
 #include "game/dressup/change_bg.hpp"
 
 #include "engine/log.hpp"
-#include "engine/ui_button.hpp"
-#include "engine/ui_image.hpp"
-#include "engine/ui_layout.hpp"
-#include "engine/world.hpp"
-#include "game/ads/item_lock.hpp"
 #include "game/audio/audio_manager.hpp"
-#include "game/dressup/option_image.hpp"
+#include "game/dressup/option_row.hpp"
 #include "game/dressup/pressed_option.hpp"
 #include "game/shell/look_record.hpp"
 #include "game/shell/random.hpp"
@@ -47,31 +42,18 @@ void ChangeBG::Start() {
 
 void ChangeBG::CreateBtns() {
   LoadBackgrounds();
-  if (!content || !btnTemplate) {
-    engine::Log("ChangeBG: no row container or button template; no background buttons");
-    return;
-  }
-  engine::World& world = gameObject().world();
   engine::Ref<ChangeBG> self(this);
-  bgBtns.clear();
-  for (int b = 0; b < kBackgrounds; ++b) {
-    engine::GameObject* btn = world.Instantiate(*btnTemplate, content.get());
-    if (b % 2 == 1) btn->AddComponent<ItemLock>();
-    btn->SetName(ButtonName(b));
-    bgBtns.emplace_back(btn);
-    std::shared_ptr<engine::Sprite> sprite = option::LoadImage(ImagePath(b));
-    if (engine::Image* img = btn->GetComponent<engine::Image>(); img && sprite) {
-      img->sprite = sprite;
-      if (auto size = option::SizeAtHeight(sprite, kButtonHeight)) btn->transform().SetSizeDelta(*size);
-    }
-    if (auto* button = btn->GetComponent<engine::Button>())
-      button->onClick.AddListener([self] {
-        if (self) self->ChangeBgType();
-      });
-  }
-  auto* layout = content->GetComponent<engine::HorizontalLayoutGroup>();
-  const float s = layout ? layout->spacing : 0;
-  content->transform().SetSizeDelta({(s + kCell) * kBackgrounds, 200});
+  bgBtns = option::BuildRow(content.get(), btnTemplate.get(),
+                            {.count = kBackgrounds,
+                             .image = option::Numbered("NewImage/BgChoose/bg"),
+                             .name = option::Numbered("bg_"),
+                             .size = option::SizeRule::AtHeight(kButtonHeight),
+                             .layout = option::CellsAfterSpacing(kCell),
+                             .onPress =
+                                 [self] {
+                                   if (self) self->ChangeBgType();
+                                 }},
+                            "ChangeBG");
 }
 
 void ChangeBG::ChangeBgType() {
@@ -79,10 +61,7 @@ void ChangeBG::ChangeBgType() {
   if (!p || p->text == _nowBgType) return;
   SetNowBgType(p->text);
   if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
-  if (heart) {
-    heart->SetParent(p->button, true);
-    heart->transform().SetPosition(p->button->transform().position());
-  }
+  option::MoveMarker(heart.get(), p->button);
 }
 
 void ChangeBG::SetNowBgType(const std::string& v) {

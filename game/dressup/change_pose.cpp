@@ -2,14 +2,10 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "engine/ui_button.hpp"
-#include "engine/ui_layout.hpp"
-#include "engine/world.hpp"
-#include "game/ads/item_lock.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/dressup/bg_cross_fade.hpp"
-#include "game/dressup/option_image.hpp"
 #include "game/dressup/photo_flash.hpp"
+#include "game/dressup/option_row.hpp"
 #include "game/dressup/pressed_option.hpp"
 #include "game/dressup/print_screen.hpp"
 #include "game/shell/look_record.hpp"
@@ -70,29 +66,19 @@ void ChangePose::ShowStoredBackground() {
 }
 
 void ChangePose::CreateBtns() {
-  if (!content || !btnTemplate) {
-    engine::Log("ChangePose: no row container or button template; no pose buttons");
-    return;
-  }
-  engine::World& world = gameObject().world();
   engine::Ref<ChangePose> self(this);
-  for (int i = 0; i < kPoses; ++i) {
-    engine::GameObject* btn = world.Instantiate(*btnTemplate, content.get());
-    if (i % 2 == 1) btn->AddComponent<ItemLock>();
-    btn->SetName(ButtonName(i + 1));
-    std::shared_ptr<engine::Sprite> sprite = option::LoadImage(ImagePath(i + 1));
-    if (engine::Image* img = btn->GetComponent<engine::Image>(); img && sprite) {
-      img->sprite = sprite;
-      if (auto size = option::SizeAtHeight(sprite, kButtonHeight)) btn->transform().SetSizeDelta(*size);
-    }
-    if (auto* button = btn->GetComponent<engine::Button>())
-      button->onClick.AddListener([self] {
-        if (self) self->ChangePoseType();
-      });
-  }
-  auto* layout = content->GetComponent<engine::HorizontalLayoutGroup>();
-  const float s = layout ? layout->spacing : 0;
-  content->transform().SetSizeDelta({(s + kCell) * kPoses, 200});
+  // Poses count from 1: pose_1 .. pose_10, the even ones at odd places carry the lock.
+  option::BuildRow(content.get(), btnTemplate.get(),
+                   {.count = kPoses,
+                    .image = option::Numbered("NewImage/Pose/p", 1),
+                    .name = option::Numbered("pose_", 1),
+                    .size = option::SizeRule::AtHeight(kButtonHeight),
+                    .layout = option::CellsAfterSpacing(kCell),
+                    .onPress =
+                        [self] {
+                          if (self) self->ChangePoseType();
+                        }},
+                   "ChangePose");
 }
 
 void ChangePose::ChangePoseType() {
@@ -100,10 +86,7 @@ void ChangePose::ChangePoseType() {
   if (!p || p->text == _PoseType) return;
   SetNowPoseType(p->text);
   if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
-  if (heart) {
-    heart->SetParent(p->button, true);
-    heart->transform().SetPosition(p->button->transform().position());
-  }
+  option::MoveMarker(heart.get(), p->button);
 }
 
 void ChangePose::SetNowPoseType(const std::string& v) {

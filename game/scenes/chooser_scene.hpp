@@ -193,7 +193,9 @@ void BuildChooser(engine::World& w, const ChooserDef<C>& def) {
   for (const auto& d : def.buttons)
     b.buttons.push_back(detail::MakeSceneButton(b.frame.canvas, detail::Parts(d, c)));
   b.heart = MakeHeart(b.row.view ? b.row.view : b.frame.canvas, def.heartSize);
-  if (def.wheel) b.wheel = detail::MakeWheelWithIcons(b.frame, *def.wheel, BindWheel(c));
+  // Only a chooser with the wheel's handlers can have a wheel.
+  if constexpr (requires(C& x) { x.OnPointDown(); })
+    if (def.wheel) b.wheel = detail::MakeWheelWithIcons(b.frame, *def.wheel, BindWheel(c));
   if (def.tabs) {
     b.tabs = detail::MakeTabsContainer(b.frame, def.tabs->container);
     for (const auto& d : def.tabs->tabs) detail::MakeSceneButton(b.tabs, detail::Parts(d, c));

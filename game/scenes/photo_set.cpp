@@ -6,7 +6,6 @@
 #include "game/dressup/dressed_princess.hpp"
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/print_screen.hpp"
-#include "game/scenes/chain_kit.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/shell/init.hpp"
 
@@ -134,25 +133,6 @@ engine::Button* MakePhotoButton(GameObject* canvas, float x, float yTop,
                       std::move(onClick));
   kit::PinToSide(&b->gameObject());
   return b;
-}
-
-void MakeDressedPrincess(GameObject* stand, DressedPrincess& princess) {
-  const std::string dir = "Sprites/Princess/", hair = "Sprites/Spine/HairDress/03_hair";
-  auto layer = [&](const char* name, const std::string& data, const std::string& skin) {
-    return &chain::MakeSkeleton(stand, name, data, skin)->gameObject();
-  };
-  princess.wing = layer("Wing", dir + "wing_SkeletonData", "");
-  princess.hairBack = layer("HairBack", hair + "B0_SkeletonData", "hair0_0");
-  princess.body = layer("Body", dir + "body_SkeletonData", "");
-  princess.dress = layer("Dress", dir + "dress_SkeletonData", "");
-  princess.bagBelt = layer("BagBelt", dir + "bagBelt_SkeletonData", "");
-  princess.bag = layer("Bag", dir + "bag_SkeletonData", "");
-  princess.hairPanel = layer("HairPanel", hair + "D0_SkeletonData", "hair0_0");
-  princess.face = layer("Face", dir + "face_SkeletonData", "");
-  princess.hair = layer("Hair", hair + "U0_SkeletonData", "hair0_0");
-  princess.hand = layer("Hand", dir + "hand_SkeletonData", "");
-  princess.glove = layer("Glove", dir + "glove_SkeletonData", "");
-  PutOnPhotoLayer(stand);
 }
 
 void PutOnPhotoLayer(GameObject* root) {

@@ -10,10 +10,6 @@
 #include "engine/ui_image.hpp"
 #include "engine/world.hpp"
 
-namespace game {
-class DressedPrincess;
-}
-
 namespace game::photoset {
 
 // The back layer `bg` and the fade layer `bgTemp` in front of it, both showing `sprite`
@@ -42,10 +38,6 @@ engine::GameObject* MakePhotoDialog(engine::World& w);
 // The round camera button.
 engine::Button* MakePhotoButton(engine::GameObject* canvas, float x, float yTop,
                                 std::function<void()> onClick);
-
-// The layered princess on `stand`, back to front (wing, hair back, body, dress, bag belt,
-// bag, hair panel, face, hair, hand, glove), wired into `princess`, on the photo layer.
-void MakeDressedPrincess(engine::GameObject* stand, DressedPrincess& princess);
 
 // Puts `root` and everything below it on the photo layer: what the photo camera sees.
 void PutOnPhotoLayer(engine::GameObject* root);

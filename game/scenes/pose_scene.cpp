@@ -4,7 +4,7 @@
 #include "game/dressup/bg_cross_fade.hpp"
 #include "game/dressup/change_pose.hpp"
 #include "game/dressup/print_screen.hpp"
-#include "game/scenes/chain_kit.hpp"
+#include "game/scenes/chooser_scene.hpp"
 #include "game/scenes/photo_set.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/scenes/scene_names.hpp"
@@ -13,55 +13,51 @@
 namespace game {
 namespace {
 
-using engine::GameObject;
+using stage::Layer;
 
-void BuildPose(engine::World& w) {
-  chain::Frame f = chain::MakeFrame(w, "Pose", {0.97f, 0.92f, 0.96f, 1});
-  if (GameObject* backdrop = f.canvas->Find("Background")) backdrop->SetActive(false);
-  engine::Image* bg = photoset::MakeBackgroundLayer(f.canvas, BgCrossFade::ImagePath(0));
+chain::ChooserDef<ChangePose> Pose() {
+  return {
+      .scene = scenes::kPose,
+      .title = "Pose",
+      .stage = {.yFeet = 1010, .princess = {.layers = stage::kDressed}},
+      .row = chain::RowDef{.y = 1180,
+                           .templateName = "PoseOption",
+                           .preload = {{"NewImage/Pose/p", ChangePose::kPoses, 1}}},
+      .nav = {.back = scenes::kBackground, .hasNext = false},
+      // The stored background is one of 31: it is read when the scene starts.
+      .preload = {"FX/star", "UI/Photo/frame", "UI/Photo/frameBow", "UI/Photo/camera",
+                  "UI/btnHome", BgCrossFade::ImagePath(0)},
+      .wire =
+          [](ChangePose& c, const chain::Built& b) {
+            c.wing = b.princess[Layer::kWing];
+            c.bag = b.princess[Layer::kBag];
+            c.bagBelt = b.princess[Layer::kBagBelt];
+            c.glove = b.princess[Layer::kGlove];
+            b.princess.stand->AddComponent<PrintScreen>();
+            photoset::PutOnPhotoLayer(b.princess.stand);
+            if (engine::GameObject* own = b.frame.canvas->Find("Background")) own->SetActive(false);
+            c.bg = photoset::MakeBackgroundLayer(b.frame.canvas, BgCrossFade::ImagePath(0));
+            c.startVFX = photoset::MakeStarBurst(b.frame.canvas, 376, 560);
+            c.printScreenDialog = photoset::MakePhotoDialog(b.frame.canvas->world());
 
-  GameObject* princess = chain::MakeStand(f.canvas, "Princess", 376, 1010, 1.0f);
-  auto* chooser = princess->AddComponent<ChangePose>();
-  princess->AddComponent<PrintScreen>();
-  photoset::MakeDressedPrincess(princess, *chooser);
-  chooser->bg = bg;
-  chooser->startVFX = photoset::MakeStarBurst(f.canvas, 376, 560);
-
-  chain::Row row = chain::MakeRow(f.canvas, 1180, 190);
-  chooser->content = row.content;
-  GameObject* templates = kit::MakePanel(f.canvas, "Templates", 0, 0, 10, 10);
-  chooser->btnTemplate = chain::MakeOptionTemplate(templates, "PoseOption");
-  templates->SetActive(false);
-  chooser->heart = chain::MakeHeart(row.view, chain::kOptionSize);
-
-  chooser->printScreenDialog = photoset::MakePhotoDialog(w);
-  engine::Ref<ChangePose> c(chooser);
-  photoset::MakePhotoButton(f.canvas, 672, 1010, [c] {
-    if (c) c->PrintScreenAndSave();
-  });
-
-  engine::Ref<LoadScene> load(f.loader);
-  engine::Button* back = kit::MakeButton(f.canvas, "Back", "UI/btnBack", 80, 80, 110, 110,
-                                         kit::WithClick([load] {
-                                           if (load) load->LoadSceneByName(scenes::kBackground);
-                                         }));
-  engine::Button* home = kit::MakeButton(f.canvas, "Home", "UI/btnHome", 672, 80, 110, 110,
-                                         kit::WithClick([load] {
-                                           if (load) load->LoadSceneByName(scenes::kMain);
-                                         }));
-  kit::PinToSide(&back->gameObject());
-  kit::PinToSide(&home->gameObject());
+            engine::Ref<ChangePose> self(&c);
+            photoset::MakePhotoButton(b.frame.canvas, 672, 1010, [self] {
+              if (self) self->PrintScreenAndSave();
+            });
+            engine::Ref<LoadScene> load(b.frame.loader);
+            engine::Button* home = kit::MakeButton(
+                b.frame.canvas, "Home", "UI/btnHome", 672, 80, 110, 110, kit::WithClick([load] {
+                  if (load) load->LoadSceneByName(scenes::kMain);
+                }));
+            kit::PinToSide(&home->gameObject());
+          },
+  };
 }
 
 }  // namespace
 
 void RegisterPoseScene() {
-  std::vector<std::string> assets = {"UI/panel",       "UI/card",         "UI/heartMarker",
-                                     "FX/star",        "UI/Photo/frame",  "UI/Photo/frameBow",
-                                     "UI/Photo/camera", "UI/btnHome"};
-  for (int n = 1; n <= ChangePose::kPoses; ++n) assets.push_back(ChangePose::ImagePath(n));
-  // The stored background is one of 31: it is read when the scene starts.
-  engine::SceneRegistry::Get().Register(scenes::kPose, BuildPose, std::move(assets));
+  chain::RegisterChooser(Pose());
 }
 
 }  // namespace game
