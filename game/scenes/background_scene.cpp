@@ -8,8 +8,6 @@
 namespace game {
 namespace {
 
-using stage::Layer;
-
 chain::ChooserDef<ChangeBG> Background() {
   return {
       .scene = scenes::kBackground,
@@ -22,11 +20,7 @@ chain::ChooserDef<ChangeBG> Background() {
       .preload = {"FX/star"},
       .wire =
           [](ChangeBG& c, const chain::Built& b) {
-            c.wing = b.princess[Layer::kWing];
-            c.bag = b.princess[Layer::kBag];
-            c.bagBelt = b.princess[Layer::kBagBelt];
-            c.glove = b.princess[Layer::kGlove];
-            photoset::PutOnPhotoLayer(b.princess.stand);
+            photoset::WireOutfit(c, b.princess);
             // The two layers cover the frame's own backdrop, which need not be drawn.
             if (engine::GameObject* own = b.frame.canvas->Find("Background")) own->SetActive(false);
             photoset::Layers layers =

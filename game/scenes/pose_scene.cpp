@@ -13,8 +13,6 @@
 namespace game {
 namespace {
 
-using stage::Layer;
-
 chain::ChooserDef<ChangePose> Pose() {
   return {
       .scene = scenes::kPose,
@@ -29,12 +27,8 @@ chain::ChooserDef<ChangePose> Pose() {
                   "UI/btnHome", BgCrossFade::ImagePath(0)},
       .wire =
           [](ChangePose& c, const chain::Built& b) {
-            c.wing = b.princess[Layer::kWing];
-            c.bag = b.princess[Layer::kBag];
-            c.bagBelt = b.princess[Layer::kBagBelt];
-            c.glove = b.princess[Layer::kGlove];
+            photoset::WireOutfit(c, b.princess);
             b.princess.stand->AddComponent<PrintScreen>();
-            photoset::PutOnPhotoLayer(b.princess.stand);
             if (engine::GameObject* own = b.frame.canvas->Find("Background")) own->SetActive(false);
             c.bg = photoset::MakeBackgroundLayer(b.frame.canvas, BgCrossFade::ImagePath(0));
             c.startVFX = photoset::MakeStarBurst(b.frame.canvas, 376, 560);
