@@ -193,7 +193,7 @@ void BuildChooser(engine::World& w, const ChooserDef<C>& def) {
   for (const auto& d : def.buttons)
     b.buttons.push_back(detail::MakeSceneButton(b.frame.canvas, detail::Parts(d, c)));
   b.heart = MakeHeart(b.row.view ? b.row.view : b.frame.canvas, def.heartSize);
-  // Only a chooser with the wheel's handlers can have a wheel.
+  // Choosers without a wheel have no pointer handlers to bind.
   if constexpr (requires(C& x) { x.OnPointDown(); })
     if (def.wheel) b.wheel = detail::MakeWheelWithIcons(b.frame, *def.wheel, BindWheel(c));
   if (def.tabs) {
