@@ -9,6 +9,8 @@ void RegisterWingsScene();
 void RegisterShoesScene();
 void RegisterBagScene();
 void RegisterAdsDialogTemplate();
+void RegisterBackgroundScene();
+void RegisterPoseScene();
 
 void RegisterPrincessChainScenes() {
   RegisterRaceFaceScene();
@@ -19,6 +21,8 @@ void RegisterPrincessChainScenes() {
   RegisterShoesScene();
   RegisterBagScene();
   RegisterAdsDialogTemplate();
+  RegisterBackgroundScene();
+  RegisterPoseScene();
 }
 
 }  // namespace game
