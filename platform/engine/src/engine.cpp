@@ -427,7 +427,7 @@ void Engine::Frame() {
   world_->RunLateUpdates();
   world_->EndFrame();
   Draw();
-  if (prefs_.IsOpen()) prefs_.CommitIfDirty();
+  if (prefs_.IsOpen() || prefs_.ReopenPending()) prefs_.CommitIfDirty();
 
   // Pacing in a window; headless runs go as fast as they can.
   int target = world_->time.targetFrameRate;
