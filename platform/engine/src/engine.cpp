@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,12 +18,19 @@ namespace engine {
 namespace {
 Engine* g_engine = nullptr;
 
+// Empty when there is nowhere to put the data: no XDG_DATA_HOME, no HOME, no home in the
+// user database and no current folder (it may have been deleted).
 std::filesystem::path DefaultDataDir() {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
     return std::filesystem::path(x) / "princess";
   if (const char* h = std::getenv("HOME"); h && *h)
     return std::filesystem::path(h) / ".local/share/princess";
-  return std::filesystem::current_path() / "princess-data";
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir)
+    return std::filesystem::path(pw->pw_dir) / ".local/share/princess";
+  std::error_code ec;
+  std::filesystem::path here = std::filesystem::current_path(ec);
+  if (ec) return {};
+  return here / "princess-data";
 }
 
 std::filesystem::path DefaultAssetRoot() {
@@ -215,6 +224,11 @@ Engine::Engine(const EngineOptions& options)
       previous_(g_engine) {
   g_engine = this;
   dataDir_ = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  if (dataDir_.empty()) {
+    Log("There is no folder for the game's data: HOME is not set and the current folder is "
+        "gone. Set HOME or XDG_DATA_HOME, or start with --data-dir DIR.");
+    return;
+  }
   std::error_code ec;
   std::filesystem::create_directories(dataDir_, ec);
   OpenLogFile(dataDir_ / "princess.log");
@@ -427,7 +441,7 @@ void Engine::Frame() {
   world_->RunLateUpdates();
   world_->EndFrame();
   Draw();
-  if (prefs_.IsOpen()) prefs_.CommitIfDirty();
+  if (prefs_.IsOpen() || prefs_.ReopenPending()) prefs_.CommitIfDirty();
 
   // Pacing in a window; headless runs go as fast as they can.
   int target = world_->time.targetFrameRate;

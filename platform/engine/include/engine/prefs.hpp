@@ -48,6 +48,9 @@ class PreferenceStore {
   // Commits and closes the file; values stay readable in memory.
   void Close();
   bool IsOpen() const;
+  // The store was locked by another program when it was opened; CommitIfDirty tries again
+  // (at most once a second) and then loads what it holds under this session's writes.
+  bool ReopenPending() const;
   // The path given to the last Open(); empty before.
   const std::filesystem::path& path() const;
 
