@@ -112,6 +112,8 @@ void MyUtils::playParticleAt(const engine::GameObject* particle, engine::GameObj
   engine::GameObject* copy = particle->world().Instantiate(*particle, parent);
   if (!copy) return;
   copy->transform().SetLocalPosition({x, y, 0});
+  // Templates are often kept hidden; the burst itself is meant to be seen.
+  copy->SetActive(true);
   if (auto* ps = copy->GetComponent<engine::ParticleSystem>()) ps->Play();
 }
 

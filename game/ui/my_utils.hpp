@@ -58,7 +58,7 @@ class MyUtils {
   static engine::Vec2 getPoint(const engine::PointerEventData& pointer, const engine::GameObject& obj);
   // `rect`'s x and y taken as its centre: left and bottom edges inside, right and top outside.
   static bool isPointInRect(const engine::Rect& rect, int x, int y);
-  // A copy of the template `particle` under `parent` at local (x, y), playing.
+  // A copy of the template `particle` under `parent` at local (x, y), shown and playing.
   static void playParticleAt(const engine::GameObject* particle, engine::GameObject* parent, float x,
                              float y);
   static void playSound(const std::string& name) { (void)name; }

@@ -8,8 +8,9 @@
 //
 // Scene set-up: put it on the object carrying the ScrollRect, set the optional fields, and
 // bind NextGroup/PreviousGroup to the buttons and OnDragBegin/OnDragEnd to the view's drag
-// events (BindDrag does the latter with an event trigger). For the glide to centre a page,
-// the content is anchored to the view's left edge and each page is as wide as the view.
+// events (BindDrag does the latter with an event trigger). A page comes to rest with its pivot
+// on the view's pivot when the content is anchored to the view's left edge: give the view and
+// the pages their pivot in the middle.
 #include <memory>
 #include <string>
 #include <vector>

@@ -34,7 +34,13 @@ void TImage::init(std::shared_ptr<engine::Sprite> sprite) {
 }
 
 TImage& TImage::addTo(engine::GameObject* parentObj) {
-  if (parentObj && obj) obj->SetParent(parentObj, false);
+  if (!parentObj || !obj) return *this;
+  // The local values stay as they were; a rect would otherwise keep its anchored position,
+  // which means another place under another parent.
+  engine::Transform& t = obj->transform();
+  engine::Vec3 local = t.localPosition();
+  obj->SetParent(parentObj, false);
+  t.SetLocalPosition(local);
   return *this;
 }
 
