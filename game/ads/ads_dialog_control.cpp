@@ -32,8 +32,15 @@ void AdsDialogControl::OnCloned(const engine::CloneMap& map) {
 }
 
 void AdsDialogControl::Start() {
-  // The panel is the dialog's "bg": it pops in.
+  // The panel is the dialog's "bg": it pops in while the veil darkens the scene.
   MyUtils::showDialog(&gameObject());
+  if (engine::Image* veil = Veil()) {
+    engine::Color c = veil->color();
+    float alpha = c.a;
+    c.a = 0;
+    veil->SetColor(c);
+    engine::FadeTo(*veil, alpha, MyUtils::kPopIn + MyUtils::kPopSettle);
+  }
   // One dialog at a time: the first one found stays.
   engine::World& world = gameObject().world();
   bool first = true;
@@ -93,6 +100,15 @@ void AdsDialogControl::Close() {
   for (engine::Graphic* g : gameObject().GetComponentsInChildren<engine::Graphic>(true))
     g->raycastTarget = false;
   MyUtils::closeDialog(&gameObject());
+  if (engine::Image* veil = Veil()) {
+    engine::KillTweens(veil);
+    engine::FadeTo(*veil, 0, MyUtils::kPopIn + MyUtils::kPopSettle);
+  }
+}
+
+engine::Image* AdsDialogControl::Veil() const {
+  engine::GameObject* v = gameObject().Find(kVeil);
+  return v ? v->GetComponent<engine::Image>() : nullptr;
 }
 
 void AdsDialogControl::OnDisable() {

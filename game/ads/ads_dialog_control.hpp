@@ -8,12 +8,15 @@
 #include <string>
 
 #include "engine/object.hpp"
+#include "engine/ui_image.hpp"
 
 namespace game {
 
 class AdsDialogControl : public engine::Behaviour<AdsDialogControl> {
  public:
   static constexpr const char* kTag = "AdsDialog";
+  // The child that darkens the scene under the panel; it fades with the pop.
+  static constexpr const char* kVeil = "Background";
 
   // Template set-up: the panel with the text and the Yes and No buttons, and the unlocked
   // picture (at scale 0 until it is shown).
@@ -46,6 +49,7 @@ class AdsDialogControl : public engine::Behaviour<AdsDialogControl> {
  private:
   void PlayUnlock();
   void Close();
+  engine::Image* Veil() const;
   bool videoAsked_ = false;
   bool closing_ = false;
   long askedFrame_ = 0;

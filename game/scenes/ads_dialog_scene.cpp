@@ -20,7 +20,9 @@ GameObject* BuildAdsDialog(engine::World& w, GameObject* parent) {
   engine::Ref<AdsDialogControl> c(control);
 
   // The veil takes every press, so nothing under the dialog can be touched.
-  kit::MakeBackdrop(root, "Ads/veil", {0.29f, 0.17f, 0.23f, 0.5f})->raycastTarget = true;
+  engine::Image* veil = kit::MakeBackdrop(root, "Ads/veil", {0.29f, 0.17f, 0.23f, 0.5f});
+  veil->raycastTarget = true;
+  veil->gameObject().SetName(AdsDialogControl::kVeil);
 
   // The panel pops in and out: it is the dialog's "bg".
   engine::Image* panel =

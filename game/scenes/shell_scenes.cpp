@@ -115,8 +115,11 @@ engine::GameObject* MakePageView(GameObject* canvas, int pages) {
 void WrapUnavailable(engine::Button* card) {
   card->transition = engine::Selectable::Transition::None;
   GameObject* c = &card->gameObject();
-  kit::MakeImage(c, "Ribbon", "Menu/ribbon", kCardWidth / 2, kCardHeight / 2 - 20, kCardWidth + 30, 0)
-      ->raycastTarget = false;
+  // A sash tied across the card, sealed with a heart.
+  engine::Image* ribbon =
+      kit::MakeImage(c, "Ribbon", "Menu/ribbon", kCardWidth / 2, kCardHeight / 2 - 20, kCardWidth - 10, 0);
+  ribbon->raycastTarget = false;
+  ribbon->gameObject().transform().SetLocalRotationZ(-14);
   kit::MakeImage(c, "Seal", "UI/heart", kCardWidth / 2, kCardHeight / 2 - 24, 70, 0)
       ->raycastTarget = false;
   auto* trigger = c->AddComponent<engine::EventTrigger>();
