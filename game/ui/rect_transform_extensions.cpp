@@ -3,8 +3,16 @@
 namespace game {
 
 using engine::Transform;
-using engine::Vec2;
 using engine::Vec3;
+
+namespace {
+
+Vec3 WithAxis(Vec3 p, int axis, float value) {
+  (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = value;
+  return p;
+}
+
+}  // namespace
 
 void RectTransformExtensions::SetLeft(Transform& rt, float left) {
   rt.SetOffsetMin({left, rt.offsetMin().y});
@@ -20,28 +28,22 @@ void RectTransformExtensions::SetBottom(Transform& rt, float bottom) {
 }
 
 void RectTransformExtensions::SetPositonX(Transform& rt, float x) {
-  Vec3 p = rt.position();
-  rt.SetPosition({x, p.y, p.z});
+  rt.SetPosition(WithAxis(rt.position(), 0, x));
 }
 void RectTransformExtensions::SetPositonY(Transform& rt, float y) {
-  Vec3 p = rt.position();
-  rt.SetPosition({p.x, y, p.z});
+  rt.SetPosition(WithAxis(rt.position(), 1, y));
 }
 void RectTransformExtensions::SetPositonZ(Transform& rt, float z) {
-  Vec3 p = rt.position();
-  rt.SetPosition({p.x, p.y, z});
+  rt.SetPosition(WithAxis(rt.position(), 2, z));
 }
 void RectTransformExtensions::SetLocalPositonX(Transform& rt, float x) {
-  Vec3 p = rt.localPosition();
-  rt.SetLocalPosition({x, p.y, p.z});
+  rt.SetLocalPosition(WithAxis(rt.localPosition(), 0, x));
 }
 void RectTransformExtensions::SetLocalPositonY(Transform& rt, float y) {
-  Vec3 p = rt.localPosition();
-  rt.SetLocalPosition({p.x, y, p.z});
+  rt.SetLocalPosition(WithAxis(rt.localPosition(), 1, y));
 }
 void RectTransformExtensions::SetLocalPositonZ(Transform& rt, float z) {
-  Vec3 p = rt.localPosition();
-  rt.SetLocalPosition({p.x, p.y, z});
+  rt.SetLocalPosition(WithAxis(rt.localPosition(), 2, z));
 }
 void RectTransformExtensions::SetAnchoredPositonX(Transform& rt, float x) {
   rt.SetAnchoredPosition({x, rt.anchoredPosition().y});
