@@ -98,3 +98,24 @@ TEST_F(PrefsTest, AStoreOfANewerVersionIsReadButNeverMovedOrChanged) {
 
 }  // namespace
 }  // namespace prefs_test
+
+namespace prefs_test {
+namespace {
+
+TEST_F(PrefsTest, TheJournalDescribesEachCommitBeforeItAndMarksItsEnd) {
+  engine::PreferenceStore store(Sink());
+  std::vector<std::string> lines;
+  store.SetJournal([&](std::string_view l) { lines.emplace_back(l); });
+  ASSERT_TRUE(store.Open(file_));
+  store.SetInt("a", 5);
+  store.SetString("b\n", "x y");
+  ASSERT_TRUE(store.CommitIfDirty());
+  store.DeleteKey("a");
+  ASSERT_TRUE(store.CommitIfDirty());
+  // Keys and text in hex, so a key or value with spaces or new lines stays one field.
+  EXPECT_EQ(lines, (std::vector<std::string>{"begin", "set 61 0 35", "set 620a 2 782079", "end",
+                                             "begin", "del 61", "end"}));
+}
+
+}  // namespace
+}  // namespace prefs_test

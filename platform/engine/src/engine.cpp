@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -260,6 +261,24 @@ Engine::Engine(const EngineOptions& options)
   assets_.SetRoot(options.assetRoot.empty() ? DefaultAssetRoot() : options.assetRoot);
 
   if (options.openPrefs) {
+    // The kill test reads what each commit wrote; write(2) reaches the kernel at once, so
+    // a SIGKILL loses no line of a commit that returned.
+    if (const char* j = std::getenv("PRINCESS_COMMIT_JOURNAL"); j && *j) {
+      const int fd = ::open(j, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+      if (fd >= 0) {
+        auto owned = std::shared_ptr<int>(new int(fd), [](int* p) {
+          ::close(*p);
+          delete p;
+        });
+        prefs_.SetJournal([owned](std::string_view line) {
+          std::string text(line);
+          text += '\n';
+          if (::write(*owned, text.data(), text.size()) < 0) return;
+        });
+      } else {
+        Log(std::string("Commit journal ") + j + " not opened");
+      }
+    }
     prefs_.Open(dataDir_ / "prefs.sqlite");
   }
 

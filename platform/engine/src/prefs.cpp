@@ -122,10 +122,31 @@ bool LooksLikeSqlite(const std::filesystem::path& file) {
   return got == sizeof head && std::memcmp(head, kMagic, sizeof head) == 0;
 }
 
+std::string Hex(std::string_view bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (unsigned char c : bytes) {
+    out += digits[c >> 4];
+    out += digits[c & 15];
+  }
+  return out.empty() ? "-" : out;
+}
+
+std::string JournalLine(const std::string& key, const Value* value) {
+  if (!value) return "del " + Hex(key);
+  std::string text;
+  if (const auto* i = std::get_if<std::int32_t>(value)) text = std::to_string(*i);
+  else if (const auto* f = std::get_if<float>(value)) text = std::to_string(*f);
+  else text = std::get<std::string>(*value);
+  return "set " + Hex(key) + " " + std::to_string(value->index()) + " " + Hex(text);
+}
+
 }  // namespace
 
 struct PreferenceStore::Impl {
   LogSink log;
+  LogSink journal;
   std::filesystem::path path;
   sqlite3* db = nullptr;
   Statement upsert, erase, erase_all, begin, commit, rollback;
@@ -484,7 +505,16 @@ struct PreferenceStore::Impl {
       CommitFailed("store not open");
       return false;
     }
+    if (journal) {
+      journal("begin");
+      if (cleared) journal("clear");
+      for (const std::string& key : dirty) {
+        const auto found = values.find(key);
+        journal(JournalLine(key, found == values.end() ? nullptr : &found->second));
+      }
+    }
     if (!Run(begin.get())) {
+      if (journal) journal("abort");
       CommitFailed(Error());
       return false;
     }
@@ -494,6 +524,7 @@ struct PreferenceStore::Impl {
       ok = BindAndRun(*it, found == values.end() ? nullptr : &found->second);
     }
     if (ok) ok = Run(commit.get());
+    if (journal) journal(ok ? "end" : "abort");
     if (!ok) {
       const std::string error = Error();
       if (!sqlite3_get_autocommit(db)) Run(rollback.get());
@@ -527,6 +558,10 @@ struct PreferenceStore::Impl {
 
 PreferenceStore::PreferenceStore(LogSink log) : impl_(std::make_unique<Impl>()) {
   impl_->log = std::move(log);
+}
+
+void PreferenceStore::SetJournal(LogSink journal) {
+  impl_->journal = std::move(journal);
 }
 
 PreferenceStore::~PreferenceStore() {
