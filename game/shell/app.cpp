@@ -6,6 +6,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/script.hpp"
+#include "game/shell/monkey.hpp"
 #include "game/shell/random.hpp"
 #include "host/desktop_host.hpp"
 
@@ -50,14 +51,22 @@ int Run(const LaunchOptions& o) {
   }
   eng.world().LoadSceneNow(first);
 
+  std::unique_ptr<Monkey> monkey;
+  if (o.monkeyEvents > 0)
+    monkey = std::make_unique<Monkey>(
+        o.seed >= 0 ? static_cast<std::uint32_t>(o.seed) : rng::kFixedSeed, o.monkeyEvents);
+
   for (long frame = 0; !eng.quitRequested(); ++frame) {
     if (o.frames >= 0 && frame >= o.frames) break;
+    if (monkey && !monkey->Feed(eng)) break;
     script.Feed(eng, frame);
     if (std::find(o.shotAt.begin(), o.shotAt.end(), frame) != o.shotAt.end())
       eng.QueueScreenshot(std::filesystem::path(o.shotsDir) /
                           ("frame-" + std::to_string(frame) + ".png"));
     eng.Frame();
+    if (monkey) monkey->FrameDone(eng);
   }
+  if (monkey) std::printf("%s\n", monkey->Summary().c_str());
   host::SetActivity(nullptr);
   return 0;
 }

@@ -18,6 +18,8 @@ const char* LaunchUsage() {
          "  --frames N              quit after N frames\n"
          "  --fixed-dt              every frame advances time by exactly 1/60 s\n"
          "  --seed N                seed of the game's random choices (0 to 4294967295)\n"
+         "  --monkey N              send N random pointer and key events (seeded by --seed),\n"
+         "                          then quit; stops if the main thread stalls\n"
          "  --scene NAME            start in that scene instead of the loading scene\n"
          "  --script FILE           play pointer and key events from FILE (docs/script-format.md)\n"
          "  --shots DIR             where screenshots go (DIR/frame-N.png)\n"
@@ -69,6 +71,11 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     } else if (a == "--seed") {
       if (!value(v) || !ToLong(v, o.seed) || o.seed < 0 || o.seed > 4294967295L) {
         err = "--seed needs a number from 0 to 4294967295";
+        return false;
+      }
+    } else if (a == "--monkey") {
+      if (!value(v) || !ToLong(v, o.monkeyEvents) || o.monkeyEvents < 1) {
+        err = "--monkey needs a count of 1 or more events";
         return false;
       }
     } else if (a == "--scene") {
