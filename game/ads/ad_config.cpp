@@ -247,6 +247,7 @@ bool AdControl::ReadSecondDocument(const std::string& scrambled) {
   std::optional<float> rate = getFloat(*doc, otherAdmobBannerRateTag);
   if (!rate) return false;
   otherBannerRate = *rate;
+  LOG("Ad configuration: other banner rate " + std::to_string(otherBannerRate));
   return true;
 }
 
@@ -307,6 +308,8 @@ engine::Routine AdControl::RequestServer() {
   setAdmobTime();
   LOG(std::string("comment_open:") + Bool(isCommentOpen) + ",child_mode:" + Bool(isChildMode) +
       ",ism:" + Bool(isShowMode) + ",param:" + onlineParam);
+  LOG("Ad configuration: slots " + ad_config[0] + "," + ad_config[1] + "," + ad_config[2] + "," +
+      ad_config[3] + " (splash, banner, interstitial, rewarded; 0 is the in-game network)");
 
   std::optional<std::string> address = getValue(*data, PackageName);
   if (!address || address->empty()) co_return;

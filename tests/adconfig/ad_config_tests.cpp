@@ -94,7 +94,10 @@ TEST_F(AdConfigTest, AGoodFetchDerivesEverythingAndLogsEachStep) {
       "banner." + K + ":1,2",
       "time:0 admob_first:True  banner_time:0  admob_banner_first:True",
       "comment_open:True,child_mode:True,ism:False,param:night",
+      "Ad configuration: slots 1,0,0,0 (splash, banner, interstitial, rewarded; 0 is the "
+      "in-game network)",
       "Ad configuration: second document read (debug log shows it)",
+      "Ad configuration: other banner rate 0.250000",
   };
   EXPECT_EQ(LinesFrom("csjIds"), expected);
   EXPECT_TRUE(c->isCommentOpen);
