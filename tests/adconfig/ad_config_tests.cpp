@@ -307,6 +307,17 @@ TEST_F(AdConfigTest, PlainHttpIsRefusedUnlessLoopbackIsAllowed) {
   EXPECT_EQ(server.Hits("/first"), 0);
 }
 
+TEST_F(AdConfigTest, AnHttpsAddressThatDoesNotSpeakTlsFailsWithItsReason) {
+  Serve("/first", FullDocument(""));
+  settings.defaultUrl = "https://127.0.0.1:" + std::to_string(server.port()) + "/first";
+  AdControl* control = MakeControl();
+  log.Clear();
+  Fetch(control);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_FALSE(log.lines()[0].empty());
+  EXPECT_FALSE(eng->prefs().HasKey("admob_time"));
+}
+
 struct SecondCase {
   const char* name;
   std::string address;  // empty: served at /second with `status` and `body`
