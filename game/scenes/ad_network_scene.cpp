@@ -46,7 +46,7 @@ void BuildAdNetwork(engine::World& w) {
   kit::MakeEventSystem(w);
   engine::GameObject* canvas = kit::MakeCanvas(w);
   kit::MakeBackdrop(canvas, "Menu/bgMain", {0.98f, 0.92f, 0.96f, 1});
-  kit::MakeText(canvas, "Title", "In-game ad network", 376, 140, 700, 90, 52, kit::kInk);
+  kit::MakeText(canvas, "Title", "In-game ad network", 376, 140, 600, 90, 44, kit::kInk);
   auto* demo = canvas->AddComponent<AdNetworkDemo>();
   engine::Ref<AdNetworkDemo> ref(demo);
   struct Entry {

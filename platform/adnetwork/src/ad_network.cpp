@@ -242,7 +242,7 @@ void Network::Draw(engine::DrawList& list) {
     const float y = bottom ? 0 : h - kBannerHeight;
     painter_.Solid(list, {0, y, w, kBannerHeight}, {0.36f, 0.75f, 0.58f, 1});
     painter_.Solid(list, {0, bottom ? y + kBannerHeight - 4 : y, w, 4}, white);
-    painter_.Label(list, "AD  ·  banner from the in-game ad network", {w / 2, y + kBannerHeight / 2},
+    painter_.Label(list, "AD  ·  in-game banner", {w / 2, y + kBannerHeight / 2},
                    28, white);
   }
   if (!showing_) return;
