@@ -22,7 +22,8 @@ configure() {
 
 if [ "${1:-}" = "--list" ]; then
   configure
-  ninja -C "$build" -t targets all | sed -n 's/^\([A-Za-z0-9_]*_fuzz\): .*/\1/p' | sort -u
+  ninja -C "$build" -t targets all | sed -n 's/^\([A-Za-z0-9_]*_fuzz\): phony$/\1/p' |
+    grep -v '^cmake_' | sort -u
   exit 0
 fi
 name=${1:?usage: tools/fuzz/run.sh NAME [SECONDS] | --list}
