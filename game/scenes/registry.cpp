@@ -7,12 +7,14 @@ void RegisterShellScenes();
 void RegisterDemoScenes();
 void RegisterPrincessChainScenes();
 void RegisterShowcaseScene();
+void RegisterAdNetworkScene();
 
 void RegisterScenes() {
   RegisterShellScenes();
   RegisterDemoScenes();
   RegisterPrincessChainScenes();
   RegisterShowcaseScene();
+  RegisterAdNetworkScene();
 }
 
 const char* FirstSceneName() { return scenes::kLoading; }

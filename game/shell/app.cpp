@@ -8,9 +8,24 @@
 #include "engine/script.hpp"
 #include "game/shell/monkey.hpp"
 #include "game/shell/random.hpp"
+#include "adnetwork/ad_network.hpp"
+#include "game/ads/ad_config.hpp"
 #include "host/desktop_host.hpp"
 
 namespace game {
+
+namespace {
+void ConfigureAdControl(const LaunchOptions& o) {
+  AdControlSettings ac = CurrentAdControlSettings();
+  if (!o.fetchAdConfig.empty()) {
+    ac.defaultUrl = o.fetchAdConfig;
+    ac.fetchOnStart = true;
+  }
+  ac.allowLoopbackHttp = o.adConfigLoopbackHttp;
+  ac.debugLog = o.adConfigDebug;
+  SetAdControlSettings(ac);
+}
+}  // namespace
 
 int Run(const LaunchOptions& o) {
   engine::EngineOptions eo;
@@ -36,6 +51,12 @@ int Run(const LaunchOptions& o) {
   hs.videoSeconds = o.videoSeconds;
   host::DesktopHost desktop(eng, hs);
   host::SetActivity(&desktop);
+  adnetwork::Settings ns;
+  ns.failLoads = o.adNetworkFail;
+  ns.neverFinish = o.adNetworkNeverFinish;
+  adnetwork::Network network(eng, ns);
+  adnetwork::SetCurrent(&network);
+  ConfigureAdControl(o);
   RegisterScenes();
   engine::InputScript script;
   if (!o.script.empty() && !engine::InputScript::Load(o.script, script)) return 1;

@@ -30,6 +30,11 @@ const char* LaunchUsage() {
          "  --video-seconds S       desktop host: length of the simulated video\n"
          "  --renderer gles2|opengl|software\n"
          "  --size WxH              window or headless size in pixels (default 752x1336)\n"
+         "  --fetch-ad-config URL   fetch the remote ad configuration from URL (https)\n"
+         "  --ad-config-loopback-http  let that fetch use plain http to 127.0.0.1 or localhost\n"
+         "  --ad-config-debug       log the ad ids and the second ad configuration document\n"
+         "  --ad-network ok|fail|never-finish\n"
+         "                          in-game ad network: loads work, fail, or ads never end\n"
          "  --help                  this text\n"
          "The environment variable PRINCESS_HOST may hold host settings too, e.g.\n"
          "  PRINCESS_HOST='ads=off video=none video-seconds=3'\n";
@@ -135,6 +140,19 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       }
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
+    } else if (a == "--fetch-ad-config") {
+      if (!value(o.fetchAdConfig)) return false;
+    } else if (a == "--ad-config-loopback-http") {
+      o.adConfigLoopbackHttp = true;
+    } else if (a == "--ad-config-debug") {
+      o.adConfigDebug = true;
+    } else if (a == "--ad-network") {
+      if (!value(v) || (v != "ok" && v != "fail" && v != "never-finish")) {
+        err = "--ad-network is ok, fail or never-finish";
+        return false;
+      }
+      o.adNetworkFail = v == "fail";
+      o.adNetworkNeverFinish = v == "never-finish";
     } else {
       err = "unknown option " + a;
       return false;

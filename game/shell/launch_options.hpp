@@ -22,6 +22,11 @@ struct LaunchOptions {
   bool videoReady = true;  // desktop host: a rewarded video is ready
   float videoSeconds = 5;  // desktop host: length of the simulated video
   int width = 752, height = 1336;
+  std::string fetchAdConfig;      // fetch the remote ad configuration from this address
+  bool adConfigLoopbackHttp = false;  // ... and allow plain http to a loopback address
+  bool adConfigDebug = false;     // log the ad ids and the unscrambled second document
+  bool adNetworkFail = false;     // in-game ad network: every load fails
+  bool adNetworkNeverFinish = false;  // in-game ad network: a shown ad never reports its end
 };
 
 // Fills `out` from argv; false with a message in `error` for a bad command line.
