@@ -35,6 +35,7 @@ int Run(const LaunchOptions& o) {
   eo.dataDir = o.dataDir;
   eo.width = o.width;
   eo.height = o.height;
+  eo.rememberSize = !o.sizeGiven;
   // Scripted runs with fixed steps must repeat exactly, so they never take the clock's seed.
   if (o.seed >= 0) rng::Seed(static_cast<std::uint32_t>(o.seed));
   else if (o.fixedDt) rng::Seed(rng::kFixedSeed);

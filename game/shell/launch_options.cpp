@@ -140,6 +140,7 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       }
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
+      o.sizeGiven = true;
     } else if (a == "--fetch-ad-config") {
       if (!value(o.fetchAdConfig)) return false;
     } else if (a == "--ad-config-loopback-http") {

@@ -22,6 +22,7 @@ struct LaunchOptions {
   bool videoReady = true;  // desktop host: a rewarded video is ready
   float videoSeconds = 5;  // desktop host: length of the simulated video
   int width = 752, height = 1336;
+  bool sizeGiven = false;  // --size given: the window opens at it, not at the remembered size
   std::string fetchAdConfig;      // fetch the remote ad configuration from this address
   bool adConfigLoopbackHttp = false;  // ... and allow plain http to a loopback address
   bool adConfigDebug = false;     // log the ad ids and the unscrambled second document

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <utility>
 
 #include "engine/capture.hpp"
@@ -34,12 +35,37 @@ std::filesystem::path DefaultDataDir() {
   return here / "princess-data";
 }
 
+// The assets sit next to the program in a build tree and in ../share/princess once
+// installed; either way they are found from wherever the game is started.
 std::filesystem::path DefaultAssetRoot() {
   if (const char* r = std::getenv("PRINCESS_ASSET_ROOT"); r && *r) return r;
   char* base = SDL_GetBasePath();
-  std::filesystem::path p = base ? std::filesystem::path(base) / "assets" : "assets";
+  const std::filesystem::path here = base ? std::filesystem::path(base) : std::filesystem::path(".");
   SDL_free(base);
-  return p;
+  std::error_code ec;
+  for (const std::filesystem::path& p : {here / "assets", here / "../share/princess"}) {
+    if (std::filesystem::is_directory(p / "UI", ec)) return p.lexically_normal();
+  }
+  Log("No assets next to the program (" + (here / "assets").string() + ") or installed (" +
+      (here / "../share/princess").lexically_normal().string() +
+      "); set PRINCESS_ASSET_ROOT to the folder that holds them");
+  return here / "assets";
+}
+
+// "W H" of the window when the game last closed; sizes out of reason are ignored.
+void ReadWindowSize(const std::filesystem::path& file, int& w, int& h) {
+  std::ifstream in(file);
+  int rw = 0, rh = 0;
+  if (in >> rw >> rh && rw >= 64 && rh >= 64 && rw <= 8192 && rh <= 8192) {
+    w = rw;
+    h = rh;
+  }
+}
+
+void WriteWindowSize(const std::filesystem::path& file, int w, int h) {
+  std::ofstream out(file, std::ios::trunc);
+  out << w << ' ' << h << '\n';
+  if (!out) Log("Window size not remembered: " + file.string() + " not written");
 }
 
 const char* DriverName(const std::string& r) {
@@ -291,6 +317,7 @@ Engine::Engine(const EngineOptions& options)
 
   int w = options.width, h = options.height;
   Uint32 flags = 0;
+  if (!options.headless && options.rememberSize) ReadWindowSize(dataDir_ / "window-size", w, h);
   if (!options.headless) {
     flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Rect usable;
@@ -299,20 +326,34 @@ Engine::Engine(const EngineOptions& options)
       w = h * options.width / options.height;
     }
   }
-  if (!software) flags |= SDL_WINDOW_OPENGL;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, w, h, flags);
-  if (!window_) {
-    Log(std::string("No window: ") + SDL_GetError());
-    return;
+  auto open = [&](bool soft) {
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, w, h, flags | (soft ? 0u : static_cast<Uint32>(SDL_WINDOW_OPENGL)));
+    if (!window_) return false;
+    renderer_ = SDL_CreateRenderer(
+        window_, -1, SDL_RENDERER_TARGETTEXTURE | (soft ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
+    if (renderer_) return true;
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return false;
+  };
+  if (!open(software)) {
+    const std::string why = SDL_GetError();
+    if (software) {
+      Log("No window or renderer: " + why);
+      return;
+    }
+    // A machine without working OpenGL still plays, drawn by the CPU.
+    Log(std::string("No ") + (driver ? driver : "OpenGL") + " renderer (" + why +
+        "); falling back to the software renderer");
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    if (!open(true)) {
+      Log(std::string("No window or renderer: ") + SDL_GetError());
+      return;
+    }
   }
-  renderer_ = SDL_CreateRenderer(
-      window_, -1,
-      SDL_RENDERER_TARGETTEXTURE | (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
-  if (!renderer_) {
-    Log(std::string("No renderer: ") + SDL_GetError());
-    return;
-  }
+  if (SDL_RendererInfo info{}; SDL_GetRendererInfo(renderer_, &info) == 0)
+    Log(std::string("Renderer: ") + info.name);
   assets_.SetRenderer(renderer_);
   if (options.audio) systems_->OpenAudio();
   UpdateViewport();
@@ -320,6 +361,8 @@ Engine::Engine(const EngineOptions& options)
 }
 
 Engine::~Engine() {
+  if (window_ && !options_.headless && options_.rememberSize && windowW_ > 0 && windowH_ > 0)
+    WriteWindowSize(dataDir_ / "window-size", windowW_, windowH_);
   // The world goes first: its objects may still talk to audio and assets.
   world_.reset();
   // Photos asked for are written before the log closes.
@@ -406,7 +449,11 @@ void Engine::PollEvents() {
         quit_ = true;
         continue;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          UpdateViewport();
+          if (window_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP))
+            SDL_GetWindowSize(window_, &windowW_, &windowH_);
+        }
         continue;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button != SDL_BUTTON_LEFT) continue;
@@ -420,6 +467,13 @@ void Engine::PollEvents() {
         ie = {InputEvent::Kind::PointerMove, toScreen(e.motion.x, e.motion.y)};
         break;
       case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11 && window_ && !options_.headless) {
+          if (e.key.repeat == 0) {
+            const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          }
+          continue;
+        }
         if (e.key.repeat) continue;
         ie = {InputEvent::Kind::KeyDown, {}, e.key.keysym.sym == SDLK_AC_BACK ? SDLK_ESCAPE : e.key.keysym.sym};
         break;
@@ -475,11 +529,10 @@ void Engine::Frame() {
 void Engine::Draw() {
   if (!renderer_) return;
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // The bars beside a letterboxed scene take the scene's own colour, not black.
   auto u8 = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
   SDL_SetRenderDrawColor(renderer_, u8(clearColor.r), u8(clearColor.g), u8(clearColor.b), 255);
-  SDL_RenderFillRect(renderer_, &viewport_);
+  SDL_RenderClear(renderer_);
   drawList_.Reset(MainView());
   BuildDrawList(*world_, drawList_);
   callbacks_->overlays.Run(drawList_);

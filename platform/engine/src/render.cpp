@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/capture.hpp"
 #include "engine/log.hpp"
@@ -44,6 +46,40 @@ SDL_BlendMode ToSdl(BlendMode m) {
       break;
   }
   return SDL_BLENDMODE_BLEND;
+}
+
+SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+  auto mix = [t](float x, float y) { return x + (y - x) * t; };
+  auto mix8 = [t](Uint8 x, Uint8 y) {
+    return static_cast<Uint8>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t));
+  };
+  return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+          {mix8(a.color.r, b.color.r), mix8(a.color.g, b.color.g), mix8(a.color.b, b.color.b),
+           mix8(a.color.a, b.color.a)},
+          {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+// Cuts a triangle to the box [x0, x1] x [y0, y1]; the polygon left over, in order.
+std::vector<SDL_Vertex> ClipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                                     float x0, float y0, float x1, float y1) {
+  std::vector<SDL_Vertex> poly{a, b, c}, next;
+  // Each edge of the box as "how far inside" a point is.
+  const std::function<float(const SDL_FPoint&)> sides[4] = {
+      [x0](const SDL_FPoint& p) { return p.x - x0; }, [x1](const SDL_FPoint& p) { return x1 - p.x; },
+      [y0](const SDL_FPoint& p) { return p.y - y0; }, [y1](const SDL_FPoint& p) { return y1 - p.y; }};
+  for (const auto& inside : sides) {
+    next.clear();
+    for (size_t i = 0; i < poly.size(); ++i) {
+      const SDL_Vertex& p = poly[i];
+      const SDL_Vertex& q = poly[(i + 1) % poly.size()];
+      const float dp = inside(p.position), dq = inside(q.position);
+      if (dp >= 0) next.push_back(p);
+      if ((dp >= 0) != (dq >= 0)) next.push_back(Between(p, q, dp / (dp - dq)));
+    }
+    poly.swap(next);
+    if (poly.size() < 3) return {};
+  }
+  return poly;
 }
 
 bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
@@ -152,6 +188,18 @@ void DrawList::PopClip() {
 void DrawList::Submit(SDL_Renderer* renderer) const {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer, &outW, &outH);
+  SDL_RendererInfo info{};
+  const bool software =
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // SDL's software rasteriser works in integers: points far off the target overflow it
+  // (a crash), and quads it turns into rectangles have their corners cut to whole pixels
+  // one by one, leaving seams between neighbours. So it gets whole-pixel corners and only
+  // triangles cut to the target.
+  std::vector<SDL_Vertex> snapped;
+  if (software) {
+    snapped = vertices_;
+    for (SDL_Vertex& v : snapped) v.position = {std::round(v.position.x), std::round(v.position.y)};
+  }
   std::vector<int> kept;
   for (const Batch& b : batches_) {
     if (b.indexCount == 0) continue;
@@ -165,6 +213,14 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
     } else {
       SDL_RenderSetClipRect(renderer, nullptr);
     }
+    // The software rasteriser turns a coordinate of 1 into the texel one past the edge and
+    // reads outside the texture; the last texel is as far as it may go.
+    float maxU = 1, maxV = 1;
+    if (int tw = 0, th = 0; software && b.tex && SDL_QueryTexture(b.tex, nullptr, nullptr, &tw, &th) == 0 &&
+                            tw > 0 && th > 0) {
+      maxU = static_cast<float>(tw - 1) / static_cast<float>(tw);
+      maxV = static_cast<float>(th - 1) / static_cast<float>(th);
+    }
     // Triangles wholly outside the target or the clip cost time and, on SDL's software
     // renderer, coordinates far off the target crash its rasteriser.
     kept.clear();
@@ -177,13 +233,39 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
       if ((p.x < x0 && q.x < x0 && r.x < x0) || (p.x > x1 && q.x > x1 && r.x > x1) ||
           (p.y < y0 && q.y < y0 && r.y < y0) || (p.y > y1 && q.y > y1 && r.y > y1))
         continue;
+      if (software) {
+        // Cut into cells: the rasteriser's texel arithmetic overflows on triangles that
+        // are both large on screen and wide in the texture (reads far outside it).
+        constexpr float kCell = 256;
+        const SDL_Vertex& a = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i)])];
+        const SDL_Vertex& bv = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i + 1)])];
+        const SDL_Vertex& c = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i + 2)])];
+        const float lx = std::max(x0, std::min({p.x, q.x, r.x})), hx = std::min(x1, std::max({p.x, q.x, r.x}));
+        const float ly = std::max(y0, std::min({p.y, q.y, r.y})), hy = std::min(y1, std::max({p.y, q.y, r.y}));
+        for (float cy = y0 + std::floor((ly - y0) / kCell) * kCell; cy < hy; cy += kCell) {
+          for (float cx = x0 + std::floor((lx - x0) / kCell) * kCell; cx < hx; cx += kCell) {
+            const std::vector<SDL_Vertex> poly =
+                ClipTriangle(a, bv, c, cx, cy, std::min(x1, cx + kCell), std::min(y1, cy + kCell));
+            const int first = static_cast<int>(snapped.size());
+            for (SDL_Vertex v : poly) {
+              v.position = {std::round(v.position.x), std::round(v.position.y)};
+              v.tex_coord = {std::clamp(v.tex_coord.x, 0.0f, maxU), std::clamp(v.tex_coord.y, 0.0f, maxV)};
+              snapped.push_back(v);
+            }
+            for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k)
+              kept.insert(kept.end(), {first, first + k, first + k + 1});
+          }
+        }
+        continue;
+      }
       kept.insert(kept.end(), {indices_[static_cast<size_t>(i)], indices_[static_cast<size_t>(i + 1)],
                                indices_[static_cast<size_t>(i + 2)]});
     }
     if (kept.empty()) continue;
     if (b.tex) SDL_SetTextureBlendMode(b.tex, ToSdl(b.blend));
     else SDL_SetRenderDrawBlendMode(renderer, ToSdl(b.blend));
-    SDL_RenderGeometry(renderer, b.tex, vertices_.data(), static_cast<int>(vertices_.size()),
+    const std::vector<SDL_Vertex>& verts = software ? snapped : vertices_;
+    SDL_RenderGeometry(renderer, b.tex, verts.data(), static_cast<int>(verts.size()),
                        kept.data(), static_cast<int>(kept.size()));
   }
   SDL_RenderSetClipRect(renderer, nullptr);

@@ -74,6 +74,8 @@ struct EngineOptions {
   std::string title = "Princess";
   bool audio = true;         // open the mixer
   bool openPrefs = true;     // open the preference store in the data folder
+  // A window opens at the size it had when the game last closed (kept in the data folder).
+  bool rememberSize = true;
 };
 
 // The game's reference canvas: 752 x 1336 units, scaled by height.
@@ -162,6 +164,7 @@ class Engine {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Rect viewport_{0, 0, kCanvasWidth, kCanvasHeight};
   int outW_ = kCanvasWidth, outH_ = kCanvasHeight;
+  int windowW_ = 0, windowH_ = 0;  // last windowed (not full screen) size, to remember
   Input input_;
   Assets assets_;
   PreferenceStore prefs_;

@@ -1,0 +1,132 @@
+// Each renderer runs a scene of the real program headless; its screenshot must match the
+// GLES one within a tolerance (edges and blending may differ by a little, nothing more).
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgb;
+};
+
+Picture ReadPng(const fs::path& file) {
+  Picture p;
+  SDL_Surface* s = IMG_Load(file.c_str());
+  if (!s) return p;
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(s);
+  if (!c) return p;
+  p.w = c->w;
+  p.h = c->h;
+  for (int y = 0; y < c->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(c->pixels) + y * c->pitch;
+    p.rgb.insert(p.rgb.end(), row, row + c->w * 3);
+  }
+  SDL_FreeSurface(c);
+  return p;
+}
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs the program on one scene with one renderer and returns its last frame; `log` gets
+// the game's log. The environment line may break the GL drivers on purpose.
+Picture RunScene(const std::string& scene, const std::string& renderer, std::string* log = nullptr,
+            const std::string& env = "") {
+  const std::string tag = scene + "-" + (renderer.empty() ? "auto" : renderer) +
+                          (env.empty() ? "" : "-env");
+  const fs::path dir = fs::temp_directory_path() / ("princess-renderers-" + tag);
+  fs::remove_all(dir);
+  const std::string cmd = env + (env.empty() ? "" : " ") + "'" PRINCESS_BIN "'" +
+                          " --headless --fixed-dt --seed 7 --ads off --video none --frames 90" +
+                          " --size 376x668 --scene " + scene +
+                          (renderer.empty() ? "" : " --renderer " + renderer) + " --shots '" +
+                          (dir / "shots").string() + "' --shot-at 89 --data-dir '" +
+                          (dir / "data").string() + "' >/dev/null 2>&1";
+  const int rc = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << cmd;
+  if (log) *log = ReadAll(dir / "data/princess.log");
+  Picture p = ReadPng(dir / "shots/frame-89.png");
+  fs::remove_all(dir);
+  return p;
+}
+
+struct Difference {
+  double meanAbs = 0;    // mean absolute channel difference, 0..255
+  double farShare = 0;   // share of pixels with a channel off by more than 64
+};
+
+Difference Compare(const Picture& a, const Picture& b) {
+  Difference d;
+  if (a.rgb.size() != b.rgb.size() || a.rgb.empty()) return {255, 1};
+  size_t far = 0;
+  double sum = 0;
+  for (size_t i = 0; i < a.rgb.size(); i += 3) {
+    int worst = 0;
+    for (size_t c = 0; c < 3; ++c) {
+      const int diff = std::abs(int(a.rgb[i + c]) - int(b.rgb[i + c]));
+      sum += diff;
+      worst = std::max(worst, diff);
+    }
+    if (worst > 64) ++far;
+  }
+  d.meanAbs = sum / static_cast<double>(a.rgb.size());
+  d.farShare = static_cast<double>(far) / static_cast<double>(a.rgb.size() / 3);
+  return d;
+}
+
+class EveryScene : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EveryScene, SoftwareDrawsWhatGlesDraws) {
+  const Picture gl = RunScene(GetParam(), "gles2");
+  const Picture sw = RunScene(GetParam(), "software");
+  ASSERT_GT(gl.w, 0);
+  ASSERT_EQ(gl.w, sw.w);
+  ASSERT_EQ(gl.h, sw.h);
+  const Difference d = Compare(gl, sw);
+  // A torn seam or a white block costs far more than this; filtering and edges cost less.
+  EXPECT_LT(d.meanAbs, 4.0) << GetParam();
+  EXPECT_LT(d.farShare, 0.01) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene,
+                         ::testing::Values("Main", "Princess_0", "Princess_1", "Princess_2",
+                                           "Princess_3", "Princess_3_Fairy", "Princess_4",
+                                           "Princess_5", "Princess_6", "Princess_7", "Crown",
+                                           "Necklace", "Earrings", "Pony"),
+                         [](const auto& param) { return std::string(param.param); });
+
+TEST(Renderers, DesktopOpenGlDrawsTheMenu) {
+  const Difference d = Compare(RunScene("Main", "gles2"), RunScene("Main", "opengl"));
+  EXPECT_LT(d.meanAbs, 4.0);
+  EXPECT_LT(d.farShare, 0.01);
+}
+
+TEST(Renderers, WithoutGlTheGameFallsBackToSoftwareAndSaysWhy) {
+  std::string log;
+  // EGL that can't be loaded: no GL context can be made.
+  const Picture fallback = RunScene("Main", "gles2", &log, "SDL_VIDEO_EGL_DRIVER=/nonexistent/libEGL.so");
+  EXPECT_NE(log.find("falling back to the software renderer"), std::string::npos) << log;
+  EXPECT_NE(log.find("Renderer: software"), std::string::npos) << log;
+  const Difference d = Compare(RunScene("Main", "software"), fallback);
+  EXPECT_LT(d.meanAbs, 1.0);
+}
+
+}  // namespace
