@@ -520,7 +520,7 @@ void DrawBag(cairo_t* cr, const BagDesign& d) {
                                                                            {x + 26, y + 8, 14},
                                                                            {x, y + 10, 20}}}) {
         Shape(
-            cr, [&](cairo_t* k) { Circle(k, cx, cy, r); }, Body(d.main));
+            cr, [&, cx = cx, cy = cy, r = r](cairo_t* k) { Circle(k, cx, cy, r); }, Body(d.main));
       }
       cairo_new_path(cr);
       Circle(cr, x - 8, y + 4, 2.8);

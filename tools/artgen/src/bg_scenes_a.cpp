@@ -356,7 +356,7 @@ void Forest(cairo_t* cr, Rng& rng) {
   for (auto [x, y, s] : {std::tuple{80.0, 950.0, 1.0}, std::tuple{680.0, 930.0, 0.8},
                          std::tuple{130.0, 970.0, 0.6}}) {
     Shape(
-        cr, [=](cairo_t* p) { RoundedRect(p, x - 12 * s, y - 40 * s, 24 * s, 42 * s, 10 * s); },
+        cr, [=, x = x, y = y, s = s](cairo_t* p) { RoundedRect(p, x - 12 * s, y - 40 * s, 24 * s, 42 * s, 10 * s); },
         Soft(Hex(0xFBF3E8), 3, 2));
     Shape(
         cr,

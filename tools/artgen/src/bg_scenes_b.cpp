@@ -62,7 +62,7 @@ void FairyGlade(cairo_t* cr, Rng& rng) {
   for (auto [x, f] : {std::pair{40.0, 1.0}, std::pair{730.0, -1.0}}) {
     Shape(
         cr,
-        [=](cairo_t* p) {
+        [=, x = x, f = f](cairo_t* p) {
           cairo_move_to(p, x, 930);
           cairo_curve_to(p, x + f * 20, 860, x + f * 70, 820, x + f * 120, 810);
           cairo_curve_to(p, x + f * 80, 840, x + f * 40, 880, x + f * 10, 935);

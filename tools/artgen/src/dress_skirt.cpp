@@ -14,7 +14,6 @@ namespace artgen::wear {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kWaistY = 594;
 
 struct Profile {

@@ -350,7 +350,7 @@ void Crown6(cairo_t* cr, const Frame& f, const Metal& m) {
        {std::tuple{-88.6, 3.4, 33.0}, std::tuple{4.5, 50.1, 38.0}, std::tuple{90.4, 19.5, 33.0}}) {
     Engrave(
         cr,
-        [&](cairo_t* q) {
+        [&, x = x, y = y, r = r](cairo_t* q) {
           const Pt c = f(x, y);
           Circle(q, c.x, c.y, r);
         },

@@ -323,7 +323,7 @@ void DrawLoading(Canvas& c) {
        {std::tuple{90.0, 1178.0, 34.0}, {180.0, 1170.0, 26.0}, {690.0, 1160.0, 30.0}}) {
     UnionShape(
         cr,
-        [=](cairo_t* p) {
+        [=, x = x, y = y, s = s](cairo_t* p) {
           Circle(p, x - 0.5 * s, y + 0.15 * s, 0.5 * s);
           Circle(p, x + 0.5 * s, y + 0.15 * s, 0.45 * s);
           Circle(p, x, y - 0.15 * s, 0.62 * s);

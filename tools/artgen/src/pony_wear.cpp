@@ -91,7 +91,7 @@ void WingLocal(cairo_t* cr, int shape, int colour, double dim) {
       for (auto [x, y, r] : {std::tuple{150.0, -80.0, 18.0}, std::tuple{110.0, -50.0, 11.0},
                              std::tuple{40.0, -90.0, 12.0}}) {
         Shape(
-            cr, [=](cairo_t* p) { Circle(p, x, y, r); }, Tone(pal::kWhite, dim, 2));
+            cr, [=, x = x, y = y, r = r](cairo_t* p) { Circle(p, x, y, r); }, Tone(pal::kWhite, dim, 2));
       }
       break;
     }

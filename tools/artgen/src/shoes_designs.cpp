@@ -323,7 +323,7 @@ void Shoe(cairo_t* cr, int n, ShoeSide side) {
                                                  {f.ax, 960, 30, 6}}}) {
         Shape(
             cr,
-            [&](cairo_t* k) {
+            [&, x = x, y = y, w = w, h = h](cairo_t* k) {
               cairo_save(k);
               cairo_translate(k, x, y);
               cairo_rotate(k, f.out * 0.15);

@@ -377,7 +377,7 @@ void Crown(cairo_t* cr, double cx, double baseY, double w) {
             {.base = Shade(gold, 0.05), .lift = h * 0.07});
   // Balls on the tips.
   for (auto [fx, fy] : {std::pair{0.0, 0.78}, {0.5, 0.98}, {1.0, 0.78}}) {
-    DrawShape(cr, [&](cairo_t* c) { Circle(c, X(fx), Y(fy) - 0.02 * w, 0.055 * w); },
+    DrawShape(cr, [&, fx = fx, fy = fy](cairo_t* c) { Circle(c, X(fx), Y(fy) - 0.02 * w, 0.055 * w); },
               {.base = gold, .lift = 0.03 * w, .outline = 3});
   }
   // Gems: a heart in the middle, round gems to the sides.
@@ -385,7 +385,7 @@ void Crown(cairo_t* cr, double cx, double baseY, double w) {
             {.base = pal::kPink, .lift = 0.03 * w, .outline = 3});
   Highlight(cr, X(0.46), Y(0.57), 0.04 * w, 0.025 * w, -0.6, 0.9);
   for (auto [fx, col] : {std::pair{0.2, pal::kSky}, {0.8, pal::kMint}}) {
-    DrawShape(cr, [&](cairo_t* c) { Circle(c, X(fx), Y(0.08), 0.05 * w); },
+    DrawShape(cr, [&, fx = fx](cairo_t* c) { Circle(c, X(fx), Y(0.08), 0.05 * w); },
               {.base = col, .lift = 0.025 * w, .outline = 2.5});
   }
   for (double fx : {0.35, 0.65}) {
