@@ -1,12 +1,66 @@
 #include "ui_font.hpp"
 
+#include <fontconfig/fontconfig.h>
+
+#include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
 #include <tuple>
 
 #include "engine/log.hpp"
+#include "engine/ui_text.hpp"
 
 namespace engine {
+
+namespace {
+// The file fontconfig picks for `pattern`, empty when it knows no font of that family.
+std::string FontconfigFile(const char* family, bool bold) {
+  if (!FcInit()) return {};
+  FcPattern* pat = FcPatternCreate();
+  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pat, &result);
+  std::string out;
+  FcChar8* file = nullptr;
+  FcChar8* got = nullptr;
+  // fontconfig always offers something; only the family asked for will do, since the layout
+  // is measured for it.
+  if (match && FcPatternGetString(match, FC_FAMILY, 0, &got) == FcResultMatch &&
+      FcStrCmpIgnoreCase(got, reinterpret_cast<const FcChar8*>(family)) == 0 &&
+      FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+    out = reinterpret_cast<const char*>(file);
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pat);
+  return out;
+}
+}  // namespace
+
+std::string FindDefaultFont(bool bold) {
+  static std::once_flag once;
+  static std::string regular, heavy;
+  std::call_once(once, [] {
+    auto find = [](bool b) {
+      std::string f = FontconfigFile("DejaVu Sans", b);
+      std::error_code ec;
+      if (f.empty() || !std::filesystem::is_regular_file(f, ec)) {
+        const char* fixed = b ? Text::kDefaultBoldFont : Text::kDefaultFont;
+        f = std::filesystem::is_regular_file(fixed, ec) ? fixed : "";
+      }
+      if (f.empty())
+        Log(std::string("No font: fontconfig knows no \"DejaVu Sans") + (b ? " Bold" : "") +
+            "\" and " + (b ? Text::kDefaultBoldFont : Text::kDefaultFont) +
+            " is missing; texts are not drawn (install fonts-dejavu-core)");
+      return f;
+    };
+    regular = find(false);
+    heavy = find(true);
+  });
+  return bold ? heavy : regular;
+}
 
 Font::~Font() {
   // After TTF_Quit the face is gone with the library; closing it then would crash.

@@ -121,7 +121,9 @@ Text::Text() {
 }
 
 std::string Text::FontFile() const {
-  return bold && font == kDefaultFont ? kDefaultBoldFont : font;
+  if (font == kDefaultFont || font == kDefaultBoldFont)
+    return FindDefaultFont(bold || font == kDefaultBoldFont);
+  return font;
 }
 
 void Text::Render(float pixelScale, float rectWidth) {
@@ -229,7 +231,7 @@ bool Text::PreferredSize(Vec2& out) const {
     return true;
   }
   auto f =
-      OpenFont(FontFile(), PixelSize(fontSize, scale), bold && FontFile() != kDefaultBoldFont, 0);
+      OpenFont(FontFile(), PixelSize(fontSize, scale), bold && font != kDefaultFont && font != kDefaultBoldFont, 0);
   if (!f) return false;
   int lineSkip = std::max(
       1,

@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui_text.hpp"
+
 namespace host {
-namespace {
-const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-}
 
 OverlayPainter::OverlayPainter(engine::Engine& engine) : engine_(engine) {
   if (SDL_Renderer* r = engine_.renderer()) {
@@ -36,7 +35,7 @@ void OverlayPainter::Label(engine::DrawList& list, const std::string& text, engi
   auto key = std::make_pair(text, px);
   auto it = labels_.find(key);
   if (it == labels_.end()) {
-    TTF_Font* font = TTF_OpenFont(kFont, px);
+    TTF_Font* font = TTF_OpenFont(engine::FindDefaultFont(true).c_str(), px);
     if (!font) return;
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     TTF_CloseFont(font);

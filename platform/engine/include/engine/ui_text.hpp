@@ -12,6 +12,10 @@
 
 namespace engine {
 
+// The game's font (DejaVu Sans, regular or bold) as fontconfig finds it, else at its usual
+// Debian path; empty, logged once, when neither has it.
+std::string FindDefaultFont(bool bold);
+
 class Text : public Behaviour<Text, Graphic> {
  public:
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
