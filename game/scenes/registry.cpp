@@ -7,12 +7,14 @@ void RegisterShellScenes();
 void RegisterDemoScenes();
 void RegisterPrincessChainScenes();
 void RegisterShowcaseScene();
+void RegisterJewelScenes();
 
 void RegisterScenes() {
   RegisterShellScenes();
   RegisterDemoScenes();
   RegisterPrincessChainScenes();
   RegisterShowcaseScene();
+  RegisterJewelScenes();
 }
 
 const char* FirstSceneName() { return scenes::kLoading; }
