@@ -51,7 +51,7 @@ GameObject* MakeGemTemplate(GameObject* holder) {
   engine::Image* shine = kit::MakeImage(o, "Shine", "Sprites/Diamond/shine", 0, 0, 0, 0);
   shine->raycastTarget = false;
   engine::Transform& st = shine->gameObject().transform();
-  st.SetAnchors({0.35f, 0.35f}, {1.35f, 1.35f});
+  st.SetAnchors({0.2f, 0.2f}, {1.6f, 1.6f});
   st.SetPivot({0.5f, 0.5f});
   st.SetSizeDelta({0, 0});
   st.SetAnchoredPosition({0, 0});
