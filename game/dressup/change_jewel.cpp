@@ -1,29 +1,19 @@
 #include "game/dressup/change_jewel.hpp"
 
+#include <algorithm>
+
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "engine/tweens.hpp"
-#include "engine/ui_button.hpp"
 #include "engine/ui_image.hpp"
-#include "engine/ui_layout.hpp"
-#include "engine/ui_scroll.hpp"
 #include "engine/world.hpp"
-#include "game/ads/item_lock.hpp"
 #include "game/audio/audio_manager.hpp"
-#include "game/dressup/option_image.hpp"
 #include "game/dressup/pressed_option.hpp"
 
 namespace game {
 namespace {
 
-constexpr float kScrollBackSeconds = 0.5f;
-
 void PlayClick() {
   if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
-}
-
-engine::GameObject* FirstAlive(const ChangeJewel::Buttons& row) {
-  return row.empty() ? nullptr : row.front().get();
 }
 
 }  // namespace
@@ -46,72 +36,68 @@ void ChangeJewel::Start() {
 void ChangeJewel::CreateBtns() {
   // The template only ever shows through its copies.
   if (diamondTemplate) diamondTemplate->SetActive(false);
-  if (!content || !btnTemplate) {
-    engine::Log(std::string(kind_->who) + ": no row container or button template; no buttons");
-    return;
-  }
   BuildShapeRow();
-  engine::GameObject* reference = kind_->widthFromShownRow
-                                      ? FirstAlive(shapeBtns_)
-                                      : (content->childCount() ? content->child(0) : nullptr);
-  LayOut(reference, shapeBtns_.size());
   BuildGemRow();
 }
 
+option::LayoutRule ChangeJewel::RowLayout() const {
+  // w0: the first button of the row shown, or else the container's first child whatever
+  // the row (the first shape button).
+  std::optional<float> fixedW0;
+  if (!kind_->widthFromShownRow && content && content->childCount())
+    fixedW0 = content->child(0)->transform().rectSize().x;
+  const float pitch = kind_->pitch, tail = kind_->tail;
+  return [fixedW0, pitch, tail](const option::RowMetrics& m) -> std::optional<option::RowLayout> {
+    if (m.count == 0) return std::nullopt;
+    const float spacing = pitch - fixedW0.value_or(m.firstWidth);
+    return option::RowLayout{spacing, (spacing + tail) * static_cast<float>(m.count) + tail,
+                             kRowHeight};
+  };
+}
+
 void ChangeJewel::BuildShapeRow() {
-  engine::World& world = gameObject().world();
   engine::Ref<ChangeJewel> self(this);
-  shapeBtns_.clear();
-  for (int j = 0; j < kShapes; ++j) {
-    engine::GameObject* b = world.Instantiate(*btnTemplate, content.get());
-    b->SetActive(shapeRowShown_);
-    if (j % 2 == 1) b->AddComponent<ItemLock>();
-    b->SetName(std::string(kind_->buttonName) + "_" + std::to_string(j));
-    shapeBtns_.emplace_back(b);
-    std::shared_ptr<engine::Sprite> sprite =
-        option::LoadImage(kind_->imagePrefix + std::to_string(j));
-    if (auto* img = b->GetComponent<engine::Image>(); img && sprite) img->sprite = sprite;
-    if (auto size = option::SizeAtHeight(sprite, kButtonHeight)) b->transform().SetSizeDelta(*size);
-    if (auto* button = b->GetComponentInChildren<engine::Button>(true))
-      button->onClick.AddListener([self] {
-        if (self) self->ChangeShape();
-      });
-  }
+  shapeBtns_ = option::BuildRow(content.get(), btnTemplate.get(),
+                                {.count = kShapes,
+                                 .image = option::Numbered(kind_->imagePrefix),
+                                 .name = option::Numbered(std::string(kind_->buttonName) + "_"),
+                                 .size = option::SizeRule::AtHeight(kButtonHeight),
+                                 .shown = shapeRowShown_,
+                                 .onPress =
+                                     [self] {
+                                       if (self) self->ChangeShape();
+                                     }},
+                                kind_->who);
+  // Built first, the shape row starts the container: both width references agree here.
+  option::Switched(content.get(), shapeBtns_, {.layout = RowLayout()}, nullptr);
 }
 
 void ChangeJewel::BuildGemRow() {
-  engine::World& world = gameObject().world();
   engine::Ref<ChangeJewel> self(this);
-  engine::Engine* eng = engine::Engine::Get();
-  std::vector<std::shared_ptr<engine::Sprite>> gems =
-      eng ? eng->assets().LoadAllSprites(kGemFolder) : std::vector<std::shared_ptr<engine::Sprite>>{};
+  // The folder's images by name, numbers compared as numbers (gem2 before gem10).
+  std::vector<std::shared_ptr<engine::Sprite>> gems;
+  if (engine::Engine* eng = engine::Engine::Get()) gems = eng->assets().LoadAllSprites(kGemFolder);
   if (gems.size() < static_cast<size_t>(kGems))
     engine::Log(std::string(kind_->who) + ": " + std::to_string(gems.size()) +
                 " gem images under \"" + kGemFolder + "\", " + std::to_string(kGems) +
                 " needed; building " + std::to_string(gems.size()) + " gem buttons");
-  diamondBtns.clear();
-  const size_t count = std::min(gems.size(), static_cast<size_t>(kGems));
-  for (size_t i = 0; i < count; ++i) {
-    engine::GameObject* b = world.Instantiate(*btnTemplate, content.get());
-    b->SetName(std::string(kGemButtonName) + "_" + std::to_string(i));
-    diamondBtns.emplace_back(b);
-    if (auto* img = b->GetComponent<engine::Image>()) img->sprite = gems[i];
-    if (auto size = option::SizeAtHeight(gems[i], kButtonHeight)) b->transform().SetSizeDelta(*size);
-    if (auto* button = b->GetComponentInChildren<engine::Button>(true))
-      button->onClick.AddListener([self] {
-        if (self) self->ChangeDiamondType();
-      });
-    b->SetActive(!shapeRowShown_);
-  }
-}
-
-void ChangeJewel::LayOut(const engine::GameObject* reference, size_t count) {
-  if (!content || !reference) return;
-  const float w0 = reference->transform().rectSize().x;
-  const float spacing = kind_->pitch - w0;
-  if (auto* row = content->GetComponent<engine::HorizontalLayoutGroup>()) row->spacing = spacing;
-  content->transform().SetSizeDelta(
-      {(spacing + kind_->tail) * static_cast<float>(count) + kind_->tail, kRowHeight});
+  gems.resize(std::min(gems.size(), static_cast<size_t>(kGems)));
+  diamondBtns = option::BuildRow(
+      content.get(), btnTemplate.get(),
+      {.count = static_cast<int>(gems.size()),
+       .image =
+           [gems](int i) {
+             return std::string(kGemFolder) + "/" + gems[static_cast<size_t>(i)]->name;
+           },
+       .name = option::Numbered(std::string(kGemButtonName) + "_"),
+       .locked = [](int) { return false; },
+       .size = option::SizeRule::AtHeight(kButtonHeight),
+       .shown = !shapeRowShown_,
+       .onPress =
+           [self] {
+             if (self) self->ChangeDiamondType();
+           }},
+      kind_->who);
 }
 
 void ChangeJewel::SetShapeType(const std::string& value) {
@@ -133,14 +119,14 @@ void ChangeJewel::ChangeShape() {
   if (!p) return;
   SetShapeType(p->text);
   PlayClick();
-  MarkPressed(p->button);
+  option::MoveMarker(heart.get(), p->button);
 }
 
 void ChangeJewel::ChangeDiamondType() {
   std::optional<press::Pressed> p = press::Current(kind_->who);
   if (!p) return;
   PlayClick();
-  MarkPressed(p->button);
+  option::MoveMarker(heart.get(), p->button);
   ClearPlacedGems();
 
   std::optional<int> shape = press::ParseNumber(shapeType_);
@@ -190,25 +176,11 @@ void ChangeJewel::ChangeBtnType(bool value) {
 
 void ChangeJewel::SetShapeRowShown(bool value) {
   shapeRowShown_ = value;
-  for (auto& b : shapeBtns_)
-    if (b) b->SetActive(value);
-  for (auto& b : diamondBtns)
-    if (b) b->SetActive(!value);
-  if (!content) return;
-  const Buttons& shown = value ? shapeBtns_ : diamondBtns;
-  const engine::GameObject* reference =
-      kind_->widthFromShownRow ? FirstAlive(shown)
-                               : (content->childCount() ? content->child(0) : nullptr);
-  LayOut(reference, shown.size());
+  option::ShowRow(shapeBtns_, value);
+  option::ShowRow(diamondBtns, !value);
   // The other row starts at its beginning, not wherever the last one was left.
-  if (auto* scroll = content->GetComponentInParent<engine::ScrollRect>()) scroll->StopMovement();
-  engine::LocalMoveXTo(*content, 0, kScrollBackSeconds);
-}
-
-void ChangeJewel::MarkPressed(engine::GameObject* button) {
-  if (!heart || !button) return;
-  heart->SetParent(button, true);
-  heart->transform().SetPosition(button->transform().position());
+  option::Switched(content.get(), value ? shapeBtns_ : diamondBtns,
+                   {.layout = RowLayout(), .scrollBack = true}, nullptr);
 }
 
 }  // namespace game

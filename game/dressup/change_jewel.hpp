@@ -11,6 +11,7 @@
 
 #include "engine/math.hpp"
 #include "engine/object.hpp"
+#include "game/dressup/option_row.hpp"
 
 namespace engine {
 class Image;
@@ -47,7 +48,7 @@ class ChangeJewel : public engine::Component {
   // the size factor s.
   using Setting = engine::Vec3;
   using Settings = std::array<std::vector<Setting>, kShapes>;
-  using Buttons = std::vector<engine::Ref<engine::GameObject>>;
+  using Buttons = option::Buttons;
 
   // Scene set-up.
   Settings diamondPos;                                // by shape number, in placing order
@@ -96,10 +97,8 @@ class ChangeJewel : public engine::Component {
   void BuildShapeRow();
   void BuildGemRow();
   void ClearPlacedGems();
-  // Sets the spacing and width of the container for a row of `count` buttons, measured
-  // from `reference` (w0); nothing without a reference.
-  void LayOut(const engine::GameObject* reference, size_t count);
-  void MarkPressed(engine::GameObject* button);
+  // Spacing pitch - w0 and length (pitch - w0 + tail) x N + tail over the row shown.
+  option::LayoutRule RowLayout() const;
 
   const JewelKind* kind_ = nullptr;
   bool shapeRowShown_ = true;

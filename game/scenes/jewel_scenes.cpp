@@ -1,6 +1,5 @@
-// The jewellery scenes ("Crown", "Necklace", "Earrings"): the jewel large on a soft stage,
+// The jewellery scenes ("Crown", "Necklace", "Earrings"): the jewel large on a soft panel,
 // two tabs (shapes, gems) over one option row, and the home button back to "Main".
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,36 +11,51 @@
 #include "game/dressup/change_earrings.hpp"
 #include "game/dressup/change_necklace.hpp"
 #include "game/dressup/diamond_shine.hpp"
-#include "game/dressup/option_image.hpp"
-#include "game/scenes/chain_kit.hpp"
+#include "game/scenes/chooser_scene.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "game/shell/load_scene.hpp"
 
 namespace game {
+
+// The jewel scenes have no wheel, so there is nothing to bind to one.
+namespace chain {
+template <>
+WheelHandlers BindWheel<ChangeCrown>(engine::Ref<ChangeCrown>) {
+  return {};
+}
+template <>
+WheelHandlers BindWheel<ChangeNecklace>(engine::Ref<ChangeNecklace>) {
+  return {};
+}
+template <>
+WheelHandlers BindWheel<ChangeEarrings>(engine::Ref<ChangeEarrings>) {
+  return {};
+}
+}  // namespace chain
+
 namespace {
 
 using engine::GameObject;
 
 // Layout, y from the top of the reference canvas.
-constexpr float kStageTop = 150, kStageBottom = 880;
+constexpr float kPanelTop = 150, kPanelBottom = 880;
 constexpr float kJewelY = 515;
-constexpr float kTabY = 960, kTabW = 180, kTabH = 120, kTabIcon = 100;
+constexpr float kTabY = 960, kTabW = 180, kTabH = 120, kTabGap = 40;
 constexpr float kRowY = 1115, kRowH = 190;
-// The earrings' second image, from the first (the art draws the pair this far apart).
+// The earrings' second image, from the first: the art draws the pair this far apart.
 constexpr engine::Vec2 kOtherEarring{355, 2.5f};
 
-struct JewelScene {
+struct JewelLook {
   const char* scene;
   const char* title;
   const char* shapeTab;  // the shape tab's icon
   engine::Color backdrop;
   float imageW, imageH;  // the shapes' images, one pixel per unit
   bool pair;             // two earrings
-  std::function<ChangeJewel*(GameObject*)> attach;
 };
 
-// A placed gem: an image that carries a sparkle over its upper right, growing with the gem.
+// A placed gem: an image carrying a sparkle over its upper right that grows with the gem.
 GameObject* MakeGemTemplate(GameObject* holder) {
   engine::Image* gem = kit::MakeImage(holder, "Diamond", "", 0, 0, 35, 35);
   gem->raycastTarget = false;
@@ -52,145 +66,129 @@ GameObject* MakeGemTemplate(GameObject* holder) {
   shine->raycastTarget = false;
   engine::Transform& st = shine->gameObject().transform();
   st.SetAnchors({0.2f, 0.2f}, {1.6f, 1.6f});
-  st.SetPivot({0.5f, 0.5f});
   st.SetSizeDelta({0, 0});
   st.SetAnchoredPosition({0, 0});
   shine->gameObject().AddComponent<DiamondShine>();
   return o;
 }
 
-// A tab: a pill with the row's icon on it; a press plays the click and runs `onPress`.
-engine::Image* MakeTab(GameObject* canvas, const std::string& name, const std::string& icon,
-                       float x, std::function<void()> onPress) {
-  engine::Button* tab = kit::MakeButton(canvas, name, "UI/tab", x, kTabY, kTabW, kTabH,
-                                        kit::WithClick(std::move(onPress)));
-  auto* img = tab->gameObject().GetComponent<engine::Image>();
-  img->type = engine::Image::Type::Sliced;
-  kit::MakeImage(&tab->gameObject(), "Icon", icon, kTabW / 2, kTabH / 2, kTabIcon, kTabIcon)
-      ->raycastTarget = false;
-  return img;
+// The soft panel behind the jewel, across the canvas with a margin whatever its width.
+void MakeJewelPanel(GameObject* canvas, GameObject* jewel) {
+  engine::Image* panel = kit::MakeImage(canvas, "JewelPanel", "UI/panel", 376,
+                                        (kPanelTop + kPanelBottom) / 2, 720, kPanelBottom - kPanelTop);
+  panel->type = engine::Image::Type::Sliced;
+  panel->raycastTarget = false;
+  panel->SetColor({1, 1, 1, 0.9f});
+  engine::Transform& t = panel->gameObject().transform();
+  t.SetAnchors({0, 1}, {1, 1});
+  t.SetSizeDelta({-32, kPanelBottom - kPanelTop});
+  t.SetAnchoredPosition({0, t.anchoredPosition().y});
+  panel->gameObject().SetSiblingIndex(jewel->siblingIndex());
 }
 
 // The tab of the row that is shown is pink, the other white.
-struct Tabs {
-  engine::Ref<engine::Image> shapes, gems;
-  void Paint(bool shapeRow) const {
-    engine::Engine* e = engine::Engine::Get();
-    if (!e) return;
-    auto on = e->assets().LoadSprite("UI/tabOn"), off = e->assets().LoadSprite("UI/tab");
-    if (shapes) shapes->sprite = shapeRow ? on : off;
-    if (gems) gems->sprite = shapeRow ? off : on;
-  }
-};
+void PaintTabs(const GameObject& tabs, bool shapeRow) {
+  engine::Engine* e = engine::Engine::Get();
+  if (!e || tabs.childCount() < 2) return;
+  auto on = e->assets().LoadSprite("UI/tabOn"), off = e->assets().LoadSprite("UI/tab");
+  for (size_t i = 0; i < 2; ++i)
+    if (auto* img = tabs.child(i)->GetComponent<engine::Image>())
+      img->sprite = (i == 0) == shapeRow ? on : off;
+}
 
-void BuildJewel(engine::World& w, const JewelScene& def) {
-  chain::Frame f = chain::MakeFrame(w, def.title, def.backdrop);
-  engine::Ref<LoadScene> load(f.loader);
-  engine::Button* home = kit::MakeButton(f.canvas, "Home", "UI/btnHome", 80, 80, 110, 110,
-                                         kit::WithClick([load] {
-                                           if (load) load->LoadSceneByName(scenes::kMain);
-                                         }));
-  kit::PinToSide(&home->gameObject());
+template <class C>
+chain::ButtonDef<C> Tab(const char* name, const char* icon, float x, bool shapeRow) {
+  return {.name = name,
+          .sprite = "UI/tab",
+          .x = x,
+          .y = kTabY,
+          .w = kTabW,
+          .h = kTabH,
+          .press = [shapeRow](C& c) { c.ChangeBtnType(shapeRow); },
+          .icon = icon,
+          .pinToSide = false,
+          .click = true,
+          .sliced = true};
+}
 
-  // The stage spans the canvas with a margin, whatever the screen's width.
-  engine::Image* stage = kit::MakeImage(f.canvas, "Stage", "UI/panel", 376,
-                                        (kStageTop + kStageBottom) / 2, 720,
-                                        kStageBottom - kStageTop);
-  stage->type = engine::Image::Type::Sliced;
-  stage->raycastTarget = false;
-  stage->SetColor({1, 1, 1, 0.9f});
-  engine::Transform& stageT = stage->gameObject().transform();
-  stageT.SetAnchors({0, 1}, {1, 1});
-  stageT.SetSizeDelta({-32, kStageBottom - kStageTop});
-  stageT.SetAnchoredPosition({0, stageT.anchoredPosition().y});
-
-  // The jewel at its native size, the shape 0 until one is picked. The pair's middle is
-  // the canvas's middle.
-  const float jewelX = def.pair ? 376 - kOtherEarring.x / 2 : 376;
-  engine::Image* jewel =
-      kit::MakeImage(f.canvas, "Jewel", "", jewelX, kJewelY, def.imageW, def.imageH);
-  jewel->raycastTarget = false;
-  GameObject* jewelObject = &jewel->gameObject();
-  ChangeJewel* chooser = def.attach(jewelObject);
-  const std::string shape0 = std::string(chooser->kind().imagePrefix) + "0";
-  jewel->sprite = option::LoadImage(shape0);
-  jewel->SetColor(engine::Color::White());
-  if (def.pair) {
-    engine::Image* other = kit::MakeImage(jewelObject, "OtherEarring", shape0, 0, 0, def.imageW,
-                                          def.imageH);
-    other->raycastTarget = false;
-    engine::Transform& ot = other->gameObject().transform();
-    ot.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    ot.SetLocalPosition({kOtherEarring.x, kOtherEarring.y, 0});
-    if (auto* earrings = dynamic_cast<ChangeEarrings*>(chooser))
-      earrings->otherEarring = &other->gameObject();
-  }
-
-  GameObject* templates = kit::MakePanel(f.canvas, "Templates", 0, 0, 10, 10);
-  templates->SetActive(false);
-  chooser->diamondTemplate = MakeGemTemplate(templates);
-  chooser->btnTemplate = chain::MakeOptionTemplate(templates, "JewelOption");
-
-  chain::Row row = chain::MakeRow(f.canvas, kRowY, kRowH);
-  chooser->content = row.content;
-  chooser->heart = chain::MakeHeart(row.view, chain::kOptionSize);
-
-  engine::Ref<ChangeJewel> c(chooser);
-  auto tabs = std::make_shared<Tabs>();
-  auto show = [c, tabs](bool shapeRow) {
-    if (!c) return;
-    c->ChangeBtnType(shapeRow);
-    tabs->Paint(c->ShapeRowShown());
+template <class C>
+chain::ChooserDef<C> JewelScene(const JewelLook& look) {
+  const JewelKind& kind = C::Kind();
+  const std::string shape0 = std::string(kind.imagePrefix) + "0";
+  // The pair's middle is the canvas's middle.
+  const float x = look.pair ? 376 - kOtherEarring.x / 2 : 376;
+  const float tabX = (kTabW + kTabGap) / 2;
+  return {
+      .scene = look.scene,
+      .title = look.title,
+      .backdrop = look.backdrop,
+      .stage = {.x = x,
+                .yFeet = kJewelY,
+                .figure = chain::StageDef::Figure::kImage,
+                .name = "Jewel",
+                .image = shape0,
+                .w = look.imageW,
+                .h = look.imageH},
+      .row = chain::RowDef{.y = kRowY,
+                           .height = kRowH,
+                           .templateName = "JewelOption",
+                           .preload = {{kind.imagePrefix, ChangeJewel::kShapes},
+                                       {std::string(ChangeJewel::kGemFolder) + "/gem",
+                                        ChangeJewel::kGems}}},
+      .buttons = {{.name = "Home", .sprite = "UI/btnHome", .x = 80, .y = 80, .click = true}},
+      .tabs = chain::TabsDef<C>{.tabs = {Tab<C>("ShapeTab", look.shapeTab, 376 - tabX, true),
+                                         Tab<C>("GemTab", "Sprites/Diamond/Tab/gem", 376 + tabX,
+                                                false)}},
+      .nav = {.hasNext = false},
+      .preload = {"UI/tabOn", "UI/panel", "Sprites/Diamond/shine"},
+      .wire =
+          [pair = look.pair, w = look.imageW, h = look.imageH](C& c, const chain::Built& b) {
+            GameObject* jewel = b.princess.stand;
+            if (auto* img = jewel->GetComponent<engine::Image>()) img->raycastTarget = false;
+            MakeJewelPanel(b.frame.canvas, jewel);
+            c.diamondTemplate = MakeGemTemplate(b.optionTemplate->parent());
+            if constexpr (requires { c.otherEarring; }) {
+              if (pair) {
+                // A child of the first earring, which carries the gems of both.
+                engine::Image* other = kit::MakeImage(jewel, "OtherEarring",
+                                                      std::string(C::Kind().imagePrefix) + "0",
+                                                      0, 0, w, h);
+                other->raycastTarget = false;
+                engine::Transform& t = other->gameObject().transform();
+                t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+                t.SetLocalPosition({kOtherEarring.x, kOtherEarring.y, 0});
+                c.otherEarring = &other->gameObject();
+              }
+            }
+            engine::Ref<LoadScene> load(b.frame.loader);
+            if (GameObject* home = b.Button("Home"))
+              home->GetComponent<engine::Button>()->onClick.AddListener([load] {
+                if (load) load->LoadSceneByName(scenes::kMain);
+              });
+            // The tabs show which row is up; the chooser's press runs first.
+            engine::Ref<ChangeJewel> jewelRef(&c);
+            GameObject* tabs = b.tabs;
+            for (size_t i = 0; i < tabs->childCount(); ++i)
+              tabs->child(i)->GetComponent<engine::Button>()->onClick.AddListener(
+                  [jewelRef, tabs = engine::Ref<GameObject>(tabs)] {
+                    if (jewelRef && tabs) PaintTabs(*tabs, jewelRef->ShapeRowShown());
+                  });
+            PaintTabs(*tabs, true);
+          },
   };
-  tabs->shapes = MakeTab(f.canvas, "ShapeTab", def.shapeTab, 376 - kTabW / 2 - 20,
-                         [show] { show(true); });
-  tabs->gems = MakeTab(f.canvas, "GemTab", "Sprites/Diamond/Tab/gem", 376 + kTabW / 2 + 20,
-                       [show] { show(false); });
-  tabs->Paint(true);
-}
-
-template <class Jewel>
-ChangeJewel* Attach(GameObject* o) {
-  return o->AddComponent<Jewel>();
-}
-
-const JewelScene& Crown() {
-  static const JewelScene d{scenes::kCrown, "Crown", "Sprites/Diamond/Tab/crown",
-                            {1, 0.93f, 0.86f, 1}, 560, 520, false, &Attach<ChangeCrown>};
-  return d;
-}
-const JewelScene& Necklace() {
-  static const JewelScene d{scenes::kNecklace, "Necklace", "Sprites/Diamond/Tab/necklace",
-                            {0.9f, 0.95f, 1, 1}, 480, 480, false, &Attach<ChangeNecklace>};
-  return d;
-}
-const JewelScene& Earrings() {
-  static const JewelScene d{scenes::kEarrings, "Earrings", "Sprites/Diamond/Tab/earring",
-                            {0.93f, 0.98f, 0.94f, 1}, 220, 380, true, &Attach<ChangeEarrings>};
-  return d;
-}
-
-// What a scene decodes before it shows: its shapes, the gems and the frame's pictures.
-std::vector<std::string> Assets(const JewelKind& kind, const JewelScene& def) {
-  std::vector<std::string> a = {"UI/panel", "UI/tab", "UI/tabOn", "UI/btnHome", "UI/heartMarker",
-                                "Sprites/Diamond/shine", "Sprites/Diamond/Tab/gem", def.shapeTab};
-  for (int n = 0; n < ChangeJewel::kShapes; ++n) a.push_back(kind.imagePrefix + std::to_string(n));
-  for (int i = 0; i < ChangeJewel::kGems; ++i)
-    a.push_back(std::string(ChangeJewel::kGemFolder) + "/gem" + std::to_string(i));
-  return a;
-}
-
-void Register(const JewelKind& kind, const JewelScene& def) {
-  engine::SceneRegistry::Get().Register(
-      def.scene, [&def](engine::World& w) { BuildJewel(w, def); }, Assets(kind, def));
 }
 
 }  // namespace
 
 void RegisterJewelScenes() {
-  Register(ChangeCrown::Kind(), Crown());
-  Register(ChangeNecklace::Kind(), Necklace());
-  Register(ChangeEarrings::Kind(), Earrings());
+  chain::RegisterChooser(JewelScene<ChangeCrown>(
+      {scenes::kCrown, "Crown", "Sprites/Diamond/Tab/crown", {1, 0.93f, 0.86f, 1}, 560, 520, false}));
+  chain::RegisterChooser(JewelScene<ChangeNecklace>({scenes::kNecklace, "Necklace",
+                                                     "Sprites/Diamond/Tab/necklace",
+                                                     {0.9f, 0.95f, 1, 1}, 480, 480, false}));
+  chain::RegisterChooser(JewelScene<ChangeEarrings>({scenes::kEarrings, "Earrings",
+                                                     "Sprites/Diamond/Tab/earring",
+                                                     {0.93f, 0.98f, 0.94f, 1}, 220, 380, true}));
 }
 
 }  // namespace game
