@@ -28,8 +28,8 @@ struct JewelKind {
   // Row layout: spacing pitch - w0, container width (pitch - w0 + tail) x N + tail.
   float pitch;
   float tail;
-  // Where w0 comes from on a tab switch: the first button of the row now shown, or else
-  // the first child of the container (the first shape button) whichever row is shown.
+  // Where w0 comes from on a tab switch. True: the first button of the row now shown;
+  // false: the container's first child (the first shape button), whichever row is shown.
   bool widthFromShownRow;
 };
 
