@@ -17,23 +17,6 @@
 #include "game/shell/load_scene.hpp"
 
 namespace game {
-
-// The jewel scenes have no wheel, so there is nothing to bind to one.
-namespace chain {
-template <>
-WheelHandlers BindWheel<ChangeCrown>(engine::Ref<ChangeCrown>) {
-  return {};
-}
-template <>
-WheelHandlers BindWheel<ChangeNecklace>(engine::Ref<ChangeNecklace>) {
-  return {};
-}
-template <>
-WheelHandlers BindWheel<ChangeEarrings>(engine::Ref<ChangeEarrings>) {
-  return {};
-}
-}  // namespace chain
-
 namespace {
 
 using engine::GameObject;
