@@ -403,6 +403,11 @@ TEST_F(JewelTest, MainOpensEachJewelAndHomeReturns) {
     ASSERT_NE(card, nullptr) << entry;
     EXPECT_TRUE(card->GetComponent<engine::Button>()->interactable) << entry;
   }
+  // The earrings are on the menu's third page.
+  for (int page = 0; page < 2; ++page) {
+    TapObject(*world().Find("NextPage"));
+    Frames(40);
+  }
   TapObject(*world().Find("Entry_Earrings"));
   ASSERT_TRUE(WaitForScene(game::scenes::kEarrings));
   Frames(2);
