@@ -8,6 +8,7 @@ void RegisterDemoScenes();
 void RegisterPrincessChainScenes();
 void RegisterShowcaseScene();
 void RegisterAdNetworkScene();
+void RegisterJewelScenes();
 
 void RegisterScenes() {
   RegisterShellScenes();
@@ -15,6 +16,7 @@ void RegisterScenes() {
   RegisterPrincessChainScenes();
   RegisterShowcaseScene();
   RegisterAdNetworkScene();
+  RegisterJewelScenes();
 }
 
 const char* FirstSceneName() { return scenes::kLoading; }
