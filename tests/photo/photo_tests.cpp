@@ -1,7 +1,5 @@
 // Photos: the capture's size and what its camera sees, the flash dialog's timing with fixed
 // steps, and the PNG files the flash keeps (names, contents, an unwritable folder).
-#include <unistd.h>
-
 #include <ctime>
 #include <fstream>
 
@@ -33,16 +31,6 @@ const uint8_t* At(const std::vector<uint8_t>& rgb, int w, int x, int y) {
 // middle on the interface layer, the capture component and the photo dialog.
 class PhotoTest : public chaintest::ChainTest {
  protected:
-  // Photos are files: a folder of this process's own, so that two test runs at once (two
-  // worktrees, two presets) never write into each other's.
-  void SetUp() override {
-    ChainTest::SetUp();
-    eng.reset();
-    std::filesystem::remove_all(dir);
-    dir += "-" + std::to_string(getpid());
-    std::filesystem::remove_all(dir);
-    Start();
-  }
   void Build() {
     engine::World::BuildScope scope(world());
     engine::GameObject* canvas = game::kit::MakeCanvas(world());

@@ -1,7 +1,5 @@
 // The pose scene: the stored background, the ten poses on every skeleton of the princess,
 // and the photo control, whose file shows what the screen shows.
-#include <unistd.h>
-
 #include "dressed_fixture.hpp"
 #include "png_pixels.hpp"
 #include "engine/ui_button.hpp"
@@ -18,15 +16,6 @@ namespace look = game::look;
 
 class PoseTest : public dressedtest::DressedTest {
  protected:
-  void SetUp() override {
-    DressedTest::SetUp();
-    // Photos are files: a folder of this process's own.
-    eng.reset();
-    fs::remove_all(dir);
-    dir += "-" + std::to_string(getpid());
-    fs::remove_all(dir);
-    Start();
-  }
   void EnterPose() {
     Enter(game::scenes::kPose);
     pose = world().FindObjectOfType<ChangePose>();
