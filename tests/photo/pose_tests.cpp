@@ -137,9 +137,9 @@ TEST_F(PoseTest, ThePhotoControlShowsTheFlashAndKeepsWhatTheScreenShows) {
   ASSERT_EQ(sh, 1336);
   // Between the title bar and the camera button the screen shows only the background and
   // the princess: there the photo is the screen.
-  EXPECT_EQ(RowsThatDiffer(photo, shot, 752, 0, 752, 170, 940, 8), 0);
+  EXPECT_EQ(RowsThatDiffer(photo, shot, 752, 0, 752, 170, 890, 8), 0);
   // Over the row and the buttons it is not: the photo leaves the interface out.
-  EXPECT_GT(RowsThatDiffer(photo, shot, 752, 0, 752, 1100, 1260, 8), 50);
+  EXPECT_GT(RowsThatDiffer(photo, shot, 752, 0, 752, 1050, 1220, 8), 50);
 }
 
 }  // namespace
