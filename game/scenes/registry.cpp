@@ -9,6 +9,7 @@ void RegisterPrincessChainScenes();
 void RegisterShowcaseScene();
 void RegisterAdNetworkScene();
 void RegisterJewelScenes();
+void RegisterPonyScene();
 
 void RegisterScenes() {
   RegisterShellScenes();
@@ -17,6 +18,7 @@ void RegisterScenes() {
   RegisterShowcaseScene();
   RegisterAdNetworkScene();
   RegisterJewelScenes();
+  RegisterPonyScene();
 }
 
 const char* FirstSceneName() { return scenes::kLoading; }

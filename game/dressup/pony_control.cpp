@@ -1,0 +1,299 @@
+#include "game/dressup/pony_control.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/skeleton_player.hpp"
+#include "engine/tweens.hpp"
+#include "engine/ui_button.hpp"
+#include "engine/ui_image.hpp"
+#include "engine/ui_layout.hpp"
+#include "engine/ui_scroll.hpp"
+#include "engine/world.hpp"
+#include "game/ads/item_lock.hpp"
+#include "game/audio/audio_manager.hpp"
+#include "game/dressup/option_image.hpp"
+#include "game/dressup/pressed_option.hpp"
+
+namespace game {
+namespace {
+
+constexpr const char* kWho = "PonyControl";
+constexpr float kTabScale = 1.3f;
+constexpr float kTabDimAlpha = 0.7f;
+constexpr float kFadeSeconds = 2;
+
+void Click() {
+  if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
+}
+
+// A category number as text, "0".."4"; nullopt for anything else.
+std::optional<int> CategoryOf(const std::string& text) {
+  std::optional<int> n = press::ParseNumber(text);
+  if (!n || *n >= PonyControl::kCategories) return std::nullopt;
+  return n;
+}
+
+// The row scrolls back to its start when its buttons change, so it never opens past its end.
+void RewindRow(engine::GameObject& content) {
+  engine::GameObject* view = content.parent();
+  auto* scroll = view ? view->GetComponent<engine::ScrollRect>() : nullptr;
+  if (scroll) scroll->StopMovement();
+  engine::Transform& t = content.transform();
+  t.SetAnchoredPosition({0, t.anchoredPosition().y});
+}
+
+}  // namespace
+
+const std::array<PonyControl::Category, PonyControl::kCategories>& PonyControl::Categories() {
+  static const std::array<Category, kCategories> table = {{
+      {"Sprites/PonyRes/hair/Hair_", "hair_", "Hair_", {"hair_down", "hair_up"}},
+      {"Sprites/PonyRes/wing/Wing_", "wing_", "Wing_", {"wing_down", "wing_up"}},
+      {"Sprites/PonyRes/horn/Horn_", "horn_", "Horn_", {"horn", nullptr}},
+      {"Sprites/PonyRes/boot/boot", "boot_", "Boots_", {"boots_down", "boots_up"}},
+      {"Sprites/PonyRes/tail/Tail_", "tail_", "Tail_", {"tail", nullptr}},
+  }};
+  return table;
+}
+
+void PonyControl::OnCloned(const engine::CloneMap& map) {
+  for (auto* r : {&content, &btnTemplate, &heart, &typeBtns, &printScreenBtn, &printScreenDialog,
+                  &boots_down, &boots_up, &hair_down, &hair_up, &horn, &leg_down, &leg_up, &tail,
+                  &wing_down, &wing_up})
+    *r = map.Map(r->get());
+  bg = map.Map(bg.get());
+  bgTemp = map.Map(bgTemp.get());
+  for (auto& list : btns)
+    for (auto& b : list) b = map.Map(b.get());
+}
+
+void PonyControl::Start() {
+  FindParts();
+  CreateBtns();
+}
+
+void PonyControl::FindParts() {
+  engine::Ref<engine::GameObject>* fields[] = {&boots_down, &boots_up, &hair_down, &hair_up,
+                                               &horn,       &leg_down, &leg_up,    &tail,
+                                               &wing_down,  &wing_up};
+  for (size_t i = 0; i < kPartNames.size(); ++i) {
+    *fields[i] = nullptr;
+    for (const auto& c : gameObject().children())
+      if (c->name() == kPartNames[i]) {
+        *fields[i] = c.get();
+        break;
+      }
+    if (!*fields[i])
+      engine::Log(std::string(kWho) + ": no part \"" + kPartNames[i] + "\" under the pony");
+  }
+}
+
+engine::GameObject* PonyControl::Part(std::string_view name) const {
+  const engine::Ref<engine::GameObject>* fields[] = {&boots_down, &boots_up, &hair_down, &hair_up,
+                                                     &horn,       &leg_down, &leg_up,    &tail,
+                                                     &wing_down,  &wing_up};
+  for (size_t i = 0; i < kPartNames.size(); ++i)
+    if (name == kPartNames[i]) return fields[i]->get();
+  return nullptr;
+}
+
+engine::GameObject* PonyControl::NewButton(const std::string& name, int index) {
+  engine::GameObject* b = gameObject().world().Instantiate(*btnTemplate, content.get());
+  b->SetActive(true);
+  // The lock reads the name when it starts, a frame later: it is set by then.
+  if (index % 2 == 1) b->AddComponent<ItemLock>();
+  b->SetName(name);
+  return b;
+}
+
+void PonyControl::CreateBtns() {
+  if (!content || !btnTemplate) {
+    engine::Log(std::string(kWho) + ": no row container or button template; no option buttons");
+    return;
+  }
+  engine::Ref<PonyControl> self(this);
+  btns.assign(kCategories, {});
+  for (int j = 0; j < kCategories; ++j) {
+    const Category& cat = Categories()[static_cast<size_t>(j)];
+    for (int i = 0; i < kOptionCounts[static_cast<size_t>(j)]; ++i) {
+      const std::string n = std::to_string(i);
+      engine::GameObject* b = NewButton(cat.buttonPrefix + n, i);
+      btns[static_cast<size_t>(j)].push_back(b);
+      auto sprite = option::LoadImage(cat.imagePath + n);
+      if (auto* img = b->GetComponent<engine::Image>(); img && sprite) img->sprite = sprite;
+      b->transform().SetSizeDelta({kOptionSize, kOptionSize});
+      if (auto* button = b->GetComponentInChildren<engine::Button>(true))
+        button->onClick.AddListener([self] {
+          if (self) self->ChangeSpine();
+        });
+      b->SetActive(std::to_string(j) == btnType_);
+    }
+  }
+  if (auto* row = content->GetComponent<engine::HorizontalLayoutGroup>()) row->spacing = kRowSpacing;
+  SetRowWidth(static_cast<float>(kOptionCounts[0]) * (kOptionSize + kRowSpacing) + kOptionSize);
+}
+
+void PonyControl::SetRowWidth(float width) {
+  if (content) content->transform().SetSizeDelta({width, kRowHeight});
+}
+
+void PonyControl::ParkMarker() {
+  if (heart) heart->transform().SetPosition(kParkedMarker);
+}
+
+void PonyControl::SetBtnType(const std::string& value) {
+  std::optional<int> category = CategoryOf(value);
+  if (!category) {
+    engine::Log(std::string(kWho) + ": no category \"" + value + "\" (0..4); the tabs stay");
+    return;
+  }
+  btnType_ = std::to_string(*category);
+  if (typeBtns) {
+    for (size_t i = 0; i < typeBtns->childCount(); ++i) {
+      engine::GameObject* tab = typeBtns->child(i);
+      bool on = static_cast<int>(i) == *category;
+      float s = on ? kTabScale : 1.0f;
+      tab->transform().SetLocalScale({s, s, s});
+      if (auto* img = tab->GetComponent<engine::Image>()) img->SetColor({1, 1, 1, on ? 1 : kTabDimAlpha});
+    }
+  }
+  for (size_t k = 0; k < btns.size(); ++k)
+    for (auto& b : btns[k])
+      if (b) b->SetActive(std::to_string(k) == btnType_);
+  if (static_cast<size_t>(*category) < btns.size())
+    SetRowWidth(static_cast<float>(btns[static_cast<size_t>(*category)].size()) *
+                    (kOptionSize + kRowSpacing) +
+                kOptionSize);
+  if (content) RewindRow(*content);
+}
+
+void PonyControl::ChangeBtnType() {
+  engine::GameObject* tab = press::Selected();
+  if (!tab) {
+    engine::Log(std::string(kWho) + ": no pressed tab; press ignored");
+    return;
+  }
+  std::optional<std::string> text = press::OptionText(tab->name());
+  if (!text || !CategoryOf(*text)) {
+    engine::Log(std::string(kWho) + ": tab \"" + tab->name() +
+                "\" names no category 0..4; press ignored");
+    return;
+  }
+  if (*text == btnType_) return;
+  SetBtnType(*text);
+  ParkMarker();
+}
+
+void PonyControl::ChangeSpine() {
+  Click();
+  std::optional<press::Pressed> p = press::Current(kWho);
+  if (!p) return;
+  if (heart) {
+    heart->SetParent(p->button, true);
+    heart->transform().SetPosition(p->button->transform().position());
+  }
+  std::optional<int> category = CategoryOf(btnType_);
+  if (!category) {
+    engine::Log("wrong btnType");
+    return;
+  }
+  const Category& cat = Categories()[static_cast<size_t>(*category)];
+  for (const char* partName : cat.parts) {
+    if (!partName) continue;
+    engine::GameObject* part = Part(partName);
+    auto* anim = part ? part->GetComponent<engine::SkeletonPlayer>() : nullptr;
+    skeleton::Skeleton* sk = anim ? anim->skeleton() : nullptr;
+    if (!sk) {
+      engine::Log(std::string(kWho) + ": no skeleton on \"" + partName + "\"; skin skipped");
+      continue;
+    }
+    sk->SetSkin(cat.skinPrefix + p->text);
+    sk->SetSlotsToSetupPose();
+  }
+}
+
+void PonyControl::NextScene() {
+  if (backgroundStage_) {
+    engine::Log(std::string(kWho) + ": the backgrounds are already shown; NextScene ignored");
+    return;
+  }
+  backgroundStage_ = true;
+  if (engine::GameObject* pressed = press::Selected()) pressed->SetActive(false);
+  if (printScreenBtn) printScreenBtn->SetActive(true);
+  ParkMarker();
+  // Out of the buttons about to go.
+  if (heart && content) heart->SetParent(content->parent(), true);
+  engine::World& world = gameObject().world();
+  for (auto& list : btns) {
+    for (auto& b : list)
+      if (b) world.Destroy(b.get());
+    list.clear();
+  }
+  if (typeBtns) world.Destroy(typeBtns.get());
+  typeBtns = nullptr;
+  for (int i = 0; i < kBackgrounds; ++i)
+    bgs[static_cast<size_t>(i)] = option::LoadImage(kBackgroundPath + std::to_string(i));
+  CreateBgBtns();
+  if (content) RewindRow(*content);
+}
+
+void PonyControl::CreateBgBtns() {
+  if (!content || !btnTemplate) {
+    engine::Log(std::string(kWho) + ": no row container or button template; no backgrounds");
+    return;
+  }
+  engine::Ref<PonyControl> self(this);
+  for (int i = 0; i < kBackgrounds; ++i) {
+    const std::string n = std::to_string(i);
+    engine::GameObject* b = NewButton(kBackgroundPrefix + n, i);
+    // Loaded again by path, as the option images are: the cache hands out the same image.
+    auto sprite = option::LoadImage(kBackgroundPath + n);
+    if (auto* img = b->GetComponent<engine::Image>(); img && sprite) img->sprite = sprite;
+    if (auto size = option::SizeAtHeight(sprite, kBackgroundHeight))
+      b->transform().SetSizeDelta(*size);
+    if (auto* button = b->GetComponentInChildren<engine::Button>(true))
+      button->onClick.AddListener([self] {
+        if (self) self->ChangeBG();
+      });
+  }
+  float spacing = kRowSpacing;
+  if (auto* row = content->GetComponent<engine::HorizontalLayoutGroup>()) spacing = row->spacing;
+  SetRowWidth((spacing + 200) * kBackgrounds);
+}
+
+void PonyControl::ChangeBG() {
+  std::optional<press::Pressed> p = press::Current(kWho);
+  if (!p || p->text == nowBgType_) return;
+  SetNowBgType(p->text);
+  Click();
+  if (heart) {
+    heart->SetParent(p->button, true);
+    heart->transform().SetPosition(p->button->transform().position());
+  }
+}
+
+void PonyControl::SetNowBgType(const std::string& value) {
+  std::optional<int> n = press::ParseNumber(value);
+  if (!n || *n >= kBackgrounds) {
+    engine::Log(std::string(kWho) + ": no background \"" + value + "\" (0..30); kept");
+    return;
+  }
+  if (bgChange.IsActive()) bgChange.Kill(false);
+  nowBgType_ = std::to_string(*n);
+  std::shared_ptr<engine::Sprite> chosen = bgs[static_cast<size_t>(*n)];
+  if (bg) bg->sprite = chosen;
+  if (!bgTemp) return;
+  engine::Ref<engine::Image> cover = bgTemp;
+  auto settle = [cover, chosen] {
+    if (!cover) return;
+    cover->sprite = chosen;
+    cover->SetColor({1, 1, 1, 1});
+  };
+  bgChange = engine::ColorTo(*bgTemp, {1, 1, 1, 0}, kFadeSeconds);
+  bgChange.OnKill(settle);  // at the end, and when a newer choice cuts it short
+}
+
+void PonyControl::PrintSceen() {
+  engine::Log(std::string(kWho) + ": photo not wired yet");
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+// The pony scene ("Pony"): the pony in the middle, five part tabs below it and the row of
+// the chosen part's options; the next button swaps tabs and options for the backgrounds
+// and the camera. The home button goes back to "Main".
+#include "engine/engine.hpp"
+#include "engine/skeleton_player.hpp"
+#include "game/dressup/pony_control.hpp"
+#include "game/scenes/chain_kit.hpp"
+#include "game/scenes/scene_kit.hpp"
+#include "game/scenes/scene_names.hpp"
+#include "game/shell/load_scene.hpp"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+constexpr const char* kStartBackground = "NewImage/BgChoose/bg9";
+constexpr const char* kTabImage = "Sprites/PonyRes/tab/tab_";
+// The pony's layers back to front; every part skeleton shares one rig, rooted at the hooves.
+constexpr const char* kLayers[] = {"wing_down", "tail",    "hair_down", "leg_down", "boots_down",
+                                   "leg_up",    "boots_up", "hair_up",  "horn",     "wing_up"};
+constexpr const char* kStartSkins[] = {"Wing_0", "Tail_0", "Hair_0", "",    "Boots_0",
+                                       "",       "Boots_0", "Hair_0", "Horn_0", "Wing_0"};
+// Tabs small enough that the current one, grown, still shows whole on the narrowest phones.
+constexpr float kTabSize = 104;
+constexpr float kTabPitch = 116;
+constexpr float kTabsY = 850;
+constexpr float kRowY = 1030;
+constexpr float kRowHeight = 220;
+
+engine::Image* MakeLayer(GameObject* canvas, const char* name) {
+  engine::Image* img = kit::MakeBackdrop(canvas, kStartBackground, {0.93f, 0.95f, 1, 1});
+  img->gameObject().SetName(name);
+  return img;
+}
+
+void BuildPony(engine::World& w) {
+  chain::Frame f = chain::MakeFrame(w, "Pony", {0.93f, 0.95f, 1, 1});
+  // Both background layers right above the frame's backdrop, under everything else.
+  engine::Image* bg = MakeLayer(f.canvas, "bg");
+  engine::Image* bgTemp = MakeLayer(f.canvas, "bgTemp");
+  bg->gameObject().SetSiblingIndex(1);
+  bgTemp->gameObject().SetSiblingIndex(2);
+
+  GameObject* pony = chain::MakeStand(f.canvas, "Pony", 376, 790, 0.72f);
+  for (size_t i = 0; i < std::size(kLayers); ++i) {
+    GameObject* part = w.CreateUIObject(kLayers[i], pony);
+    part->SetLayer(GameObject::kUiLayer);
+    part->transform().SetSizeDelta({10, 10});
+    auto* anim = part->AddComponent<engine::SkeletonPlayer>();
+    anim->dataPath = std::string("Sprites/PonyRes/Spine/") + kLayers[i] + "_SkeletonData";
+    anim->initialSkin = kStartSkins[i];
+    anim->startAnimation = "idle";  // breathing, a swish of the tail, a blink
+    anim->loop = true;
+  }
+  auto* control = pony->AddComponent<PonyControl>();
+  engine::Ref<PonyControl> c(control);
+  control->bg = bg;
+  control->bgTemp = bgTemp;
+
+  GameObject* tabs = kit::MakePanel(f.canvas, "TypeBtns", 376, kTabsY, 5 * kTabPitch, kTabSize);
+  for (int i = 0; i < PonyControl::kCategories; ++i) {
+    std::string n = std::to_string(i);
+    engine::Button* tab = kit::MakeButton(
+        tabs, "tab_" + n, kTabImage + n, kTabPitch / 2 + kTabPitch * static_cast<float>(i),
+        kTabSize / 2, kTabSize, kTabSize, kit::WithClick([c] {
+          if (c) c->ChangeBtnType();
+        }));
+    tab->colors.fadeDuration = 0.05f;
+  }
+  control->typeBtns = tabs;
+
+  chain::Row row = chain::MakeRow(f.canvas, kRowY, kRowHeight);
+  control->content = row.content;
+  GameObject* templates = kit::MakePanel(f.canvas, "Templates", 0, 0, 10, 10);
+  GameObject* option = chain::MakeOptionTemplate(templates, "PonyOption");
+  option->transform().SetSizeDelta({PonyControl::kOptionSize, PonyControl::kOptionSize});
+  control->btnTemplate = option;
+  templates->SetActive(false);
+  control->heart = chain::MakeHeart(row.view, PonyControl::kOptionSize);
+
+  engine::Ref<LoadScene> load(f.loader);
+  engine::Button* home = kit::MakeButton(f.canvas, "Home", "UI/btnHome", 80, 80, 110, 110,
+                                         kit::WithClick([load] {
+                                           if (load) load->LoadSceneByName(scenes::kMain);
+                                         }));
+  engine::Button* next = kit::MakeButton(f.canvas, "Next", "UI/btnNext", 672, 80, 110, 110,
+                                         kit::WithClick([c] {
+                                           if (c) c->NextScene();
+                                         }));
+  engine::Button* camera = kit::MakeButton(f.canvas, "PrintScreenBtn", "UI/Photo/camera", 672, 80,
+                                           110, 110, [c] {
+                                             if (c) c->PrintSceen();
+                                           });
+  for (engine::Button* b : {home, next, camera}) kit::PinToSide(&b->gameObject());
+  camera->gameObject().SetActive(false);
+  control->printScreenBtn = &camera->gameObject();
+}
+
+}  // namespace
+
+void RegisterPonyScene() {
+  std::vector<std::string> assets = {kStartBackground, "UI/panel",  "UI/card",       "UI/heartMarker",
+                                     "UI/btnHome",     "UI/btnNext", "UI/Photo/camera"};
+  for (int i = 0; i < PonyControl::kCategories; ++i) {
+    assets.push_back(kTabImage + std::to_string(i));
+    const auto& cat = PonyControl::Categories()[static_cast<size_t>(i)];
+    for (int k = 0; k < PonyControl::kOptionCounts[static_cast<size_t>(i)]; ++k)
+      assets.push_back(cat.imagePath + std::to_string(k));
+  }
+  for (int i = 0; i < PonyControl::kBackgrounds; ++i)
+    assets.push_back(PonyControl::kBackgroundPath + std::to_string(i));
+  engine::SceneRegistry::Get().Register(scenes::kPony, BuildPony, std::move(assets));
+}
+
+}  // namespace game
