@@ -42,7 +42,7 @@ void BuildPony(engine::World& w) {
   bg->gameObject().SetSiblingIndex(1);
   bgTemp->gameObject().SetSiblingIndex(2);
 
-  GameObject* pony = chain::MakeStand(f.canvas, "Pony", 376, 790, 0.72f);
+  GameObject* pony = chain::MakeStand(f.canvas, "Pony", 376, 790, 0.8f);
   for (size_t i = 0; i < std::size(kLayers); ++i) {
     GameObject* part = w.CreateUIObject(kLayers[i], pony);
     part->SetLayer(GameObject::kUiLayer);

@@ -145,6 +145,15 @@ TEST_F(PonyTest, TheCurrentTabChangesNothing) {
   EXPECT_EQ(Shown().size(), 24u);
 }
 
+TEST_F(PonyTest, ASwitchedRowStartsFromItsBeginning) {
+  EnterPony();
+  TapObject(Tab(1));
+  Press("wing_25");  // scrolled far along the 30 wings
+  ASSERT_LT(pony->content->transform().anchoredPosition().x, -5000);
+  TapObject(Tab(0));
+  EXPECT_EQ(pony->content->transform().anchoredPosition().x, 0);
+}
+
 TEST_F(PonyTest, ATabOutsideTheCategoriesIsLoggedAndIgnored) {
   EnterPony();
   TapObject(Tab(1));
