@@ -12,7 +12,9 @@
 #include "game/ads/item_lock.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/dressup/option_image.hpp"
+#include "game/dressup/photo_flash.hpp"
 #include "game/dressup/pressed_option.hpp"
+#include "game/dressup/print_screen.hpp"
 
 namespace game {
 namespace {
@@ -20,7 +22,6 @@ namespace {
 constexpr const char* kWho = "PonyControl";
 constexpr float kTabScale = 1.3f;
 constexpr float kTabDimAlpha = 0.7f;
-constexpr float kFadeSeconds = 2;
 
 void Click() {
   if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
@@ -60,8 +61,7 @@ void PonyControl::OnCloned(const engine::CloneMap& map) {
                   &boots_down, &boots_up, &hair_down, &hair_up, &horn, &leg_down, &leg_up, &tail,
                   &wing_down, &wing_up})
     *r = map.Map(r->get());
-  bg = map.Map(bg.get());
-  bgTemp = map.Map(bgTemp.get());
+  RemapLayers(map);
   for (auto& list : btns)
     for (auto& b : list) b = map.Map(b.get());
 }
@@ -230,8 +230,7 @@ void PonyControl::NextScene() {
   }
   if (typeBtns) world.Destroy(typeBtns.get());
   typeBtns = nullptr;
-  for (int i = 0; i < kBackgrounds; ++i)
-    bgs[static_cast<size_t>(i)] = option::LoadImage(kBackgroundPath + std::to_string(i));
+  LoadBackgrounds();
   CreateBgBtns();
   if (content) RewindRow(*content);
 }
@@ -246,7 +245,7 @@ void PonyControl::CreateBgBtns() {
     const std::string n = std::to_string(i);
     engine::GameObject* b = NewButton(kBackgroundPrefix + n, i);
     // Loaded again by path, as the option images are: the cache hands out the same image.
-    auto sprite = option::LoadImage(kBackgroundPath + n);
+    auto sprite = option::LoadImage(ImagePath(i));
     if (auto* img = b->GetComponent<engine::Image>(); img && sprite) img->sprite = sprite;
     if (auto size = option::SizeAtHeight(sprite, kBackgroundHeight))
       b->transform().SetSizeDelta(*size);
@@ -264,6 +263,7 @@ void PonyControl::ChangeBG() {
   std::optional<press::Pressed> p = press::Current(kWho);
   if (!p || p->text == nowBgType_) return;
   SetNowBgType(p->text);
+  if (nowBgType_ != p->text) return;  // refused and logged: no click for nothing
   Click();
   if (heart) {
     heart->SetParent(p->button, true);
@@ -272,28 +272,16 @@ void PonyControl::ChangeBG() {
 }
 
 void PonyControl::SetNowBgType(const std::string& value) {
-  std::optional<int> n = press::ParseNumber(value);
-  if (!n || *n >= kBackgrounds) {
+  std::optional<int> n = Parse(value);
+  if (!n) {
     engine::Log(std::string(kWho) + ": no background \"" + value + "\" (0..30); kept");
     return;
   }
-  if (bgChange.IsActive()) bgChange.Kill(false);
-  nowBgType_ = std::to_string(*n);
-  std::shared_ptr<engine::Sprite> chosen = bgs[static_cast<size_t>(*n)];
-  if (bg) bg->sprite = chosen;
-  if (!bgTemp) return;
-  engine::Ref<engine::Image> cover = bgTemp;
-  auto settle = [cover, chosen] {
-    if (!cover) return;
-    cover->sprite = chosen;
-    cover->SetColor({1, 1, 1, 1});
-  };
-  bgChange = engine::ColorTo(*bgTemp, {1, 1, 1, 0}, kFadeSeconds);
-  bgChange.OnKill(settle);  // at the end, and when a newer choice cuts it short
+  if (CrossFadeTo(*n)) nowBgType_ = value;
 }
 
 void PonyControl::PrintSceen() {
-  engine::Log(std::string(kWho) + ": photo not wired yet");
+  photo::Flash(printScreenDialog.get(), gameObject().GetComponent<PrintScreen>());
 }
 
 }  // namespace game

@@ -8,20 +8,16 @@
 #include <vector>
 
 #include "engine/object.hpp"
-#include "engine/render.hpp"
-#include "tween/tween.hpp"
-
-namespace engine {
-class Image;
-}
+#include "game/dressup/bg_cross_fade.hpp"
 
 namespace game {
 
-class PonyControl : public engine::Behaviour<PonyControl> {
+// The two background layers and their cross-fade (`bg`, `bgTemp`, `bgs`, `bgChange`) come
+// with BgCrossFade, shared with the princess's background scene.
+class PonyControl : public engine::Behaviour<PonyControl>, public BgCrossFade {
  public:
   static constexpr int kCategories = 5;
   static constexpr std::array<int, kCategories> kOptionCounts = {22, 30, 33, 24, 24};
-  static constexpr int kBackgrounds = 31;
   static constexpr float kOptionSize = 180;
   static constexpr float kBackgroundHeight = 150;
   static constexpr float kRowSpacing = 100;
@@ -41,7 +37,7 @@ class PonyControl : public engine::Behaviour<PonyControl> {
   static constexpr std::array<const char*, 10> kPartNames = {
       "boots_down", "boots_up", "hair_down", "hair_up", "horn",
       "leg_down",   "leg_up",   "tail",      "wing_down", "wing_up"};
-  static constexpr const char* kBackgroundPath = "NewImage/BgChoose/bg";
+  // The princess's background row has the same names, so the two rows share their locks.
   static constexpr const char* kBackgroundPrefix = "bg_";
 
   // Scene set-up.
@@ -50,9 +46,7 @@ class PonyControl : public engine::Behaviour<PonyControl> {
   engine::Ref<engine::GameObject> heart;        // the selection marker
   engine::Ref<engine::GameObject> typeBtns;     // child i is the tab of category i
   engine::Ref<engine::GameObject> printScreenBtn;
-  engine::Ref<engine::Image> bg;
-  engine::Ref<engine::Image> bgTemp;  // above bg: the old background while it fades out
-  engine::Ref<engine::GameObject> printScreenDialog;
+  engine::Ref<engine::GameObject> printScreenDialog;  // frame at child 0, photo in its child 0
 
   // The part objects, found when the scene starts.
   engine::Ref<engine::GameObject> boots_down, boots_up, hair_down, hair_up, horn, leg_down,
@@ -60,14 +54,13 @@ class PonyControl : public engine::Behaviour<PonyControl> {
 
   // The option buttons, one list per category.
   std::vector<std::vector<engine::Ref<engine::GameObject>>> btns;
-  std::array<std::shared_ptr<engine::Sprite>, kBackgrounds> bgs;
-  tween::Tween bgChange;
 
   // The category shown, "0".."4". Setting it highlights its tab and shows its buttons; any
   // other value is logged and ignored.
   const std::string& btnType() const { return btnType_; }
   void SetBtnType(const std::string& value);
-  // The background chosen, "0".."30", empty until the first choice. Setting it cross-fades.
+  // The background chosen, "0".."30", empty until the first choice. Setting it cross-fades;
+  // a value that names no background with an image is logged and ignored.
   const std::string& nowBgType() const { return nowBgType_; }
   void SetNowBgType(const std::string& value);
   // True from NextScene on: the tabs and the option buttons are gone.
@@ -77,7 +70,8 @@ class PonyControl : public engine::Behaviour<PonyControl> {
   void ChangeBtnType();
   // Bound to the button that ends the dressing.
   void NextScene();
-  // Bound to the photo button.
+  // Bound to the photo button: the photo flash with `printScreenDialog` and the PrintScreen
+  // on this object; the photo is kept as a PNG too.
   void PrintSceen();
   // Press handlers of the generated buttons.
   void ChangeSpine();

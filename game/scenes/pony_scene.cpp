@@ -4,7 +4,9 @@
 #include "engine/engine.hpp"
 #include "engine/skeleton_player.hpp"
 #include "game/dressup/pony_control.hpp"
+#include "game/dressup/print_screen.hpp"
 #include "game/scenes/chain_kit.hpp"
+#include "game/scenes/photo_set.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "game/shell/load_scene.hpp"
@@ -28,19 +30,11 @@ constexpr float kTabsY = 850;
 constexpr float kRowY = 1030;
 constexpr float kRowHeight = 220;
 
-engine::Image* MakeLayer(GameObject* canvas, const char* name) {
-  engine::Image* img = kit::MakeBackdrop(canvas, kStartBackground, {0.93f, 0.95f, 1, 1});
-  img->gameObject().SetName(name);
-  return img;
-}
-
 void BuildPony(engine::World& w) {
   chain::Frame f = chain::MakeFrame(w, "Pony", {0.93f, 0.95f, 1, 1});
-  // Both background layers right above the frame's backdrop, under everything else.
-  engine::Image* bg = MakeLayer(f.canvas, "bg");
-  engine::Image* bgTemp = MakeLayer(f.canvas, "bgTemp");
-  bg->gameObject().SetSiblingIndex(1);
-  bgTemp->gameObject().SetSiblingIndex(2);
+  // The two background layers cover the frame's own backdrop.
+  if (GameObject* backdrop = f.canvas->Find("Background")) backdrop->SetActive(false);
+  photoset::Layers layers = photoset::MakeBackgroundLayers(f.canvas, kStartBackground);
 
   GameObject* pony = chain::MakeStand(f.canvas, "Pony", 376, 790, 0.8f);
   for (size_t i = 0; i < std::size(kLayers); ++i) {
@@ -53,10 +47,12 @@ void BuildPony(engine::World& w) {
     anim->startAnimation = "idle";  // breathing, a swish of the tail, a blink
     anim->loop = true;
   }
+  photoset::PutOnPhotoLayer(pony);  // the photo shows the pony and the background
+  pony->AddComponent<PrintScreen>();
   auto* control = pony->AddComponent<PonyControl>();
   engine::Ref<PonyControl> c(control);
-  control->bg = bg;
-  control->bgTemp = bgTemp;
+  control->bg = layers.bg;
+  control->bgTemp = layers.bgTemp;
 
   GameObject* tabs = kit::MakePanel(f.canvas, "TypeBtns", 376, kTabsY, 5 * kTabPitch, kTabSize);
   for (int i = 0; i < PonyControl::kCategories; ++i) {
@@ -88,28 +84,31 @@ void BuildPony(engine::World& w) {
                                          kit::WithClick([c] {
                                            if (c) c->NextScene();
                                          }));
-  engine::Button* camera = kit::MakeButton(f.canvas, "PrintScreenBtn", "UI/Photo/camera", 672, 80,
-                                           110, 110, [c] {
-                                             if (c) c->PrintSceen();
-                                           });
-  for (engine::Button* b : {home, next, camera}) kit::PinToSide(&b->gameObject());
+  kit::PinToSide(&home->gameObject());
+  kit::PinToSide(&next->gameObject());
+  // The camera takes the next button's place once the backgrounds show.
+  engine::Button* camera = photoset::MakePhotoButton(f.canvas, 672, 80, [c] {
+    if (c) c->PrintSceen();
+  });
   camera->gameObject().SetActive(false);
   control->printScreenBtn = &camera->gameObject();
+  control->printScreenDialog = photoset::MakePhotoDialog(w);
 }
 
 }  // namespace
 
 void RegisterPonyScene() {
-  std::vector<std::string> assets = {kStartBackground, "UI/panel",  "UI/card",       "UI/heartMarker",
-                                     "UI/btnHome",     "UI/btnNext", "UI/Photo/camera"};
+  std::vector<std::string> assets = {"UI/panel",   "UI/card",         "UI/heartMarker",
+                                     "UI/btnHome", "UI/btnNext",      "UI/Photo/camera",
+                                     "UI/Photo/frame", "UI/Photo/frameBow"};
   for (int i = 0; i < PonyControl::kCategories; ++i) {
     assets.push_back(kTabImage + std::to_string(i));
     const auto& cat = PonyControl::Categories()[static_cast<size_t>(i)];
     for (int k = 0; k < PonyControl::kOptionCounts[static_cast<size_t>(i)]; ++k)
       assets.push_back(cat.imagePath + std::to_string(k));
   }
-  for (int i = 0; i < PonyControl::kBackgrounds; ++i)
-    assets.push_back(PonyControl::kBackgroundPath + std::to_string(i));
+  // The start background is one of them.
+  for (int i = 0; i < BgCrossFade::kBackgrounds; ++i) assets.push_back(BgCrossFade::ImagePath(i));
   engine::SceneRegistry::Get().Register(scenes::kPony, BuildPony, std::move(assets));
 }
 

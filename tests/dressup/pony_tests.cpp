@@ -8,6 +8,7 @@
 #include "engine/ui_image.hpp"
 #include "engine/ui_layout.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/dressup/photo_flash.hpp"
 #include "game/dressup/pony_control.hpp"
 #include "game/scenes/scene_names.hpp"
 
@@ -361,10 +362,33 @@ TEST_F(PonyBackgroundTest, ABackgroundOutsideTheRowIsLoggedAndKept) {
   Choose(2);
   engine::LogCapture log;
   engine::SetLogToStderr(false);
-  for (const char* v : {"31", "-1", "x", ""}) pony->SetNowBgType(v);
-  EXPECT_EQ(log.Count("(0..30); kept"), 4);
+  for (const char* v : {"31", "-1", "x", "", "07"}) pony->SetNowBgType(v);
+  EXPECT_EQ(log.Count("(0..30); kept"), 5);
   EXPECT_EQ(pony->nowBgType(), "2");
   EXPECT_EQ(pony->bg->sprite, pony->bgs[2]);
+}
+
+TEST_F(PonyBackgroundTest, TheCameraShowsThePhotoAndKeepsIt) {
+  ToBackgrounds();
+  Choose(2);
+  Frames(125);
+  engine::GameObject* dialog = pony->printScreenDialog.get();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->activeSelf());
+  TapObject(*pony->printScreenBtn);
+  ASSERT_TRUE(dialog->activeSelf());
+  auto* shown = dialog->child(0)->child(0)->GetComponent<engine::Image>();
+  ASSERT_TRUE(shown->sprite);
+  EXPECT_EQ(shown->sprite->rect, (engine::Rect{0, 0, 752, 1336}));
+  eng->photos().Wait();
+  namespace fs = std::filesystem;
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(dir / "data" / "Screenshot")) files.push_back(e.path());
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].extension(), ".png");
+  Frames(185);  // held 1 s, faded over 2 s, then gone
+  EXPECT_FALSE(dialog->activeSelf());
+  EXPECT_TRUE(pony->printScreenBtn->activeSelf());  // ready for the next photo
 }
 
 }  // namespace
