@@ -141,6 +141,11 @@ void PonyControl::ParkMarker() {
 }
 
 void PonyControl::SetBtnType(const std::string& value) {
+  if (backgroundStage_) {
+    // The options are gone; a re-lay would squeeze the background row.
+    engine::Log(std::string(kWho) + ": category \"" + value + "\" set after the dressing; ignored");
+    return;
+  }
   std::optional<int> category = CategoryOf(value);
   if (!category) {
     engine::Log(std::string(kWho) + ": no category \"" + value + "\" (0..4); the tabs stay");

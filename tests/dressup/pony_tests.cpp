@@ -297,7 +297,12 @@ TEST_F(PonyTest, NextSceneSwapsTheDressingForTheBackgrounds) {
   pony->NextScene();
   Frames(2);
   EXPECT_TRUE(log.Contains("NextScene ignored"));
+  // Nor does a category set now touch the background row.
+  pony->SetBtnType("2");
+  EXPECT_TRUE(log.Contains("category \"2\" set after the dressing; ignored"));
+  Frames(1);
   EXPECT_EQ(pony->content->childCount(), 31u);
+  EXPECT_EQ(Shown().size(), 31u);
   EXPECT_EQ(RowSize(), (engine::Vec2{300 * 31, 200}));
 }
 
