@@ -1,17 +1,10 @@
 #include "game/dressup/pony_control.hpp"
 
-#include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/skeleton_player.hpp"
-#include "engine/tweens.hpp"
-#include "engine/ui_button.hpp"
 #include "engine/ui_image.hpp"
-#include "engine/ui_layout.hpp"
-#include "engine/ui_scroll.hpp"
 #include "engine/world.hpp"
-#include "game/ads/item_lock.hpp"
 #include "game/audio/audio_manager.hpp"
-#include "game/dressup/option_image.hpp"
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/pressed_option.hpp"
 #include "game/dressup/print_screen.hpp"
@@ -32,15 +25,6 @@ std::optional<int> CategoryOf(const std::string& text) {
   std::optional<int> n = press::ParseNumber(text);
   if (!n || *n >= PonyControl::kCategories) return std::nullopt;
   return n;
-}
-
-// The row scrolls back to its start when its buttons change, so it never opens past its end.
-void RewindRow(engine::GameObject& content) {
-  engine::GameObject* view = content.parent();
-  auto* scroll = view ? view->GetComponent<engine::ScrollRect>() : nullptr;
-  if (scroll) scroll->StopMovement();
-  engine::Transform& t = content.transform();
-  t.SetAnchoredPosition({0, t.anchoredPosition().y});
 }
 
 }  // namespace
@@ -64,6 +48,7 @@ void PonyControl::OnCloned(const engine::CloneMap& map) {
   RemapLayers(map);
   for (auto& list : btns)
     for (auto& b : list) b = map.Map(b.get());
+  for (auto& b : bgBtns_) b = map.Map(b.get());
 }
 
 void PonyControl::Start() {
@@ -96,48 +81,35 @@ engine::GameObject* PonyControl::Part(std::string_view name) const {
   return nullptr;
 }
 
-engine::GameObject* PonyControl::NewButton(const std::string& name, int index) {
-  engine::GameObject* b = gameObject().world().Instantiate(*btnTemplate, content.get());
-  b->SetActive(true);
-  // The lock reads the name when it starts, a frame later: it is set by then.
-  if (index % 2 == 1) b->AddComponent<ItemLock>();
-  b->SetName(name);
-  return b;
+// Spacing 100, and a length of count x 280 + 180 for the row shown, 200 high.
+option::LayoutRule PonyControl::RowRule() {
+  return [](const option::RowMetrics& m) -> std::optional<option::RowLayout> {
+    return option::RowLayout{kRowSpacing,
+                             static_cast<float>(m.count) * (kOptionSize + kRowSpacing) + kOptionSize,
+                             kRowHeight};
+  };
 }
 
 void PonyControl::CreateBtns() {
-  if (!content || !btnTemplate) {
-    engine::Log(std::string(kWho) + ": no row container or button template; no option buttons");
-    return;
-  }
   engine::Ref<PonyControl> self(this);
   btns.assign(kCategories, {});
   for (int j = 0; j < kCategories; ++j) {
     const Category& cat = Categories()[static_cast<size_t>(j)];
-    for (int i = 0; i < kOptionCounts[static_cast<size_t>(j)]; ++i) {
-      const std::string n = std::to_string(i);
-      engine::GameObject* b = NewButton(cat.buttonPrefix + n, i);
-      btns[static_cast<size_t>(j)].push_back(b);
-      auto sprite = option::LoadImage(cat.imagePath + n);
-      if (auto* img = b->GetComponent<engine::Image>(); img && sprite) img->sprite = sprite;
-      b->transform().SetSizeDelta({kOptionSize, kOptionSize});
-      if (auto* button = b->GetComponentInChildren<engine::Button>(true))
-        button->onClick.AddListener([self] {
-          if (self) self->ChangeSpine();
-        });
-      b->SetActive(std::to_string(j) == btnType_);
-    }
+    btns[static_cast<size_t>(j)] = option::BuildRow(
+        content.get(), btnTemplate.get(),
+        {.count = kOptionCounts[static_cast<size_t>(j)],
+         .image = option::Numbered(cat.imagePath),
+         .name = option::Numbered(cat.buttonPrefix),
+         .size = option::SizeRule::Fixed(kOptionSize, kOptionSize),
+         .shown = std::to_string(j) == btnType_,
+         // Spacing and length follow the first category, shown at the start.
+         .layout = j == 0 ? RowRule() : nullptr,
+         .onPress =
+             [self] {
+               if (self) self->ChangeSpine();
+             }},
+        kWho);
   }
-  if (auto* row = content->GetComponent<engine::HorizontalLayoutGroup>()) row->spacing = kRowSpacing;
-  SetRowWidth(static_cast<float>(kOptionCounts[0]) * (kOptionSize + kRowSpacing) + kOptionSize);
-}
-
-void PonyControl::SetRowWidth(float width) {
-  if (content) content->transform().SetSizeDelta({width, kRowHeight});
-}
-
-void PonyControl::ParkMarker() {
-  if (heart) heart->transform().SetPosition(kParkedMarker);
 }
 
 void PonyControl::SetBtnType(const std::string& value) {
@@ -161,14 +133,10 @@ void PonyControl::SetBtnType(const std::string& value) {
       if (auto* img = tab->GetComponent<engine::Image>()) img->SetColor({1, 1, 1, on ? 1 : kTabDimAlpha});
     }
   }
-  for (size_t k = 0; k < btns.size(); ++k)
-    for (auto& b : btns[k])
-      if (b) b->SetActive(std::to_string(k) == btnType_);
+  for (size_t k = 0; k < btns.size(); ++k) option::ShowRow(btns[k], std::to_string(k) == btnType_);
   if (static_cast<size_t>(*category) < btns.size())
-    SetRowWidth(static_cast<float>(btns[static_cast<size_t>(*category)].size()) *
-                    (kOptionSize + kRowSpacing) +
-                kOptionSize);
-  if (content) RewindRow(*content);
+    option::Switched(content.get(), btns[static_cast<size_t>(*category)],
+                     {.layout = RowRule(), .scrollBack = true}, heart.get());
 }
 
 void PonyControl::ChangeBtnType() {
@@ -185,17 +153,14 @@ void PonyControl::ChangeBtnType() {
   }
   if (*text == btnType_) return;
   SetBtnType(*text);
-  ParkMarker();
+  option::ParkMarker(heart.get());
 }
 
 void PonyControl::ChangeSpine() {
   Click();
   std::optional<press::Pressed> p = press::Current(kWho);
   if (!p) return;
-  if (heart) {
-    heart->SetParent(p->button, true);
-    heart->transform().SetPosition(p->button->transform().position());
-  }
+  option::MoveMarker(heart.get(), p->button);
   std::optional<int> category = CategoryOf(btnType_);
   if (!category) {
     engine::Log("wrong btnType");
@@ -224,7 +189,7 @@ void PonyControl::NextScene() {
   backgroundStage_ = true;
   if (engine::GameObject* pressed = press::Selected()) pressed->SetActive(false);
   if (printScreenBtn) printScreenBtn->SetActive(true);
-  ParkMarker();
+  option::ParkMarker(heart.get());
   // Out of the buttons about to go.
   if (heart && content) heart->SetParent(content->parent(), true);
   engine::World& world = gameObject().world();
@@ -237,31 +202,23 @@ void PonyControl::NextScene() {
   typeBtns = nullptr;
   LoadBackgrounds();
   CreateBgBtns();
-  if (content) RewindRow(*content);
+  // The backgrounds start at the row's beginning, wherever the options were scrolled to.
+  option::Switched(content.get(), bgBtns_, {.scrollBack = true}, nullptr);
 }
 
 void PonyControl::CreateBgBtns() {
-  if (!content || !btnTemplate) {
-    engine::Log(std::string(kWho) + ": no row container or button template; no backgrounds");
-    return;
-  }
   engine::Ref<PonyControl> self(this);
-  for (int i = 0; i < kBackgrounds; ++i) {
-    const std::string n = std::to_string(i);
-    engine::GameObject* b = NewButton(kBackgroundPrefix + n, i);
-    // Loaded again by path, as the option images are: the cache hands out the same image.
-    auto sprite = option::LoadImage(ImagePath(i));
-    if (auto* img = b->GetComponent<engine::Image>(); img && sprite) img->sprite = sprite;
-    if (auto size = option::SizeAtHeight(sprite, kBackgroundHeight))
-      b->transform().SetSizeDelta(*size);
-    if (auto* button = b->GetComponentInChildren<engine::Button>(true))
-      button->onClick.AddListener([self] {
-        if (self) self->ChangeBG();
-      });
-  }
-  float spacing = kRowSpacing;
-  if (auto* row = content->GetComponent<engine::HorizontalLayoutGroup>()) spacing = row->spacing;
-  SetRowWidth((spacing + 200) * kBackgrounds);
+  bgBtns_ = option::BuildRow(content.get(), btnTemplate.get(),
+                             {.count = kBackgrounds,
+                              .image = [](int i) { return ImagePath(i); },
+                              .name = option::Numbered(kBackgroundPrefix),
+                              .size = option::SizeRule::AtHeight(kBackgroundHeight),
+                              .layout = option::CellsAfterSpacing(200),
+                              .onPress =
+                                  [self] {
+                                    if (self) self->ChangeBG();
+                                  }},
+                             kWho);
 }
 
 void PonyControl::ChangeBG() {
@@ -270,10 +227,7 @@ void PonyControl::ChangeBG() {
   SetNowBgType(p->text);
   if (nowBgType_ != p->text) return;  // refused and logged: no click for nothing
   Click();
-  if (heart) {
-    heart->SetParent(p->button, true);
-    heart->transform().SetPosition(p->button->transform().position());
-  }
+  option::MoveMarker(heart.get(), p->button);
 }
 
 void PonyControl::SetNowBgType(const std::string& value) {

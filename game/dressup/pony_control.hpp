@@ -9,6 +9,7 @@
 
 #include "engine/object.hpp"
 #include "game/dressup/bg_cross_fade.hpp"
+#include "game/dressup/option_row.hpp"
 
 namespace game {
 
@@ -22,8 +23,6 @@ class PonyControl : public engine::Behaviour<PonyControl>, public BgCrossFade {
   static constexpr float kBackgroundHeight = 150;
   static constexpr float kRowSpacing = 100;
   static constexpr float kRowHeight = 200;
-  // Where the marker waits while no button of the row shows it (world units).
-  static constexpr engine::Vec3 kParkedMarker = {100, 100, 100};
 
   struct Category {
     const char* imagePath;     // the option number is appended
@@ -52,8 +51,8 @@ class PonyControl : public engine::Behaviour<PonyControl>, public BgCrossFade {
   engine::Ref<engine::GameObject> boots_down, boots_up, hair_down, hair_up, horn, leg_down,
       leg_up, tail, wing_down, wing_up;
 
-  // The option buttons, one list per category.
-  std::vector<std::vector<engine::Ref<engine::GameObject>>> btns;
+  // The option buttons, one list per category; emptied when they go.
+  std::vector<option::Buttons> btns;
 
   // The category shown, "0".."4". Setting it highlights its tab and shows its buttons; any
   // other value is logged and ignored.
@@ -88,12 +87,11 @@ class PonyControl : public engine::Behaviour<PonyControl>, public BgCrossFade {
   void FindParts();
   void CreateBtns();
   void CreateBgBtns();
-  engine::GameObject* NewButton(const std::string& name, int index);
-  void SetRowWidth(float width);
-  void ParkMarker();
+  static option::LayoutRule RowRule();
 
   std::string btnType_ = "0";
   std::string nowBgType_;
+  option::Buttons bgBtns_;
   bool backgroundStage_ = false;
 };
 

@@ -1,7 +1,6 @@
 // The pony scene ("Pony"): the pony in the middle, five part tabs below it and the row of
 // the chosen part's options; the next button swaps tabs and options for the backgrounds
-// and the camera. The home button goes back to "Main".
-#include "engine/engine.hpp"
+// and the camera. Back goes to "Main".
 #include "engine/skeleton_player.hpp"
 #include "game/dressup/pony_control.hpp"
 #include "game/dressup/print_screen.hpp"
@@ -9,7 +8,6 @@
 #include "game/scenes/photo_set.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/scenes/scene_names.hpp"
-#include "game/shell/load_scene.hpp"
 
 namespace game {
 namespace {
@@ -30,16 +28,9 @@ constexpr float kTabsY = 850;
 constexpr float kRowY = 1030;
 constexpr float kRowHeight = 220;
 
-void BuildPony(engine::World& w) {
-  chain::Frame f = chain::MakeFrame(w, "Pony", {0.93f, 0.95f, 1, 1});
-  // The two background layers cover the frame's own backdrop.
-  if (GameObject* backdrop = f.canvas->Find("Background")) backdrop->SetActive(false);
-  photoset::Layers layers = photoset::MakeBackgroundLayers(f.canvas, kStartBackground);
-
-  GameObject* pony = chain::MakeStand(f.canvas, "Pony", 376, 790, 0.8f);
+void MakeParts(GameObject* pony) {
   for (size_t i = 0; i < std::size(kLayers); ++i) {
-    GameObject* part = w.CreateUIObject(kLayers[i], pony);
-    part->SetLayer(GameObject::kUiLayer);
+    GameObject* part = pony->world().CreateUIObject(kLayers[i], pony);
     part->transform().SetSizeDelta({10, 10});
     auto* anim = part->AddComponent<engine::SkeletonPlayer>();
     anim->dataPath = std::string("Sprites/PonyRes/Spine/") + kLayers[i] + "_SkeletonData";
@@ -48,6 +39,16 @@ void BuildPony(engine::World& w) {
     anim->loop = true;
   }
   photoset::PutOnPhotoLayer(pony);  // the photo shows the pony and the background
+}
+
+void BuildPony(engine::World& w) {
+  chain::Frame f = chain::MakeFrame(w, "Pony", {0.93f, 0.95f, 1, 1});
+  // The two background layers cover the frame's own backdrop.
+  if (GameObject* backdrop = f.canvas->Find("Background")) backdrop->SetActive(false);
+  photoset::Layers layers = photoset::MakeBackgroundLayers(f.canvas, kStartBackground);
+
+  GameObject* pony = chain::MakeStand(f.canvas, "Pony", 376, 790, 0.8f);
+  MakeParts(pony);
   pony->AddComponent<PrintScreen>();
   auto* control = pony->AddComponent<PonyControl>();
   engine::Ref<PonyControl> c(control);
@@ -66,27 +67,17 @@ void BuildPony(engine::World& w) {
   }
   control->typeBtns = tabs;
 
-  chain::Row row = chain::MakeRow(f.canvas, kRowY, kRowHeight);
+  chain::Row row = chain::MakeRow(f.canvas, kRowY, kRowHeight, PonyControl::kRowSpacing);
   control->content = row.content;
   GameObject* templates = kit::MakePanel(f.canvas, "Templates", 0, 0, 10, 10);
-  GameObject* option = chain::MakeOptionTemplate(templates, "PonyOption");
-  option->transform().SetSizeDelta({PonyControl::kOptionSize, PonyControl::kOptionSize});
-  control->btnTemplate = option;
+  control->btnTemplate = chain::MakeOptionTemplate(templates, "PonyOption");
   templates->SetActive(false);
   control->heart = chain::MakeHeart(row.view, PonyControl::kOptionSize);
 
-  engine::Ref<LoadScene> load(f.loader);
-  engine::Button* home = kit::MakeButton(f.canvas, "Home", "UI/btnHome", 80, 80, 110, 110,
-                                         kit::WithClick([load] {
-                                           if (load) load->LoadSceneByName(scenes::kMain);
-                                         }));
-  engine::Button* next = kit::MakeButton(f.canvas, "Next", "UI/btnNext", 672, 80, 110, 110,
-                                         kit::WithClick([c] {
-                                           if (c) c->NextScene();
-                                         }));
-  kit::PinToSide(&home->gameObject());
-  kit::PinToSide(&next->gameObject());
-  // The camera takes the next button's place once the backgrounds show.
+  // Next ends the dressing inside the scene; the camera then takes its place.
+  chain::MakeNav(f, scenes::kMain, [c] {
+    if (c) c->NextScene();
+  }, nullptr);
   engine::Button* camera = photoset::MakePhotoButton(f.canvas, 672, 80, [c] {
     if (c) c->PrintSceen();
   });
@@ -98,9 +89,9 @@ void BuildPony(engine::World& w) {
 }  // namespace
 
 void RegisterPonyScene() {
-  std::vector<std::string> assets = {"UI/panel",   "UI/card",         "UI/heartMarker",
-                                     "UI/btnHome", "UI/btnNext",      "UI/Photo/camera",
-                                     "UI/Photo/frame", "UI/Photo/frameBow"};
+  std::vector<std::string> assets = {"UI/panel",        "UI/card",        "UI/heartMarker",
+                                     "UI/btnBack",      "UI/btnNext",     "UI/Photo/camera",
+                                     "UI/Photo/frame",  "UI/Photo/frameBow"};
   for (int i = 0; i < PonyControl::kCategories; ++i) {
     assets.push_back(kTabImage + std::to_string(i));
     const auto& cat = PonyControl::Categories()[static_cast<size_t>(i)];
@@ -108,7 +99,7 @@ void RegisterPonyScene() {
       assets.push_back(cat.imagePath + std::to_string(k));
   }
   // The start background is one of them.
-  for (int i = 0; i < BgCrossFade::kBackgrounds; ++i) assets.push_back(BgCrossFade::ImagePath(i));
+  for (int b = 0; b < BgCrossFade::kBackgrounds; ++b) assets.push_back(BgCrossFade::ImagePath(b));
   engine::SceneRegistry::Get().Register(scenes::kPony, BuildPony, std::move(assets));
 }
 

@@ -17,6 +17,9 @@ namespace {
 using chaintest::ChainTest;
 using game::PonyControl;
 
+// Where the marker waits, out of sight, while it is on no button shown (world units).
+constexpr engine::Vec3 kParked{100, 100, 100};
+
 class PonyTest : public ChainTest {
  protected:
   void EnterPony() {
@@ -37,6 +40,11 @@ class PonyTest : public ChainTest {
     return out;
   }
   engine::GameObject& Tab(int i) { return *pony->typeBtns->child(static_cast<size_t>(i)); }
+  // Taps a tab and waits for the row to glide back to its start.
+  void SwitchTab(int i) {
+    TapObject(Tab(i));
+    Frames(32);
+  }
   engine::GameObject* Button(const std::string& name) {
     for (auto* b : Shown())
       if (b->name() == name) return b;
@@ -116,8 +124,15 @@ TEST_F(PonyTest, EachTabShowsItsOptionsAndSingledOutTab) {
     SCOPED_TRACE(c.prefix);
     // The marker sits on a button of the category shown so far.
     Press(Shown()[0]->name());
-    ASSERT_EQ(pony->heart->parent(), Shown()[0]);
-    TapObject(Tab(c.tab));
+    engine::GameObject* marked = Shown()[0];
+    ASSERT_EQ(pony->heart->parent(), marked);
+    Select(&Tab(c.tab));
+    pony->ChangeBtnType();
+    // Parked out of sight, and gone with the row it was on.
+    EXPECT_TRUE(Near(pony->heart->transform().position(), kParked));
+    EXPECT_EQ(pony->heart->parent(), marked);
+    EXPECT_FALSE(pony->heart->activeInHierarchy());
+    Frames(32);
     EXPECT_EQ(pony->btnType(), std::to_string(c.tab));
     std::vector<engine::GameObject*> shown = Shown();
     ASSERT_EQ(shown.size(), static_cast<size_t>(c.count));
@@ -131,16 +146,15 @@ TEST_F(PonyTest, EachTabShowsItsOptionsAndSingledOutTab) {
                 (on ? engine::Vec3{1.3f, 1.3f, 1.3f} : engine::Vec3{1, 1, 1}));
       EXPECT_FLOAT_EQ(Tab(i).GetComponent<engine::Image>()->color().a, on ? 1 : 0.7f);
     }
-    EXPECT_TRUE(Near(pony->heart->transform().position(), PonyControl::kParkedMarker));
   }
 }
 
 TEST_F(PonyTest, TheCurrentTabChangesNothing) {
   EnterPony();
-  TapObject(Tab(3));
+  SwitchTab(3);
   Press("boot_4");
   engine::Vec3 at = pony->heart->transform().position();
-  TapObject(Tab(3));
+  SwitchTab(3);
   EXPECT_EQ(pony->heart->parent(), Button("boot_4"));
   EXPECT_TRUE(Near(pony->heart->transform().position(), at));
   EXPECT_EQ(Shown().size(), 24u);
@@ -148,22 +162,22 @@ TEST_F(PonyTest, TheCurrentTabChangesNothing) {
 
 TEST_F(PonyTest, ASwitchedRowStartsFromItsBeginning) {
   EnterPony();
-  TapObject(Tab(1));
+  SwitchTab(1);
   Press("wing_25");  // scrolled far along the 30 wings
   ASSERT_LT(pony->content->transform().anchoredPosition().x, -5000);
-  TapObject(Tab(0));
-  EXPECT_EQ(pony->content->transform().anchoredPosition().x, 0);
+  SwitchTab(0);  // it glides back over half a second
+  EXPECT_NEAR(pony->content->transform().anchoredPosition().x, 0, 1e-3);
 }
 
 TEST_F(PonyTest, ATabOutsideTheCategoriesIsLoggedAndIgnored) {
   EnterPony();
-  TapObject(Tab(1));
+  SwitchTab(1);
   engine::LogCapture log;
   engine::SetLogToStderr(false);
   for (const char* name : {"tab_5", "tab_-1", "tab_x", "tab_", "tab"}) {
     SCOPED_TRACE(name);
     Tab(4).SetName(name);
-    TapObject(Tab(4));
+    SwitchTab(4);
     EXPECT_TRUE(log.Contains(std::string("tab \"") + name + "\" names no category 0..4"));
     EXPECT_EQ(pony->btnType(), "1");
     EXPECT_EQ(Shown().size(), 30u);
@@ -197,7 +211,7 @@ TEST_F(PonyTest, OptionsSetTheirSkinsOnTheirPartsOnly) {
     SCOPED_TRACE(c.button);
     std::map<std::string, std::string> before;
     for (const char* part : PonyControl::kPartNames) before[part] = Skin(part);
-    TapObject(Tab(c.tab));
+    SwitchTab(c.tab);
     Press(c.button);
     EXPECT_EQ(pony->heart->parent(), Button(c.button));
     for (const char* part : PonyControl::kPartNames) {
@@ -215,7 +229,7 @@ TEST_F(PonyTest, OptionsSetTheirSkinsOnTheirPartsOnly) {
 TEST_F(PonyTest, PressingTheSameOptionAgainClicksAndAppliesAgain) {
   CountClicks();
   EnterPony();
-  TapObject(Tab(2));
+  SwitchTab(2);
   Press("horn_6");
   auto* sk = pony->Part("horn")->GetComponent<engine::SkeletonPlayer>()->skeleton();
   ASSERT_EQ(sk->skin()->name(), "Horn_6");
@@ -233,7 +247,7 @@ TEST_F(PonyTest, OddOptionsAndBackgroundsAreLockedWhileAdsAreOn) {
   EnterPony();
   // A lock starts when its row first shows.
   for (int j : {0, 1, 2, 3, 4}) {
-    TapObject(Tab(j));
+    SwitchTab(j);
     Frames(1);
     for (size_t i = 0; i < pony->btns[static_cast<size_t>(j)].size(); ++i) {
       const auto& b = pony->btns[static_cast<size_t>(j)][i];
@@ -242,7 +256,7 @@ TEST_F(PonyTest, OddOptionsAndBackgroundsAreLockedWhileAdsAreOn) {
     }
   }
   // A locked option can't be chosen.
-  TapObject(Tab(0));
+  SwitchTab(0);
   Press("hair_1");
   EXPECT_EQ(Skin("hair_up"), "Hair_0");
   pony->NextScene();
@@ -260,7 +274,7 @@ TEST_F(PonyTest, OddOptionsAndBackgroundsAreLockedWhileAdsAreOn) {
 
 TEST_F(PonyTest, NextSceneSwapsTheDressingForTheBackgrounds) {
   EnterPony();
-  TapObject(Tab(1));
+  SwitchTab(1);
   Press("wing_4");
   engine::GameObject* next = world().Find("Next");
   ASSERT_NE(next, nullptr);
@@ -274,7 +288,7 @@ TEST_F(PonyTest, NextSceneSwapsTheDressingForTheBackgrounds) {
   ASSERT_EQ(pony->btns.size(), 5u);
   for (const auto& list : pony->btns) EXPECT_TRUE(list.empty());
   EXPECT_EQ(pony->heart->parent(), pony->content->parent());
-  EXPECT_TRUE(Near(pony->heart->transform().position(), PonyControl::kParkedMarker));
+  EXPECT_TRUE(Near(pony->heart->transform().position(), kParked));
   EXPECT_EQ(Skin("wing_up"), "Wing_4");  // the pony stays dressed
 
   ASSERT_EQ(pony->content->childCount(), 31u);
