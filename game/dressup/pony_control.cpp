@@ -40,11 +40,20 @@ const std::array<PonyControl::Category, PonyControl::kCategories>& PonyControl::
   return table;
 }
 
+namespace {
+// The part fields in the order of kPartNames.
+constexpr engine::Ref<engine::GameObject> PonyControl::*kPartFields[] = {
+    &PonyControl::boots_down, &PonyControl::boots_up, &PonyControl::hair_down,
+    &PonyControl::hair_up,    &PonyControl::horn,     &PonyControl::leg_down,
+    &PonyControl::leg_up,     &PonyControl::tail,     &PonyControl::wing_down,
+    &PonyControl::wing_up};
+static_assert(std::size(kPartFields) == PonyControl::kPartNames.size());
+}  // namespace
+
 void PonyControl::OnCloned(const engine::CloneMap& map) {
-  for (auto* r : {&content, &btnTemplate, &heart, &typeBtns, &printScreenBtn, &printScreenDialog,
-                  &boots_down, &boots_up, &hair_down, &hair_up, &horn, &leg_down, &leg_up, &tail,
-                  &wing_down, &wing_up})
+  for (auto* r : {&content, &btnTemplate, &heart, &typeBtns, &printScreenBtn, &printScreenDialog})
     *r = map.Map(r->get());
+  for (auto field : kPartFields) this->*field = map.Map((this->*field).get());
   RemapLayers(map);
   for (auto& list : btns)
     for (auto& b : list) b = map.Map(b.get());
@@ -57,36 +66,31 @@ void PonyControl::Start() {
 }
 
 void PonyControl::FindParts() {
-  engine::Ref<engine::GameObject>* fields[] = {&boots_down, &boots_up, &hair_down, &hair_up,
-                                               &horn,       &leg_down, &leg_up,    &tail,
-                                               &wing_down,  &wing_up};
   for (size_t i = 0; i < kPartNames.size(); ++i) {
-    *fields[i] = nullptr;
+    engine::Ref<engine::GameObject>& field = this->*kPartFields[i];
+    field = nullptr;
     for (const auto& c : gameObject().children())
       if (c->name() == kPartNames[i]) {
-        *fields[i] = c.get();
+        field = c.get();
         break;
       }
-    if (!*fields[i])
+    if (!field)
       engine::Log(std::string(kWho) + ": no part \"" + kPartNames[i] + "\" under the pony");
   }
 }
 
 engine::GameObject* PonyControl::Part(std::string_view name) const {
-  const engine::Ref<engine::GameObject>* fields[] = {&boots_down, &boots_up, &hair_down, &hair_up,
-                                                     &horn,       &leg_down, &leg_up,    &tail,
-                                                     &wing_down,  &wing_up};
   for (size_t i = 0; i < kPartNames.size(); ++i)
-    if (name == kPartNames[i]) return fields[i]->get();
+    if (name == kPartNames[i]) return (this->*kPartFields[i]).get();
   return nullptr;
 }
 
 // Spacing 100, and a length of count x 280 + 180 for the row shown, 200 high.
 option::LayoutRule PonyControl::RowRule() {
   return [](const option::RowMetrics& m) -> std::optional<option::RowLayout> {
-    return option::RowLayout{kRowSpacing,
-                             static_cast<float>(m.count) * (kOptionSize + kRowSpacing) + kOptionSize,
-                             kRowHeight};
+    return option::RowLayout{
+        kRowSpacing, static_cast<float>(m.count) * (kOptionSize + kRowSpacing) + kOptionSize,
+        kRowHeight};
   };
 }
 
@@ -95,20 +99,20 @@ void PonyControl::CreateBtns() {
   btns.assign(kCategories, {});
   for (int j = 0; j < kCategories; ++j) {
     const Category& cat = Categories()[static_cast<size_t>(j)];
-    btns[static_cast<size_t>(j)] = option::BuildRow(
-        content.get(), btnTemplate.get(),
-        {.count = kOptionCounts[static_cast<size_t>(j)],
-         .image = option::Numbered(cat.imagePath),
-         .name = option::Numbered(cat.buttonPrefix),
-         .size = option::SizeRule::Fixed(kOptionSize, kOptionSize),
-         .shown = std::to_string(j) == btnType_,
-         // Spacing and length follow the first category, shown at the start.
-         .layout = j == 0 ? RowRule() : nullptr,
-         .onPress =
-             [self] {
-               if (self) self->ChangeSpine();
-             }},
-        kWho);
+    btns[static_cast<size_t>(j)] =
+        option::BuildRow(content.get(), btnTemplate.get(),
+                         {.count = kOptionCounts[static_cast<size_t>(j)],
+                          .image = option::Numbered(cat.imagePath),
+                          .name = option::Numbered(cat.buttonPrefix),
+                          .size = option::SizeRule::Fixed(kOptionSize, kOptionSize),
+                          .shown = std::to_string(j) == btnType_,
+                          // Spacing and length follow the first category, shown at the start.
+                          .layout = j == 0 ? RowRule() : nullptr,
+                          .onPress =
+                              [self] {
+                                if (self) self->ChangeSpine();
+                              }},
+                         kWho);
   }
 }
 
@@ -130,7 +134,8 @@ void PonyControl::SetBtnType(const std::string& value) {
       bool on = static_cast<int>(i) == *category;
       float s = on ? kTabScale : 1.0f;
       tab->transform().SetLocalScale({s, s, s});
-      if (auto* img = tab->GetComponent<engine::Image>()) img->SetColor({1, 1, 1, on ? 1 : kTabDimAlpha});
+      if (auto* img = tab->GetComponent<engine::Image>())
+        img->SetColor({1, 1, 1, on ? 1 : kTabDimAlpha});
     }
   }
   for (size_t k = 0; k < btns.size(); ++k) option::ShowRow(btns[k], std::to_string(k) == btnType_);

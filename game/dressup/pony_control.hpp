@@ -25,16 +25,16 @@ class PonyControl : public engine::Behaviour<PonyControl>, public BgCrossFade {
   static constexpr float kRowHeight = 200;
 
   struct Category {
-    const char* imagePath;     // the option number is appended
-    const char* buttonPrefix;  // likewise
-    const char* skinPrefix;    // likewise
+    const char* imagePath;             // the option number is appended
+    const char* buttonPrefix;          // likewise
+    const char* skinPrefix;            // likewise
     std::array<const char*, 2> parts;  // the part objects it dresses, in order; null for none
   };
   // Hair, wings, horn, boots, tail. The boots' images are "boot7", not "boot_7".
   static const std::array<Category, kCategories>& Categories();
   // The ten part objects, looked up by name among the scene object's children.
   static constexpr std::array<const char*, 10> kPartNames = {
-      "boots_down", "boots_up", "hair_down", "hair_up", "horn",
+      "boots_down", "boots_up", "hair_down", "hair_up",   "horn",
       "leg_down",   "leg_up",   "tail",      "wing_down", "wing_up"};
   // The princess's background row has the same names, so the two rows share their locks.
   static constexpr const char* kBackgroundPrefix = "bg_";
@@ -48,8 +48,8 @@ class PonyControl : public engine::Behaviour<PonyControl>, public BgCrossFade {
   engine::Ref<engine::GameObject> printScreenDialog;  // frame at child 0, photo in its child 0
 
   // The part objects, found when the scene starts.
-  engine::Ref<engine::GameObject> boots_down, boots_up, hair_down, hair_up, horn, leg_down,
-      leg_up, tail, wing_down, wing_up;
+  engine::Ref<engine::GameObject> boots_down, boots_up, hair_down, hair_up, horn, leg_down, leg_up,
+      tail, wing_down, wing_up;
 
   // The option buttons, one list per category; emptied when they go.
   std::vector<option::Buttons> btns;

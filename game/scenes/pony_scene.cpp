@@ -17,9 +17,9 @@ using engine::GameObject;
 constexpr const char* kStartBackground = "NewImage/BgChoose/bg9";
 constexpr const char* kTabImage = "Sprites/PonyRes/tab/tab_";
 // The pony's layers back to front; every part skeleton shares one rig, rooted at the hooves.
-constexpr const char* kLayers[] = {"wing_down", "tail",    "hair_down", "leg_down", "boots_down",
-                                   "leg_up",    "boots_up", "hair_up",  "horn",     "wing_up"};
-constexpr const char* kStartSkins[] = {"Wing_0", "Tail_0", "Hair_0", "",    "Boots_0",
+constexpr const char* kLayers[] = {"wing_down", "tail",     "hair_down", "leg_down", "boots_down",
+                                   "leg_up",    "boots_up", "hair_up",   "horn",     "wing_up"};
+constexpr const char* kStartSkins[] = {"Wing_0", "Tail_0",  "Hair_0", "",       "Boots_0",
                                        "",       "Boots_0", "Hair_0", "Horn_0", "Wing_0"};
 // Tabs small enough that the current one, grown, still shows whole on the narrowest phones.
 constexpr float kTabSize = 104;
@@ -58,11 +58,11 @@ void BuildPony(engine::World& w) {
   GameObject* tabs = kit::MakePanel(f.canvas, "TypeBtns", 376, kTabsY, 5 * kTabPitch, kTabSize);
   for (int i = 0; i < PonyControl::kCategories; ++i) {
     std::string n = std::to_string(i);
-    engine::Button* tab = kit::MakeButton(
-        tabs, "tab_" + n, kTabImage + n, kTabPitch / 2 + kTabPitch * static_cast<float>(i),
-        kTabSize / 2, kTabSize, kTabSize, kit::WithClick([c] {
-          if (c) c->ChangeBtnType();
-        }));
+    engine::Button* tab = kit::MakeButton(tabs, "tab_" + n, kTabImage + n,
+                                          kTabPitch / 2 + kTabPitch * static_cast<float>(i),
+                                          kTabSize / 2, kTabSize, kTabSize, kit::WithClick([c] {
+                                            if (c) c->ChangeBtnType();
+                                          }));
     tab->colors.fadeDuration = 0.05f;
   }
   control->typeBtns = tabs;
@@ -75,9 +75,12 @@ void BuildPony(engine::World& w) {
   control->heart = chain::MakeHeart(row.view, PonyControl::kOptionSize);
 
   // Next ends the dressing inside the scene; the camera then takes its place.
-  chain::MakeNav(f, scenes::kMain, [c] {
-    if (c) c->NextScene();
-  }, nullptr);
+  chain::MakeNav(
+      f, scenes::kMain,
+      [c] {
+        if (c) c->NextScene();
+      },
+      nullptr);
   engine::Button* camera = photoset::MakePhotoButton(f.canvas, 672, 80, [c] {
     if (c) c->PrintSceen();
   });
@@ -89,9 +92,9 @@ void BuildPony(engine::World& w) {
 }  // namespace
 
 void RegisterPonyScene() {
-  std::vector<std::string> assets = {"UI/panel",        "UI/card",        "UI/heartMarker",
-                                     "UI/btnBack",      "UI/btnNext",     "UI/Photo/camera",
-                                     "UI/Photo/frame",  "UI/Photo/frameBow"};
+  std::vector<std::string> assets = {"UI/panel",       "UI/card",          "UI/heartMarker",
+                                     "UI/btnBack",     "UI/btnNext",       "UI/Photo/camera",
+                                     "UI/Photo/frame", "UI/Photo/frameBow"};
   for (int i = 0; i < PonyControl::kCategories; ++i) {
     assets.push_back(kTabImage + std::to_string(i));
     const auto& cat = PonyControl::Categories()[static_cast<size_t>(i)];

@@ -116,8 +116,10 @@ TEST_F(PonyTest, EachTabShowsItsOptionsAndSingledOutTab) {
     const char* image;  // of option 7
   };
   const Case cases[] = {
-      {2, "horn_", 33, "Sprites/PonyRes/horn/Horn_7"}, {1, "wing_", 30, "Sprites/PonyRes/wing/Wing_7"},
-      {3, "boot_", 24, "Sprites/PonyRes/boot/boot7"},  {4, "tail_", 24, "Sprites/PonyRes/tail/Tail_7"},
+      {2, "horn_", 33, "Sprites/PonyRes/horn/Horn_7"},
+      {1, "wing_", 30, "Sprites/PonyRes/wing/Wing_7"},
+      {3, "boot_", 24, "Sprites/PonyRes/boot/boot7"},
+      {4, "tail_", 24, "Sprites/PonyRes/tail/Tail_7"},
       {0, "hair_", 22, "Sprites/PonyRes/hair/Hair_7"},
   };
   for (const Case& c : cases) {
@@ -402,7 +404,8 @@ TEST_F(PonyBackgroundTest, TheCameraShowsThePhotoAndKeepsIt) {
   eng->photos().Wait();
   namespace fs = std::filesystem;
   std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(dir / "data" / "Screenshot")) files.push_back(e.path());
+  for (const auto& e : fs::directory_iterator(dir / "data" / "Screenshot"))
+    files.push_back(e.path());
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0].extension(), ".png");
   Frames(185);  // held 1 s, faded over 2 s, then gone
