@@ -4,6 +4,7 @@
 
 #include "chain_fixture.hpp"
 #include "engine/skeleton_player.hpp"
+#include "engine/ui_button.hpp"
 #include "engine/ui_event_system.hpp"
 #include "engine/ui_image.hpp"
 #include "engine/ui_layout.hpp"
@@ -84,6 +85,19 @@ class PonyTest : public ChainTest {
   PonyControl* pony = nullptr;
   std::unique_ptr<engine::LogCapture> clickLog;
 };
+
+TEST_F(PonyTest, TheMenuEntryLeadsHereAndBackGoesToTheMenu) {
+  Enter(game::scenes::kMain);
+  engine::GameObject* entry = world().Find("Entry_Pony");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->GetComponent<engine::Button>()->interactable);
+  TapObject(*entry);
+  ASSERT_TRUE(WaitForScene(game::scenes::kPony));
+  Frames(2);
+  ASSERT_NE(world().FindObjectOfType<PonyControl>(), nullptr);
+  TapObject(*world().Find("Back"));
+  EXPECT_TRUE(WaitForScene(game::scenes::kMain));
+}
 
 TEST_F(PonyTest, StartShowsTheHairRowAndHidesTheOthers) {
   EnterPony();
