@@ -4,9 +4,8 @@
 #include "engine/skeleton_player.hpp"
 #include "game/dressup/pony_control.hpp"
 #include "game/dressup/print_screen.hpp"
-#include "game/scenes/chain_kit.hpp"
+#include "game/scenes/chooser_scene.hpp"
 #include "game/scenes/photo_set.hpp"
-#include "game/scenes/scene_kit.hpp"
 #include "game/scenes/scene_names.hpp"
 
 namespace game {
@@ -25,8 +24,6 @@ constexpr const char* kStartSkins[] = {"Wing_0", "Tail_0",  "Hair_0", "",       
 constexpr float kTabSize = 104;
 constexpr float kTabPitch = 116;
 constexpr float kTabsY = 850;
-constexpr float kRowY = 1030;
-constexpr float kRowHeight = 220;
 
 void MakeParts(GameObject* pony) {
   for (size_t i = 0; i < std::size(kLayers); ++i) {
@@ -41,69 +38,76 @@ void MakeParts(GameObject* pony) {
   photoset::PutOnPhotoLayer(pony);  // the photo shows the pony and the background
 }
 
-void BuildPony(engine::World& w) {
-  chain::Frame f = chain::MakeFrame(w, "Pony", {0.93f, 0.95f, 1, 1});
+void Wire(PonyControl& c, const chain::Built& b) {
   // The two background layers cover the frame's own backdrop.
-  if (GameObject* backdrop = f.canvas->Find("Background")) backdrop->SetActive(false);
-  photoset::Layers layers = photoset::MakeBackgroundLayers(f.canvas, kStartBackground);
-
-  GameObject* pony = chain::MakeStand(f.canvas, "Pony", 376, 790, 0.8f);
-  MakeParts(pony);
-  pony->AddComponent<PrintScreen>();
-  auto* control = pony->AddComponent<PonyControl>();
-  engine::Ref<PonyControl> c(control);
-  control->bg = layers.bg;
-  control->bgTemp = layers.bgTemp;
-
-  GameObject* tabs = kit::MakePanel(f.canvas, "TypeBtns", 376, kTabsY, 5 * kTabPitch, kTabSize);
-  for (int i = 0; i < PonyControl::kCategories; ++i) {
-    std::string n = std::to_string(i);
-    engine::Button* tab = kit::MakeButton(tabs, "tab_" + n, kTabImage + n,
-                                          kTabPitch / 2 + kTabPitch * static_cast<float>(i),
-                                          kTabSize / 2, kTabSize, kTabSize, kit::WithClick([c] {
-                                            if (c) c->ChangeBtnType();
-                                          }));
-    tab->colors.fadeDuration = 0.05f;
-  }
-  control->typeBtns = tabs;
-
-  chain::Row row = chain::MakeRow(f.canvas, kRowY, kRowHeight, PonyControl::kRowSpacing);
-  control->content = row.content;
-  GameObject* templates = kit::MakePanel(f.canvas, "Templates", 0, 0, 10, 10);
-  control->btnTemplate = chain::MakeOptionTemplate(templates, "PonyOption");
-  templates->SetActive(false);
-  control->heart = chain::MakeHeart(row.view, PonyControl::kOptionSize);
-
-  // Next ends the dressing inside the scene; the camera then takes its place.
-  chain::MakeNav(
-      f, scenes::kMain,
-      [c] {
-        if (c) c->NextScene();
-      },
-      nullptr);
-  engine::Button* camera = photoset::MakePhotoButton(f.canvas, 672, 80, [c] {
-    if (c) c->PrintSceen();
+  if (GameObject* own = b.frame.canvas->Find("Background")) own->SetActive(false);
+  photoset::Layers layers = photoset::MakeBackgroundLayers(b.frame.canvas, kStartBackground);
+  c.bg = layers.bg;
+  c.bgTemp = layers.bgTemp;
+  MakeParts(b.princess.stand);
+  b.princess.stand->AddComponent<PrintScreen>();
+  c.typeBtns = b.tabs;
+  // The camera takes the next button's place once the backgrounds show.
+  engine::Ref<PonyControl> self(&c);
+  engine::Button* camera = photoset::MakePhotoButton(b.frame.canvas, 672, 80, [self] {
+    if (self) self->PrintSceen();
   });
   camera->gameObject().SetActive(false);
-  control->printScreenBtn = &camera->gameObject();
-  control->printScreenDialog = photoset::MakePhotoDialog(w);
+  c.printScreenBtn = &camera->gameObject();
+  c.printScreenDialog = photoset::MakePhotoDialog(b.frame.canvas->world());
+}
+
+chain::ChooserDef<PonyControl> Pony() {
+  chain::TabsDef<PonyControl> tabs{.container = "TypeBtns"};
+  for (int i = 0; i < PonyControl::kCategories; ++i)
+    tabs.tabs.push_back({.name = "tab_" + std::to_string(i),
+                         .sprite = kTabImage + std::to_string(i),
+                         .x = 376 + kTabPitch * static_cast<float>(i - 2),
+                         .y = kTabsY,
+                         .w = kTabSize,
+                         .h = kTabSize,
+                         .press = [](PonyControl& c) { c.ChangeBtnType(); },
+                         .pinToSide = false,
+                         .click = true});
+
+  // The other categories' pictures and the backgrounds (the start one among them) come
+  // with the scene, so neither a tab nor the next button waits for a decode.
+  std::vector<std::string> preload = {"UI/Photo/camera", "UI/Photo/frame", "UI/Photo/frameBow"};
+  for (int i = 1; i < PonyControl::kCategories; ++i) {
+    const auto& cat = PonyControl::Categories()[static_cast<size_t>(i)];
+    for (int k = 0; k < PonyControl::kOptionCounts[static_cast<size_t>(i)]; ++k)
+      preload.push_back(cat.imagePath + std::to_string(k));
+  }
+  for (int b = 0; b < BgCrossFade::kBackgrounds; ++b) preload.push_back(BgCrossFade::ImagePath(b));
+
+  return {
+      .scene = scenes::kPony,
+      .title = "Pony",
+      .backdrop = {0.93f, 0.95f, 1, 1},
+      .stage = {.x = 376,
+                .yFeet = 790,
+                .scale = 0.8f,
+                .figure = chain::StageDef::Figure::kEmpty,
+                .name = "Pony"},
+      .row = chain::RowDef{.y = 1030,
+                           .height = 220,
+                           .spacing = PonyControl::kRowSpacing,
+                           .templateName = "PonyOption",
+                           .preload = {{PonyControl::Categories()[0].imagePath,
+                                        PonyControl::kOptionCounts[0]}}},
+      .tabs = tabs,
+      // Next ends the dressing inside the scene.
+      .nav = {.back = scenes::kMain, .beforeNext = [](PonyControl& c) { c.NextScene(); }},
+      .heartSize = PonyControl::kOptionSize,
+      .preload = preload,
+      .wire = Wire,
+  };
 }
 
 }  // namespace
 
 void RegisterPonyScene() {
-  std::vector<std::string> assets = {"UI/panel",       "UI/card",          "UI/heartMarker",
-                                     "UI/btnBack",     "UI/btnNext",       "UI/Photo/camera",
-                                     "UI/Photo/frame", "UI/Photo/frameBow"};
-  for (int i = 0; i < PonyControl::kCategories; ++i) {
-    assets.push_back(kTabImage + std::to_string(i));
-    const auto& cat = PonyControl::Categories()[static_cast<size_t>(i)];
-    for (int k = 0; k < PonyControl::kOptionCounts[static_cast<size_t>(i)]; ++k)
-      assets.push_back(cat.imagePath + std::to_string(k));
-  }
-  // The start background is one of them.
-  for (int b = 0; b < BgCrossFade::kBackgrounds; ++b) assets.push_back(BgCrossFade::ImagePath(b));
-  engine::SceneRegistry::Get().Register(scenes::kPony, BuildPony, std::move(assets));
+  chain::RegisterChooser(Pony());
 }
 
 }  // namespace game
