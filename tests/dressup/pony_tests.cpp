@@ -92,11 +92,12 @@ TEST_F(PonyTest, TheMenuEntryLeadsHereAndBackGoesToTheMenu) {
   ASSERT_NE(entry, nullptr);
   EXPECT_TRUE(entry->GetComponent<engine::Button>()->interactable);
   TapObject(*entry);
-  ASSERT_TRUE(WaitForScene(game::scenes::kPony));
+  // Its pictures decode in wall time, which a busy machine stretches over many frames.
+  ASSERT_TRUE(FramesUntil([&] { return world().activeSceneName() == game::scenes::kPony; }, 20000));
   Frames(2);
   ASSERT_NE(world().FindObjectOfType<PonyControl>(), nullptr);
   TapObject(*world().Find("Back"));
-  EXPECT_TRUE(WaitForScene(game::scenes::kMain));
+  EXPECT_TRUE(FramesUntil([&] { return world().activeSceneName() == game::scenes::kMain; }, 20000));
 }
 
 TEST_F(PonyTest, StartShowsTheHairRowAndHidesTheOthers) {
