@@ -91,13 +91,18 @@ TEST_F(PonyTest, TheMenuEntryLeadsHereAndBackGoesToTheMenu) {
   engine::GameObject* entry = world().Find("Entry_Pony");
   ASSERT_NE(entry, nullptr);
   EXPECT_TRUE(entry->GetComponent<engine::Button>()->interactable);
+  // The last page: two pages on.
+  for (int page = 0; page < 2; ++page) {
+    TapObject(*world().Find("NextPage"));
+    Frames(40);
+  }
   TapObject(*entry);
   // Its pictures decode in wall time, which a busy machine stretches over many frames.
-  ASSERT_TRUE(FramesUntil([&] { return world().activeSceneName() == game::scenes::kPony; }, 20000));
+  ASSERT_TRUE(FramesUntil([&] { return world().activeSceneName() == game::scenes::kPony; }, 6000));
   Frames(2);
   ASSERT_NE(world().FindObjectOfType<PonyControl>(), nullptr);
   TapObject(*world().Find("Back"));
-  EXPECT_TRUE(FramesUntil([&] { return world().activeSceneName() == game::scenes::kMain; }, 20000));
+  EXPECT_TRUE(FramesUntil([&] { return world().activeSceneName() == game::scenes::kMain; }, 4000));
 }
 
 TEST_F(PonyTest, StartShowsTheHairRowAndHidesTheOthers) {
