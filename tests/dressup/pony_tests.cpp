@@ -420,7 +420,10 @@ TEST_F(PonyBackgroundTest, TheCameraShowsThePhotoAndKeepsIt) {
   ASSERT_TRUE(dialog->activeSelf());
   auto* shown = dialog->child(0)->child(0)->GetComponent<engine::Image>();
   ASSERT_TRUE(shown->sprite);
-  EXPECT_EQ(shown->sprite->rect, (engine::Rect{0, 0, 752, 1336}));
+  // The whole screen's picture, 1336 high (the frame shows it cut to its window).
+  ASSERT_TRUE(shown->sprite->texture);
+  EXPECT_EQ(shown->sprite->texture->width(), 752);
+  EXPECT_EQ(shown->sprite->texture->height(), 1336);
   eng->photos().Wait();
   namespace fs = std::filesystem;
   std::vector<fs::path> files;
