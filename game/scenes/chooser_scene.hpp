@@ -147,7 +147,7 @@ engine::GameObject* MakeWheelWithIcons(const Frame& f, const WheelDef& w, const 
 engine::GameObject* MakeTabsContainer(const Frame& f, const std::string& name);
 std::vector<std::string> Preload(const std::optional<RowDef>& row,
                                  const std::optional<WheelDef>& wheel,
-                                 const std::vector<std::string>& sprites, bool nav);
+                                 const std::vector<std::string>& sprites, bool back, bool next);
 
 template <class C>
 ButtonParts Parts(const ButtonDef<C>& d, engine::Ref<C> c) {
@@ -210,9 +210,9 @@ void BuildChooser(engine::World& w, const ChooserDef<C>& def) {
   if (def.wire) def.wire(*chooser, b);
 }
 
-// Registers the scene under def.scene with its derived preload list.
+// The resource paths the scene of `def` decodes before it is shown.
 template <class C>
-void RegisterChooser(ChooserDef<C> def) {
+std::vector<std::string> PreloadList(const ChooserDef<C>& def) {
   std::vector<std::string> sprites = def.preload;
   for (const BackdropDef& d : def.backdrops) sprites.push_back(d.sprite);
   if (!def.stage.image.empty()) sprites.push_back(def.stage.image);
@@ -221,8 +221,13 @@ void RegisterChooser(ChooserDef<C> def) {
       for (const auto& d : *list)
         for (const std::string* s : {&d.sprite, &d.icon})
           if (!s->empty()) sprites.push_back(*s);
-  std::vector<std::string> assets =
-      detail::Preload(def.row, def.wheel, sprites, !def.nav.back.empty() || def.nav.hasNext);
+  return detail::Preload(def.row, def.wheel, sprites, !def.nav.back.empty(), def.nav.hasNext);
+}
+
+// Registers the scene under def.scene with its derived preload list.
+template <class C>
+void RegisterChooser(ChooserDef<C> def) {
+  std::vector<std::string> assets = PreloadList(def);
   std::string name = def.scene;
   engine::SceneRegistry::Get().Register(
       std::move(name), [def = std::move(def)](engine::World& w) { BuildChooser(w, def); },
