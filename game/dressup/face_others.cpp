@@ -165,22 +165,10 @@ void FaceOthers::ChangeDressType() {
   SetNowBtnType(CategoryForRestAngle(b));
 }
 
-void FaceOthers::OnPointDown() {
-  wheelDrag.Down();
-}
-
-void FaceOthers::OnDrag() {
-  wheelDrag.Drag(wheel.get());
-}
-
 void FaceOthers::OnPointUp() {
   if (!wheel) return;
   ChangeDressType();
   wheelDrag.Up(wheel.get(), nullptr);
-}
-
-void FaceOthers::RecoverRotate() {
-  wheel::OptionWheel::Upright(wheel.get());
 }
 
 }  // namespace game

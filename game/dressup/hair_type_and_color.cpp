@@ -94,23 +94,11 @@ void HairTypeAndColor::ColorWhite() {
   SetHairSkins("0");
 }
 
-void HairTypeAndColor::OnPointDown() {
-  wheelDrag.Down();
-}
-
-void HairTypeAndColor::OnDrag() {
-  wheelDrag.Drag(wheel.get());
-}
-
 void HairTypeAndColor::OnPointUp() {
   if (!wheel) return;
   if (whiteBtn) whiteBtn->SetActive(true);
   ChangeHairColor();
   wheelDrag.Up(wheel.get(), nullptr);
-}
-
-void HairTypeAndColor::RecoverRotate() {
-  wheel::OptionWheel::Upright(wheel.get());
 }
 
 }  // namespace game

@@ -21,7 +21,8 @@ using game::stage::Layer;
 namespace option = game::option;
 namespace chain = game::chain;
 
-class KitChooser : public engine::Behaviour<KitChooser, game::AvatarRestore> {
+class KitChooser : public engine::Behaviour<KitChooser, game::AvatarRestore>,
+                   public game::wheel::WheelEvents<KitChooser> {
  public:
   KitChooser() { form_ = game::RestoreForm::ChangeBag(); }
 
@@ -45,12 +46,9 @@ class KitChooser : public engine::Behaviour<KitChooser, game::AvatarRestore> {
       option::MoveMarker(heart.get(), p->button);
     }
   }
-  void OnPointDown() { wheelDrag.Down(); }
-  void OnDrag() { wheelDrag.Drag(wheel.get()); }
   void OnPointUp() {
     wheelDrag.Up(wheel.get(), [this](int s) { sectors.push_back(s); });
   }
-  void RecoverRotate() { game::wheel::OptionWheel::Upright(wheel.get()); }
 
  protected:
   void Start() override {
