@@ -112,7 +112,8 @@ void FaceOthers::CreateBtns() {
          .onPress =
              [self] {
                if (self) self->ChangeDress();
-             }},
+             },
+         .pop = true},
         "FaceOthers");
   }
 }

@@ -63,7 +63,8 @@ void HairTypeAndColor::CreateHairTypeBtns() {
                     .onPress =
                         [self] {
                           if (self) self->ChangeHairType();
-                        }},
+                        },
+                    .pop = true},
                    "HairTypeAndColor");
 }
 

@@ -62,7 +62,8 @@ class KitChooser : public engine::Behaviour<KitChooser, game::AvatarRestore>,
                                 .name = option::Numbered("dressBtn_"),
                                 .turned = {4},
                                 .layout = option::Pitched(277, 166, 6),
-                                .onPress = press},
+                                .onPress = press,
+                                .pop = true},
                                "KitChooser");
     bags = option::BuildRow(content.get(), btnTemplate.get(),
                             {.count = 5,
@@ -245,10 +246,40 @@ TEST_F(ChooserKitTest, RowsAreNamedSizedLockedAndLaidOut) {
   EXPECT_NEAR(chooser->content->transform().sizeDelta().x, 3400, 1e-3);
 }
 
+TEST_F(ChooserKitTest, APressedCardPopsAfterThePressWasHandled) {
+  EnterKit();
+  engine::GameObject& card = *chooser->dresses[0];
+  TapObject(card);
+  // The press was handled at once; the card pops after it, and the bounce ends at 1.
+  ASSERT_EQ(chooser->pressed, std::vector<std::string>{"dressBtn_0"});
+  float highest = card.transform().localScale().x;
+  for (int i = 0; i < 20; ++i) {
+    Frames(1);
+    highest = std::max(highest, card.transform().localScale().x);
+  }
+  EXPECT_GT(highest, 1.1f);
+  EXPECT_LE(highest, option::kPopScale + 1e-3f);
+  EXPECT_EQ(card.transform().localScale(), (engine::Vec3{1, 1, 1}));
+  // A second press while it pops restarts it and is handled too.
+  TapObject(card);
+  Frames(4);
+  TapObject(card);
+  EXPECT_EQ(chooser->pressed.size(), 3u);
+  Frames(20);
+  EXPECT_EQ(card.transform().localScale(), (engine::Vec3{1, 1, 1}));
+  // Rows without the pop keep their scale.
+  TapObject(*world().Find("tab_1"));
+  TapObject(*chooser->bags[1]);
+  ASSERT_EQ(chooser->pressed.back(), "bag_2");
+  Frames(3);
+  EXPECT_EQ(chooser->bags[1]->transform().localScale(), (engine::Vec3{1, 1, 1}));
+}
+
 TEST_F(ChooserKitTest, APressMovesTheMarkerAndATabSwitchParksIt) {
   EnterKit();
   TapObject(*chooser->dresses[0]);
   ASSERT_EQ(chooser->pressed, std::vector<std::string>{"dressBtn_0"});
+  Frames(20);  // the pop is over
   EXPECT_EQ(chooser->heart->parent(), chooser->dresses[0].get());
   EXPECT_EQ(chooser->heart->transform().position().xy(),
             chooser->dresses[0]->transform().position().xy());
