@@ -190,10 +190,12 @@ void BuildChooser(engine::World& w, const ChooserDef<C>& def) {
   C* chooser = b.princess.stand->template AddComponent<C>();
   engine::Ref<C> c(chooser);
   if (def.row) b.row = detail::MakeOptionRow(b.frame, *def.row, &b.optionTemplate);
+  if (def.wheel) b.wheel = detail::MakeWheelWithIcons(b.frame, *def.wheel, BindWheel(c));
+  // Buttons over the wheel (on narrow screens the pinned ones come near it), the marker
+  // over the buttons when it lies on the canvas.
   for (const auto& d : def.buttons)
     b.buttons.push_back(detail::MakeSceneButton(b.frame.canvas, detail::Parts(d, c)));
   b.heart = MakeHeart(b.row.view ? b.row.view : b.frame.canvas, def.heartSize);
-  if (def.wheel) b.wheel = detail::MakeWheelWithIcons(b.frame, *def.wheel, BindWheel(c));
   if (def.tabs) {
     b.tabs = detail::MakeTabsContainer(b.frame, def.tabs->container);
     for (const auto& d : def.tabs->tabs) detail::MakeSceneButton(b.tabs, detail::Parts(d, c));
