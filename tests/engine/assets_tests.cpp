@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "engine/assets.hpp"
 #include "engine/log.hpp"
@@ -118,3 +119,57 @@ TEST_F(AssetFolderTest, RefusedPathsShowControlCharactersEscaped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A PNG signature and header chunk claiming w x h pixels, and nothing after it.
+void WriteClaimedPng(const std::filesystem::path& file, uint32_t w, uint32_t h) {
+  std::ofstream out(file, std::ios::binary);
+  const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  out.write(reinterpret_cast<const char*>(sig), 8);
+  const unsigned char len[4] = {0, 0, 0, 13};
+  out.write(reinterpret_cast<const char*>(len), 4);
+  out << "IHDR";
+  for (uint32_t v : {w, h}) {
+    const unsigned char be[4] = {static_cast<unsigned char>(v >> 24),
+                                 static_cast<unsigned char>(v >> 16),
+                                 static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
+    out.write(reinterpret_cast<const char*>(be), 4);
+  }
+  const unsigned char rest[5] = {8, 6, 0, 0, 0};
+  out.write(reinterpret_cast<const char*>(rest), 5);
+}
+
+}  // namespace
+
+TEST_F(AssetFolderTest, HostileFilesAreRefusedBeforeTheyBlockOrAllocate) {
+  std::filesystem::create_directories(root / "img");
+  ASSERT_EQ(::mkfifo((root / "img/pipe.png").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((root / "cfg/pipe.json").c_str(), 0600), 0);
+  WriteClaimedPng(root / "img/huge.png", 60000, 60000);
+  WriteClaimedPng(root / "img/wide.png", 9000, 1);
+  struct Case {
+    const char* path;
+    const char* why;
+    bool texture;  // as an atlas page, not a sprite
+  };
+  const Case cases[] = {
+      {"img/pipe", "not a regular file", false},
+      {"img/pipe", "not a regular file", true},
+      {"img/huge", "60000 x 60000", false},
+      {"img/huge", "60000 x 60000", true},
+      {"img/wide", "9000 x 1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Assets fresh;
+    fresh.SetRoot(root);
+    LogCapture log;
+    if (c.texture) EXPECT_EQ(fresh.LoadTexture(c.path, ".png"), nullptr);
+    else EXPECT_EQ(fresh.LoadSprite(c.path), nullptr);
+    EXPECT_TRUE(log.Contains(c.why));
+  }
+  LogCapture log;
+  EXPECT_FALSE(assets.LoadText("cfg/pipe"));
+  EXPECT_TRUE(log.Contains("not a regular file"));
+}

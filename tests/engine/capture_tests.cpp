@@ -2,9 +2,13 @@
 // engine's options force.
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <optional>
 #include <string>
@@ -336,5 +340,58 @@ TEST(EnginePhotos, GoToTheDataFolderAndOutliveTheEngine) {
   EXPECT_EQ(w, 75);
   EXPECT_EQ(ht, 133);
   EXPECT_GE(RgbAt(*back, w, 10, 10)[1], 250);
+  std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+// The process may write files of at most `bytes` while it lives, as on a nearly full disk;
+// writes beyond fail with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved_;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST(ScreenshotFile, AFullDiskOrAFolderInTheWayLeavesNoFileAndSaysSo) {
+  const std::filesystem::path dir = FreshDir("shots");
+  const std::vector<uint8_t> rgb = Pattern(64, 64);
+  SetLogToStderr(false);
+  {
+    LogCapture log;
+    bool ok;
+    {
+      FileSizeLimit full(100);
+      ok = WritePng(dir / "full.png", rgb.data(), 64, 64, 3);
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(log.Contains("Couldn't write"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "full.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "full.png.part"));
+  }
+  {
+    std::ofstream(dir / "file") << "x";
+    LogCapture log;
+    EXPECT_FALSE(WritePng(dir / "file" / "shot.png", rgb.data(), 64, 64, 3));
+    EXPECT_TRUE(log.Contains("Couldn't write"));
+  }
+  SetLogToStderr(true);
+  EXPECT_TRUE(WritePng(dir / "ok.png", rgb.data(), 64, 64, 3));
+  EXPECT_GT(std::filesystem::file_size(dir / "ok.png"), 100u);
   std::filesystem::remove_all(dir);
 }

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -24,13 +25,27 @@ void KeepGlDriverLoaded() {
                           "libLLVM-15.so.1", "libGLdispatch.so.0"})
     dlopen(dep, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
+
+// Each test program gets a temporary folder of its own: test folders are named after their
+// tests, and two checkouts (or two runs) testing at once must not share them.
+std::string OwnTempDir() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") + "/princess-test-XXXXXX";
+  if (!mkdtemp(pattern.data())) return {};
+  setenv("TMPDIR", pattern.c_str(), 1);
+  return pattern;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   KeepGlDriverLoaded();
+  const std::string tmp = OwnTempDir();
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("PRINCESS_ASSET_ROOT", PRINCESS_TEST_ASSET_ROOT, 0);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  std::error_code ec;
+  if (!tmp.empty()) std::filesystem::remove_all(tmp, ec);
+  return result;
 }

@@ -129,7 +129,40 @@ SDL_Surface* Assets::TakeDecoded(const std::string& key) {
 }
 
 namespace {
+// Anything but a plain file (a pipe would block the thread in open() for good, a device may
+// never end) is refused before it is opened.
+bool PlainFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(file, ec);
+  if (ec || !fs::exists(st)) return false;  // missing: the caller says so in its own words
+  if (fs::is_regular_file(st)) return true;
+  Log("Asset " + file.string() + " is not a regular file; skipped");
+  return false;
+}
+
+// A PNG's header says how large it will be: a picture claiming more than this is refused
+// before its pixels are allocated (60000 x 60000 would be 15 GB).
+constexpr uint32_t kMaxImageSide = 8192;
+
+bool SaneImageSize(const std::filesystem::path& file) {
+  unsigned char head[24] = {};
+  std::ifstream in(file, std::ios::binary);
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  static constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (in.gcount() < 24 || !std::equal(std::begin(kPng), std::end(kPng), head)) return true;
+  auto be32 = [&](int at) {
+    return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) |
+           (uint32_t{head[at + 2]} << 8) | uint32_t{head[at + 3]};
+  };
+  const uint32_t w = be32(16), h = be32(20);
+  if (w <= kMaxImageSide && h <= kMaxImageSide) return true;
+  Log("Image " + file.string() + " claims " + std::to_string(w) + " x " + std::to_string(h) +
+      " pixels, more than " + std::to_string(kMaxImageSide) + " a side; skipped");
+  return false;
+}
+
 SDL_Surface* DecodeRgba(const std::filesystem::path& file) {
+  if (!PlainFile(file) || !SaneImageSize(file)) return nullptr;
   SDL_Surface* raw = IMG_Load(file.c_str());
   if (!raw) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
@@ -262,6 +295,8 @@ std::vector<std::shared_ptr<Sprite>> Assets::LoadAllSprites(std::string_view fol
 std::optional<std::string> Assets::LoadText(std::string_view path, std::string_view ext) {
   auto file = Resolve(path, ext);
   if (!file) return std::nullopt;
+  std::error_code ec;
+  if (fs::exists(*file, ec) && !PlainFile(*file)) return std::nullopt;
   std::ifstream in(*file, std::ios::binary);
   if (!in) {
     LogOnce("Missing text asset: \"" + std::string(path) + "\"");

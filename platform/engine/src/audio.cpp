@@ -277,6 +277,12 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path,
                                            const AudioLogSink& sink) {
   std::string file = path.string();
+  // A pipe in place of a clip would block in open() for good.
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+    LogTo(sink, "audio: cannot open clip \"" + file + "\": not a regular file");
+    return nullptr;
+  }
   return Decode(
       path.stem().string(), file, [&] { return SDL_RWFromFile(file.c_str(), "rb"); }, sink);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/capture.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 
@@ -149,18 +150,41 @@ void DrawList::PopClip() {
 }
 
 void DrawList::Submit(SDL_Renderer* renderer) const {
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer, &outW, &outH);
+  std::vector<int> kept;
   for (const Batch& b : batches_) {
     if (b.indexCount == 0) continue;
+    SDL_Rect bounds{0, 0, outW, outH};
     if (b.clip) {
       if (b.clip->w <= 0 || b.clip->h <= 0) continue;
       SDL_RenderSetClipRect(renderer, &*b.clip);
+      SDL_Rect clipped;
+      if (!SDL_IntersectRect(&bounds, &*b.clip, &clipped)) continue;
+      bounds = clipped;
     } else {
       SDL_RenderSetClipRect(renderer, nullptr);
     }
+    // Triangles wholly outside the target or the clip cost time and, on SDL's software
+    // renderer, coordinates far off the target crash its rasteriser.
+    kept.clear();
+    const float x0 = static_cast<float>(bounds.x), y0 = static_cast<float>(bounds.y);
+    const float x1 = x0 + static_cast<float>(bounds.w), y1 = y0 + static_cast<float>(bounds.h);
+    for (int i = b.firstIndex, end = b.firstIndex + b.indexCount; i + 2 < end; i += 3) {
+      const SDL_FPoint& p = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i)])].position;
+      const SDL_FPoint& q = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i + 1)])].position;
+      const SDL_FPoint& r = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i + 2)])].position;
+      if ((p.x < x0 && q.x < x0 && r.x < x0) || (p.x > x1 && q.x > x1 && r.x > x1) ||
+          (p.y < y0 && q.y < y0 && r.y < y0) || (p.y > y1 && q.y > y1 && r.y > y1))
+        continue;
+      kept.insert(kept.end(), {indices_[static_cast<size_t>(i)], indices_[static_cast<size_t>(i + 1)],
+                               indices_[static_cast<size_t>(i + 2)]});
+    }
+    if (kept.empty()) continue;
     if (b.tex) SDL_SetTextureBlendMode(b.tex, ToSdl(b.blend));
     else SDL_SetRenderDrawBlendMode(renderer, ToSdl(b.blend));
     SDL_RenderGeometry(renderer, b.tex, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data() + b.firstIndex, b.indexCount);
+                       kept.data(), static_cast<int>(kept.size()));
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }
@@ -205,13 +229,29 @@ bool ReadRgb(SDL_Renderer* renderer, int w, int h, std::vector<uint8_t>& out) {
 bool WritePng(const std::filesystem::path& path, const uint8_t* pixels, int w, int h, int channels) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  Uint32 fmt = channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), w, h,
-                                                      channels * 8, w * channels, fmt);
-  if (!s) return false;
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  SDL_FreeSurface(s);
-  if (!ok) Log("Couldn't write " + path.string() + ": " + IMG_GetError());
+  // Written under a temporary name and renamed when complete: a full disk leaves no empty
+  // or cut-off picture under the real name, and says so.
+  std::filesystem::path part = path;
+  part += ".part";
+  bool ok = false;
+  if (channels == 3) {
+    ok = PhotoWriter::WritePngFile(part, pixels, w, h);
+  } else {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), w, h,
+                                                        channels * 8, w * channels,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    ok = s && IMG_SavePNG(s, part.c_str()) == 0;
+    if (s) SDL_FreeSurface(s);
+    ok = ok && std::filesystem::file_size(part, ec) > 0 && !ec;
+  }
+  if (ok) {
+    std::filesystem::rename(part, path, ec);
+    ok = !ec;
+  }
+  if (!ok) {
+    std::filesystem::remove(part, ec);
+    Log("Couldn't write " + path.string() + " (is the disk full or the folder read-only?)");
+  }
   return ok;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/script.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -46,6 +47,10 @@ InputScript InputScript::Parse(std::string_view text) {
       bad("negative frame");
       continue;
     }
+    if (frame > kMaxFrame) {
+      bad("frame too large");
+      continue;
+    }
     float x = 0, y = 0;
     if (verb == "down" || verb == "up" || verb == "move" || verb == "click") {
       if (!(ls >> x >> y)) {
@@ -89,14 +94,38 @@ InputScript InputScript::Parse(std::string_view text) {
 }
 
 bool InputScript::Load(const std::string& path, InputScript& out) {
-  std::ifstream in(path);
+  // Asked before opening: opening a pipe waits for a writer, and a device may never end.
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(st)) {
+    Log("Couldn't read the input script " + path + ": no such file");
+    return false;
+  }
+  if (!std::filesystem::is_regular_file(st)) {
+    Log("Couldn't read the input script " + path + ": not a regular file");
+    return false;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxFileBytes) {
+    Log("Couldn't read the input script " + path + ": larger than " +
+        std::to_string(kMaxFileBytes) + " bytes");
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     Log("Couldn't read the input script " + path);
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  out = Parse(ss.str());
+  // The size is checked again while reading: the file may grow after the look.
+  std::string text(static_cast<size_t>(kMaxFileBytes) + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxFileBytes) {
+    Log("Couldn't read the input script " + path + ": larger than " +
+        std::to_string(kMaxFileBytes) + " bytes");
+    return false;
+  }
+  out = Parse(text);
   return true;
 }
 

@@ -434,8 +434,9 @@ void World::DrainDestroyQueues() {
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     auto comps = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
-    for (auto& [owner, c] : comps) {
-      auto o = owner.lock();
+    for (auto& entry : comps) {
+      auto o = entry.first.lock();
+      auto* c = entry.second;
       if (!o) continue;
       auto it = std::find_if(o->components_.begin(), o->components_.end(),
                              [&](auto& p) { return p.get() == c; });

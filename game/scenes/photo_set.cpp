@@ -1,0 +1,138 @@
+#include "game/scenes/photo_set.hpp"
+
+#include <algorithm>
+
+#include "engine/engine.hpp"
+#include "game/dressup/photo_flash.hpp"
+#include "game/dressup/print_screen.hpp"
+#include "game/scenes/scene_kit.hpp"
+#include "game/shell/init.hpp"
+#include "game/shell/random.hpp"
+
+namespace game::photoset {
+namespace {
+
+using engine::GameObject;
+
+std::shared_ptr<engine::Sprite> Load(const std::string& path) {
+  engine::Engine* e = engine::Engine::Get();
+  return e ? e->assets().LoadSprite(path) : nullptr;
+}
+
+engine::Image* CoverImage(GameObject* canvas, const std::string& name,
+                          const std::shared_ptr<engine::Sprite>& sprite) {
+  // The art is drawn for the reference canvas; a wider screen scales it up to its width and
+  // loses a little at the top and bottom rather than stretching it.
+  const float cw = std::max(Init::GetCanvasWidth(), static_cast<float>(Init::preWidth));
+  const float h = cw * Init::preHeight / Init::preWidth;
+  GameObject* o = canvas->world().CreateUIObject(name, canvas);
+  engine::Transform& t = o->transform();
+  t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  t.SetPivot({0.5f, 0.5f});
+  t.SetSizeDelta({cw, h});
+  t.SetAnchoredPosition({0, 0});
+  auto* img = o->AddComponent<engine::Image>();
+  img->sprite = sprite;
+  img->raycastTarget = false;
+  if (!sprite) img->SetColor({0.97f, 0.92f, 0.96f, 1});
+  o->SetLayer(kPhotoLayer);
+  return img;
+}
+
+}  // namespace
+
+Layers MakeBackgroundLayers(GameObject* canvas, const std::string& sprite) {
+  std::shared_ptr<engine::Sprite> s = sprite.empty() ? nullptr : Load(sprite);
+  Layers l;
+  l.bg = CoverImage(canvas, "bg", s);
+  l.bgTemp = CoverImage(canvas, "bgTemp", s);
+  l.bg->gameObject().SetAsFirstSibling();
+  l.bgTemp->gameObject().SetSiblingIndex(1);
+  return l;
+}
+
+engine::ParticleSystem* MakeStarBurst(GameObject* parent, float x, float yTop) {
+  GameObject* o = kit::MakePanel(parent, "StartVFX", x, yTop, 10, 10);
+  auto* ps = o->AddComponent<engine::ParticleSystem>();
+  ps->playOnAwake = false;
+  ps->sprite = Load("FX/star");
+  ps->blend = engine::BlendMode::Alpha;
+  engine::ParticleSettings& s = ps->settings();
+  s.duration = 1.6f;
+  s.looping = false;
+  s.emissionRate = 0;
+  s.bursts = {{0, 18}, {0.25f, 10}};
+  s.maxParticles = 60;
+  s.startLifetime = {0.9f, 1.5f};
+  s.startSpeed = {90, 260};
+  s.startSize = {34, 80};
+  s.startRotation = {0, 360};
+  s.angularSpeed = {-120, 120};
+  s.shape = engine::EmitterShape::Circle;
+  s.radius = 220;
+  s.gravity = {0, -40};
+  s.sizeOverLife = {{0, 0.3f}, {0.2f, 1}, {1, 0.6f}};
+  s.colorOverLife = {{0, {1, 1, 1, 0}}, {0.15f, {1, 1, 1, 1}}, {0.7f, {1, 1, 1, 0.9f}},
+                     {1, {1, 1, 1, 0}}};
+  s.autoRandomSeed = false;
+  return ps;
+}
+
+void PlayStars(engine::ParticleSystem* stars) {
+  if (!stars) return;
+  stars->settings().randomSeed = static_cast<std::uint32_t>(rng::Generator()());
+  stars->Restart();
+}
+
+GameObject* MakePhotoDialog(engine::World& w) {
+  GameObject* canvas = kit::MakeCanvas(w, "PhotoCanvas", 50);
+  GameObject* dialog = canvas->world().CreateUIObject("PrintScreenDialog", canvas);
+  dialog->SetLayer(GameObject::kUiLayer);
+  dialog->transform().Stretch();
+
+  // The frame's window is see-through from 60 units inside its edge; the photo lies under
+  // the mat there, keeping its aspect.
+  engine::Image* frame = kit::MakeImage(dialog, "Frame", "UI/Photo/frame", 376, 668,
+                                        photo::kFrameWidth, photo::kFrameHeight);
+  frame->type = engine::Image::Type::Sliced;
+  frame->raycastTarget = false;
+  engine::Transform& ft = frame->gameObject().transform();
+  ft.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  ft.SetAnchoredPosition({0, 0});
+
+  GameObject* photo = canvas->world().CreateUIObject("Photo", &frame->gameObject());
+  photo->SetLayer(GameObject::kUiLayer);
+  photo->transform().Stretch();
+  photo->transform().SetOffsetMin({60, 60});
+  photo->transform().SetOffsetMax({-60, -60});
+  auto* img = photo->AddComponent<engine::Image>();
+  img->preserveAspect = true;
+  img->raycastTarget = false;
+  photo->SetAsFirstSibling();  // the flash looks for it there
+
+  engine::Image* bow = kit::MakeImage(&frame->gameObject(), "Bow", "UI/Photo/frameBow", 0, 0);
+  bow->raycastTarget = false;
+  engine::Transform& bt = bow->gameObject().transform();
+  bt.SetAnchors({0.5f, 1}, {0.5f, 1});
+  bt.SetAnchoredPosition({0, -10});
+
+  dialog->SetActive(false);
+  return dialog;
+}
+
+engine::Button* MakePhotoButton(GameObject* canvas, float x, float yTop,
+                                std::function<void()> onClick) {
+  engine::Button* b =
+      kit::MakeButton(canvas, "PhotoButton", "UI/Photo/camera", x, yTop, 110, 110,
+                      std::move(onClick));
+  kit::PinToSide(&b->gameObject());
+  return b;
+}
+
+void PutOnPhotoLayer(GameObject* root) {
+  if (!root) return;
+  root->SetLayer(kPhotoLayer);
+  for (size_t i = 0; i < root->childCount(); ++i) PutOnPhotoLayer(root->child(i));
+}
+
+}  // namespace game::photoset

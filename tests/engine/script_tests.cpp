@@ -1,0 +1,83 @@
+// The input script reader against hostile input: lines whose numbers would overflow, and
+// files that are not plain scripts (folders, pipes, endless devices, huge files).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/log.hpp"
+#include "engine/script.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::InputScript;
+
+TEST(ScriptTest, FramesThatWouldOverflowAreRefusedAndTheRestKept) {
+  engine::LogCapture log;
+  InputScript s = InputScript::Parse(
+      "9223372036854775807 click 1 2\n"
+      "9223372036854775807 drag 0 0 10 10 5\n"
+      "1000000001 key back\n"
+      "99999999999999999999999 click 1 2\n"
+      "1000000000 drag 0 0 10 10 100000\n"
+      "3 click 5 6\n");
+  EXPECT_EQ(log.Count("frame too large"), 3);
+  // The last drag is at the limit and its moves stay countable; the click at 3 is kept.
+  ASSERT_FALSE(s.empty());
+  EXPECT_EQ(s.steps().begin()->first, 3);
+  EXPECT_EQ(s.lastFrame(), 1000000000L + 100000 + 1);
+}
+
+class ScriptFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("script-test-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+TEST_F(ScriptFileTest, OnlyARegularFileOfSaneSizeIsRead) {
+  const fs::path good = dir / "good.script", big = dir / "big.script", fifo = dir / "fifo";
+  std::ofstream(good) << "4 click 10 20\n";
+  {
+    std::ofstream out(big);
+    std::string line(1023, '#');
+    for (std::uintmax_t n = 0; n <= InputScript::kMaxFileBytes / 1024; ++n) out << line << '\n';
+  }
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    fs::path path;
+    bool ok;
+    const char* why;
+  };
+  const Case cases[] = {
+      {good, true, ""},
+      {dir / "missing.script", false, "no such file"},
+      {dir, false, "not a regular file"},
+      {fifo, false, "not a regular file"},  // opening it would wait for a writer for good
+      {"/dev/zero", false, "not a regular file"},  // would never end
+      {big, false, "larger than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    engine::LogCapture log;
+    InputScript s;
+    EXPECT_EQ(InputScript::Load(c.path.string(), s), c.ok);
+    if (!c.ok) {
+      EXPECT_TRUE(log.Contains(c.why));
+      EXPECT_TRUE(s.empty());
+    }
+  }
+  InputScript s;
+  ASSERT_TRUE(InputScript::Load(good.string(), s));
+  EXPECT_EQ(s.steps().begin()->first, 4);
+}
+
+}  // namespace
