@@ -70,6 +70,15 @@ struct RowSpec {
   bool pop = false;  // a pressed card pops (after the handler ran: it delays nothing)
 };
 
+// A press handler that calls `op` on the chooser while it is there: Handler(this,
+// &ChangeDress::ChangeDressType). The buttons may outlive the chooser by a frame.
+template <class C>
+std::function<void()> Handler(C* chooser, void (C::*op)()) {
+  return [c = engine::Ref<C>(chooser), op] {
+    if (c) (c.get()->*op)();
+  };
+}
+
 // Numbered paths and names: Numbered("NewImage/Dress/dress")(7) is "NewImage/Dress/dress7";
 // `offset` is added to i first (rows whose option numbers start at 1).
 std::function<std::string(int)> Numbered(std::string prefix, int offset = 0);

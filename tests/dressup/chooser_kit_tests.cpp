@@ -52,10 +52,7 @@ class KitChooser : public engine::Behaviour<KitChooser, game::AvatarRestore>,
 
  protected:
   void Start() override {
-    engine::Ref<KitChooser> self(this);
-    auto press = [self] {
-      if (self) self->Press();
-    };
+    auto press = option::Handler(this, &KitChooser::Press);
     dresses = option::BuildRow(content.get(), btnTemplate.get(),
                                {.count = 6,
                                 .image = option::Numbered("NewImage/Dress/dress"),
