@@ -8,6 +8,7 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/dressup/pressed_option.hpp"
 #include "game/shell/look_record.hpp"
+#include "game/ui/my_utils.hpp"
 
 namespace game {
 namespace {
@@ -31,9 +32,14 @@ void AdsDialogControl::OnCloned(const engine::CloneMap& map) {
 }
 
 void AdsDialogControl::Start() {
-  if (panel) {
-    panel->transform().SetLocalScale({0, 0, 1});
-    engine::ScaleTo(*panel, {1, 1, 1}, 0.6f).SetEase(tween::Ease::kOutBounce);
+  // The panel is the dialog's "bg": it pops in while the veil darkens the scene.
+  MyUtils::showDialog(&gameObject());
+  if (engine::Image* veil = Veil()) {
+    engine::Color c = veil->color();
+    float alpha = c.a;
+    c.a = 0;
+    veil->SetColor(c);
+    engine::FadeTo(*veil, alpha, MyUtils::kPopIn + MyUtils::kPopSettle);
   }
   // One dialog at a time: the first one found stays.
   engine::World& world = gameObject().world();
@@ -55,6 +61,7 @@ void AdsDialogControl::Update() {
 }
 
 void AdsDialogControl::Yes() {
+  if (closing_) return;
   Click();
   if (!obj) {
     engine::Log("Ads dialog: its option button is gone; Yes ignored");
@@ -80,19 +87,45 @@ void AdsDialogControl::Yes() {
 }
 
 void AdsDialogControl::No() {
+  if (closing_) return;
   Click();
-  gameObject().world().Destroy(&gameObject());
+  Close();
+}
+
+void AdsDialogControl::Close() {
+  closing_ = true;
+  // From here on it is no longer the open dialog: another may open, and nothing in it takes
+  // a tap while it pops out (the veil lets the scene below answer again).
+  gameObject().SetTag("Untagged");
+  for (engine::Graphic* g : gameObject().GetComponentsInChildren<engine::Graphic>(true))
+    g->raycastTarget = false;
+  MyUtils::closeDialog(&gameObject());
+  if (engine::Image* veil = Veil()) {
+    engine::KillTweens(veil);
+    engine::FadeTo(*veil, 0, MyUtils::kPopIn + MyUtils::kPopSettle);
+  }
+}
+
+engine::Image* AdsDialogControl::Veil() const {
+  engine::GameObject* v = gameObject().Find(kVeil);
+  return v ? v->GetComponent<engine::Image>() : nullptr;
+}
+
+void AdsDialogControl::OnDisable() {
+  // Hidden at the end of the pop-out: the dialog is done.
+  if (closing_ && !destroyPending()) gameObject().world().Destroy(&gameObject());
 }
 
 void AdsDialogControl::Unlock(engine::Ref<AdsDialogControl> dialog, const std::string& key,
                               engine::Ref<engine::GameObject> badge,
                               engine::Ref<engine::GameObject> button) {
   look::Store().SetInt(key, 0);
-  if (AdsDialogControl* d = dialog.get(); d && !d->destroyPending()) {
+  if (AdsDialogControl* d = dialog.get(); d && !d->destroyPending() && !d->closing_) {
     d->PlayUnlock();
     return;
   }
-  // The dialog was closed before the video ended: free the option without the picture.
+  // The dialog was closed (or is popping out) before the video ended: free the option
+  // without the picture.
   if (engine::World* w = engine::World::Current()) FreeButton(*w, badge.get(), button.get());
 }
 

@@ -3,15 +3,20 @@
 // tagged "AdsDialog"). Yes asks the hub for a video; when the native host reports it
 // watched, the option is unlocked for good: its key is stored as 0 at once, a short unlocked
 // picture bounces in and out, and the badge and the lock go. At most one dialog is open.
+// The panel is the dialog's "bg": it pops in when the dialog starts and pops out on No,
+// after which the dialog goes.
 #include <string>
 
 #include "engine/object.hpp"
+#include "engine/ui_image.hpp"
 
 namespace game {
 
 class AdsDialogControl : public engine::Behaviour<AdsDialogControl> {
  public:
   static constexpr const char* kTag = "AdsDialog";
+  // The child that darkens the scene under the panel; it fades with the pop.
+  static constexpr const char* kVeil = "Background";
 
   // Template set-up: the panel with the text and the Yes and No buttons, and the unlocked
   // picture (at scale 0 until it is shown).
@@ -22,7 +27,9 @@ class AdsDialogControl : public engine::Behaviour<AdsDialogControl> {
   engine::Ref<engine::GameObject> obj;
 
   void Yes();
+  // Pops the dialog out; it is gone when the pop-out ends. Taps and Yes are ignored meanwhile.
   void No();
+  bool closing() const { return closing_; }
 
   // What the hub runs when the video was watched. The player watched it, so the key is
   // stored as 0 even if the dialog, the badge or the button are gone by then; the steps on
@@ -36,11 +43,15 @@ class AdsDialogControl : public engine::Behaviour<AdsDialogControl> {
  protected:
   void Start() override;
   void Update() override;
+  void OnDisable() override;
   void OnCloned(const engine::CloneMap& map) override;
 
  private:
   void PlayUnlock();
+  void Close();
+  engine::Image* Veil() const;
   bool videoAsked_ = false;
+  bool closing_ = false;
   long askedFrame_ = 0;
 };
 

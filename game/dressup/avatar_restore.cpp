@@ -3,6 +3,7 @@
 #include "engine/assets.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "game/audio/audio_manager.hpp"
 #include "game/dressup/face_atlas.hpp"
 #include "game/dressup/skin_tone.hpp"
 #include "game/shell/look_record.hpp"
@@ -83,7 +84,7 @@ std::string AvatarRestore::HairDataPath(const std::string& st) {
 }
 
 void AvatarRestore::OnCloned(const engine::CloneMap& map) {
-  for (auto* r : {&body, &face, &hand, &hair, &hairBack, &hairPanel, &dress})
+  for (auto* r : {&body, &face, &hand, &hair, &hairBack, &hairPanel, &dress, &wing})
     *r = map.Map(r->get());
   skeletonRenderer = map.Map(skeletonRenderer.get());
 }
@@ -163,17 +164,48 @@ void AvatarRestore::RestoreMakeup(skeleton::Skeleton& faceSk) {
 }
 
 void AvatarRestore::RestoreDress() {
-  if (form_.dressStep == RestoreForm::DressStep::kNone) return;
-  engine::PreferenceStore& store = look::Store();
-  std::string id = store.GetString(look::kDressId);
-  if (form_.dressStep == RestoreForm::DressStep::kWhenStored &&
-      (!store.HasKey(look::kDressId) || id.empty()))
-    return;
-  if (id.empty()) id = "0";
-  if (skeleton::Skeleton* d = SkeletonOf(dress.get())) {
-    d->SetSkin("dress" + id);
-    d->SetSlotsToSetupPose();
+  switch (form_.dressStep) {
+    case RestoreForm::DressStep::kNone:
+      return;
+    case RestoreForm::DressStep::kWhenStored:
+      RestoreStoredDress();
+      return;
+    case RestoreForm::DressStep::kAlways:
+      PutOn(dress.get(), "dress" + StoredText(look::kDressId).value_or("0"));
+      return;
   }
+}
+
+bool AvatarRestore::PutOn(engine::GameObject* obj, const std::string& skin) {
+  skeleton::Skeleton* sk = SkeletonOf(obj);
+  if (!sk) return false;
+  sk->SetSkin(skin);  // an unknown skin is logged by the runtime and changes nothing
+  sk->SetSlotsToSetupPose();
+  return true;
+}
+
+std::optional<std::string> AvatarRestore::StoredText(const char* key) {
+  engine::PreferenceStore& store = look::Store();
+  if (!store.HasKey(key)) return std::nullopt;
+  std::string value = store.GetString(key);
+  if (value.empty()) return std::nullopt;
+  return value;
+}
+
+
+void AvatarRestore::RestoreStoredDress() {
+  if (std::optional<std::string> id = StoredText(look::kDressId)) PutOn(dress.get(), "dress" + *id);
+}
+
+void AvatarRestore::RestoreStoredShoes() {
+  std::optional<std::string> id = StoredText(look::kShoesId);
+  if (!id) return;
+  if (PutOn(body ? body.get() : &gameObject(), "s" + *id)) InitLastScene();
+}
+
+void AvatarRestore::RestoreWings() {
+  if (!look::Store().HasKey(look::kIsFairy)) return;
+  if (std::optional<std::string> id = StoredText(look::kWingId)) PutOn(wing.get(), "wing" + *id);
 }
 
 std::string AvatarRestore::HairStyle() const {
@@ -239,6 +271,33 @@ void AvatarRestore::SetHairSkins(const std::string& id) {
 void AvatarRestore::ShowHairSkin(const std::string& style, const std::string& id) {
   for (engine::GameObject* layer : {hair.get(), hairBack.get(), hairPanel.get()})
     if (skeleton::Skeleton* sk = SkeletonOf(layer)) sk->SetSkin("hair" + style + "_" + id);
+}
+
+void OutfitChooser::OnCloned(const engine::CloneMap& map) {
+  AvatarRestore::OnCloned(map);
+  for (auto* r : {&btnTemplate, &content, &heart}) *r = map.Map(r->get());
+}
+
+void OutfitChooser::StartFromOptionZero(const char* key) {
+  look::Store().SetString(key, "0");
+  InitLastScene();
+  ChangeHairType();
+  ChangeHairColor();
+}
+
+void OutfitChooser::PressOption(std::string_view who, int first, int last,
+                                const std::function<void(const std::string&)>& apply) {
+  if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
+  std::optional<press::Pressed> p = press::Current(who);
+  if (!p) return;
+  if (p->number < first || p->number > last) {
+    engine::Log(std::string(who) + ": button \"" + p->button->name() + "\" names no option of " +
+                std::to_string(first) + " to " + std::to_string(last) + "; press ignored");
+    return;
+  }
+  // Stored and shown without leading zeros, whatever the name carries.
+  apply(std::to_string(p->number));
+  option::MoveMarker(heart.get(), p->button);
 }
 
 }  // namespace game

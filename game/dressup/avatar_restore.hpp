@@ -8,11 +8,16 @@
 // Stored values come from a file on the device: a face, style or colour that names nothing
 // is logged and skipped, and the resource paths built from them go through the asset root
 // check. The restore keeps no state of its own: running it twice gives the same princess.
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/object.hpp"
 #include "engine/skeleton_player.hpp"
+#include "game/dressup/option_row.hpp"
+#include "game/dressup/pressed_option.hpp"
 
 namespace game {
 
@@ -54,6 +59,8 @@ class AvatarRestore : public engine::Component {
   // this object, so that a hair reload rebuilds them; `body` null means the body skeleton
   // is on this object itself.
   engine::Ref<engine::GameObject> body, face, hand, hair, hairBack, hairPanel, dress;
+  // The wing skeleton, in the scenes that show wings.
+  engine::Ref<engine::GameObject> wing;
   // The single skeleton (make-up scene), taken from this object when the scene starts.
   engine::Ref<engine::SkeletonPlayer> skeletonRenderer;
 
@@ -88,6 +95,23 @@ class AvatarRestore : public engine::Component {
   bool ReloadHairLayer(engine::GameObject* obj, const std::string& st);
   void ShowHairSkin(const std::string& style, const std::string& id);
 
+  // The outfit of the scenes after the wings, put on from the record after the hair: each
+  // only when its key holds a value, else the skeleton stays as the scene set it up.
+  // The dress: skin "dress" + "dressId" and the setup pose.
+  void RestoreStoredDress();
+  // The shoes: body skin "s" + "shoesId" and the setup pose, which drops the tints and the
+  // face, so the restore runs again.
+  void RestoreStoredShoes();
+  // The wings, for a fairy only ("isFairy" present, whatever its value): skin "wing" +
+  // "wingId" and the setup pose. Without the flag a stored wing number shows nothing.
+  void RestoreWings();
+
+  // Puts skin `skin` on the skeleton of `obj` and resets its slots to the setup pose; false
+  // when `obj` has no skeleton.
+  static bool PutOn(engine::GameObject* obj, const std::string& skin);
+  // The text stored under `key`, when it is present and not empty.
+  static std::optional<std::string> StoredText(const char* key);
+
   static skeleton::Skeleton* SkeletonOf(engine::GameObject* obj);
   skeleton::Skeleton* BodySkeleton();
 
@@ -97,6 +121,49 @@ class AvatarRestore : public engine::Component {
   void InitSingleSkeleton();
   void RestoreMakeup(skeleton::Skeleton& faceSkeleton);
   void RestoreDress();
+};
+
+// What the outfit choosers (dress, shoes, wings, bag and gloves) share besides the restore:
+// the row's button template, container and selection marker, and the press on a button.
+class OutfitChooser : public AvatarRestore {
+ public:
+  static constexpr float kButtonHeight = 150;
+
+  // Scene set-up.
+  engine::Ref<engine::GameObject> btnTemplate;
+  engine::Ref<engine::GameObject> content;  // row container with a horizontal layout group
+  engine::Ref<engine::GameObject> heart;    // selection marker
+
+ protected:
+  OutfitChooser() = default;
+  OutfitChooser(const OutfitChooser&) = default;
+  void OnCloned(const engine::CloneMap& map) override;
+
+  // The start of the one-row choosers: `key` = "0" (each visit starts from option 0, which
+  // the scene shows from its set-up on), the restore, the stored hair style and colour.
+  void StartFromOptionZero(const char* key);
+  // A row of `count` buttons 150 high: option i shows `imagePrefix` + i and is named
+  // `namePrefix` + (i + `firstNumber`); a press runs `onPress` on this chooser.
+  template <class C>
+  option::RowSpec NumberedRow(int count, const std::string& imagePrefix,
+                              const std::string& namePrefix, int firstNumber,
+                              void (C::*onPress)()) {
+    option::RowSpec spec;
+    spec.count = count;
+    spec.image = option::Numbered(imagePrefix);
+    spec.name = option::Numbered(namePrefix, firstNumber);
+    spec.size = option::SizeRule::AtHeight(kButtonHeight);
+    engine::Ref<C> self(static_cast<C*>(this));
+    spec.onPress = [self, onPress] {
+      if (self) (self.get()->*onPress)();
+    };
+    return spec;
+  }
+  // A press: the click, then the pressed button's option when it lies in first..last (no
+  // button, no "_", no number or one outside the row is logged under `who` and ignored);
+  // `apply` puts it on, then the marker moves onto the button.
+  void PressOption(std::string_view who, int first, int last,
+                   const std::function<void(const std::string&)>& apply);
 };
 
 }  // namespace game

@@ -49,15 +49,21 @@ bool BgCrossFade::CrossFadeTo(int b) {
   }
   // The cut fade's end step puts its own choice on the front layer, opaque.
   if (bgChange.IsActive()) bgChange.Kill(false);
-  if (bg) bg->sprite = chosen;
+  if (bg) {
+    bg->sprite = chosen;
+    bg->SetEnabled(true);
+  }
   engine::Image* front = bgTemp.get();
   if (!front) return true;  // no fade layer: the change shows at once
-  engine::Ref<engine::Image> layer(front);
-  auto settle = [layer, chosen] {
-    if (engine::Image* img = layer.get()) {
-      img->sprite = chosen;
-      img->SetColor(engine::Color::White());
-    }
+  engine::Ref<engine::Image> layer(front), back = bg;
+  auto settle = [layer, back, chosen] {
+    engine::Image* img = layer.get();
+    if (!img) return;
+    img->sprite = chosen;
+    img->SetColor(engine::Color::White());
+    // The opaque front hides the back layer until the next fade: drawing it would only
+    // cost a screenful of pixels every frame.
+    if (engine::Image* under = back.get()) under->SetEnabled(false);
   };
   bgChange = engine::ColorTo(*front, {1, 1, 1, 0}, kFadeSeconds).OnKill(settle);
   return true;

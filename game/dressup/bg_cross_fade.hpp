@@ -4,6 +4,8 @@
 // and dissolves over 2 s. At the end of a fade (or when a new choice cuts it short) the front
 // layer shows the chosen background again, opaque, ready for the next change.
 //
+// While no fade runs the back layer is not drawn (the opaque front covers it).
+//
 // A scene class carries it as a base next to its behaviour base, so its fields keep their
 // usual names (`bg`, `bgTemp`, `bgs`, `bgChange`); the class decides what else a change does
 // (particles, the stored choice). The fades are tied to the front layer's life: leaving the

@@ -4,6 +4,7 @@
 #include "engine/log.hpp"
 #include "engine/tweens.hpp"
 #include "engine/ui_image.hpp"
+#include "game/audio/audio_manager.hpp"
 #include "game/dressup/photo_name.hpp"
 #include "game/dressup/print_screen.hpp"
 #include "game/shell/init.hpp"
@@ -70,6 +71,7 @@ FlashResult Flash(engine::GameObject* dialog, PrintScreen* camera) {
     engine::Delay(*dialog, kHoldSeconds + kFadeSeconds, [self] { Close(self, {}); });
 
   r.shown = true;
+  if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("shutter");
   const std::string name = NewPhotoName(engine::Engine::Get()->photos().folder());
   r.saved = PrintScreen::SaveTexture2D(picture.texture, name);
   return r;

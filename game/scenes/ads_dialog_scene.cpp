@@ -4,6 +4,7 @@
 #include "game/ads/ads_dialog_control.hpp"
 #include "game/ads/item_lock.hpp"
 #include "game/scenes/scene_kit.hpp"
+#include "game/ui/my_utils.hpp"
 
 namespace game {
 namespace {
@@ -19,9 +20,13 @@ GameObject* BuildAdsDialog(engine::World& w, GameObject* parent) {
   engine::Ref<AdsDialogControl> c(control);
 
   // The veil takes every press, so nothing under the dialog can be touched.
-  kit::MakeBackdrop(root, "Ads/veil", {0.29f, 0.17f, 0.23f, 0.5f})->raycastTarget = true;
+  engine::Image* veil = kit::MakeBackdrop(root, "Ads/veil", {0.29f, 0.17f, 0.23f, 0.5f});
+  veil->raycastTarget = true;
+  veil->gameObject().SetName(AdsDialogControl::kVeil);
 
-  engine::Image* panel = kit::MakeImage(root, "Panel", "Ads/dialogPanel", 376, 640, 600, 640);
+  // The panel pops in and out: it is the dialog's "bg".
+  engine::Image* panel =
+      kit::MakeImage(root, MyUtils::kDialogBg, "Ads/dialogPanel", 376, 640, 600, 640);
   GameObject* p = &panel->gameObject();
   kit::MakeText(p, "Question", "Watch a video to unlock?", 300, 446, 540, 64, 36, kit::kInk);
   kit::MakeButton(p, "Yes", "Ads/btnYes", 160, 560, 240, 116, [c] {

@@ -55,20 +55,24 @@ struct WheelHandlers {
 };
 engine::GameObject* MakeWheel(engine::GameObject* canvas, const std::string& sprite, float x,
                               float yCentre, const WheelHandlers& h);
-// A chooser's OnPointDown, OnDrag and OnPointUp, and its RecoverRotate (when it has one)
-// after every drag step, so the wheel's icons stay upright while it turns.
+// A chooser's OnPointDown, OnDrag and OnPointUp, and its RecoverRotate after every drag
+// step, so the wheel's icons stay upright while it turns: each one the chooser has (a
+// chooser without them, a scene without a wheel, binds nothing).
 template <class Chooser>
 WheelHandlers BindWheel(engine::Ref<Chooser> c) {
   WheelHandlers h;
-  h.down = [c] {
-    if (c) c->OnPointDown();
-  };
-  h.drag = [c] {
-    if (c) c->OnDrag();
-  };
-  h.up = [c] {
-    if (c) c->OnPointUp();
-  };
+  if constexpr (requires(Chooser & x) { x.OnPointDown(); })
+    h.down = [c] {
+      if (c) c->OnPointDown();
+    };
+  if constexpr (requires(Chooser & x) { x.OnDrag(); })
+    h.drag = [c] {
+      if (c) c->OnDrag();
+    };
+  if constexpr (requires(Chooser & x) { x.OnPointUp(); })
+    h.up = [c] {
+      if (c) c->OnPointUp();
+    };
   if constexpr (requires(Chooser & x) { x.RecoverRotate(); })
     h.afterDrag = [c] {
       if (c) c->RecoverRotate();

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/engine.hpp"
+#include "game/dressup/dressed_princess.hpp"
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/print_screen.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/shell/init.hpp"
-#include "game/shell/random.hpp"
 
 namespace game::photoset {
 namespace {
@@ -41,6 +41,13 @@ engine::Image* CoverImage(GameObject* canvas, const std::string& name,
 
 }  // namespace
 
+engine::Image* MakeBackgroundLayer(GameObject* canvas, const std::string& sprite,
+                                   const std::string& name) {
+  engine::Image* img = CoverImage(canvas, name, sprite.empty() ? nullptr : Load(sprite));
+  img->gameObject().SetAsFirstSibling();
+  return img;
+}
+
 Layers MakeBackgroundLayers(GameObject* canvas, const std::string& sprite) {
   std::shared_ptr<engine::Sprite> s = sprite.empty() ? nullptr : Load(sprite);
   Layers l;
@@ -48,6 +55,7 @@ Layers MakeBackgroundLayers(GameObject* canvas, const std::string& sprite) {
   l.bgTemp = CoverImage(canvas, "bgTemp", s);
   l.bg->gameObject().SetAsFirstSibling();
   l.bgTemp->gameObject().SetSiblingIndex(1);
+  l.bg->SetEnabled(false);  // covered by the front layer until a fade uncovers it
   return l;
 }
 
@@ -79,9 +87,7 @@ engine::ParticleSystem* MakeStarBurst(GameObject* parent, float x, float yTop) {
 }
 
 void PlayStars(engine::ParticleSystem* stars) {
-  if (!stars) return;
-  stars->settings().randomSeed = static_cast<std::uint32_t>(rng::Generator()());
-  stars->Restart();
+  PlayEffect(stars);
 }
 
 GameObject* MakePhotoDialog(engine::World& w) {
@@ -127,6 +133,14 @@ engine::Button* MakePhotoButton(GameObject* canvas, float x, float yTop,
                       std::move(onClick));
   kit::PinToSide(&b->gameObject());
   return b;
+}
+
+void WireOutfit(DressedPrincess& princess, const stage::PrincessLayers& layers) {
+  princess.wing = layers[stage::Layer::kWing];
+  princess.bag = layers[stage::Layer::kBag];
+  princess.bagBelt = layers[stage::Layer::kBagBelt];
+  princess.glove = layers[stage::Layer::kGlove];
+  PutOnPhotoLayer(layers.stand);
 }
 
 void PutOnPhotoLayer(GameObject* root) {

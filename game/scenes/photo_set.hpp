@@ -9,6 +9,11 @@
 #include "engine/ui_button.hpp"
 #include "engine/ui_image.hpp"
 #include "engine/world.hpp"
+#include "game/dressup/princess_stage.hpp"
+
+namespace game {
+class DressedPrincess;
+}
 
 namespace game::photoset {
 
@@ -20,6 +25,9 @@ struct Layers {
   engine::Image* bgTemp = nullptr;
 };
 Layers MakeBackgroundLayers(engine::GameObject* canvas, const std::string& sprite);
+// One such layer alone (a scene that only shows a background), named `name`.
+engine::Image* MakeBackgroundLayer(engine::GameObject* canvas, const std::string& sprite,
+                                   const std::string& name = "bg");
 
 // A burst of soft stars around (x, yTop), played on demand (not when the scene starts). Its
 // sparkles come from the game's random generator, so a scripted run repeats.
@@ -35,6 +43,10 @@ engine::GameObject* MakePhotoDialog(engine::World& w);
 // The round camera button.
 engine::Button* MakePhotoButton(engine::GameObject* canvas, float x, float yTop,
                                 std::function<void()> onClick);
+
+// Wires the outfit layers the kit's stage made (wing, bag, bag belt, glove) into `princess`
+// and puts her on the photo layer.
+void WireOutfit(DressedPrincess& princess, const stage::PrincessLayers& layers);
 
 // Puts `root` and everything below it on the photo layer: what the photo camera sees.
 void PutOnPhotoLayer(engine::GameObject* root);

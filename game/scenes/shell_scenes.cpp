@@ -1,5 +1,11 @@
 // The loading scene, the menu "Main" and the door template.
+#include <iterator>
+
 #include "engine/engine.hpp"
+#include "engine/tweens.hpp"
+#include "engine/ui_event_trigger.hpp"
+#include "engine/ui_mask.hpp"
+#include "engine/ui_scroll.hpp"
 #include "engine/skeleton_player.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/audio/audio_manager.hpp"
@@ -11,6 +17,9 @@
 #include "game/shell/load_scene.hpp"
 #include "game/shell/loading.hpp"
 #include "game/shell/main_script.hpp"
+#include "game/ui/btn_scale_ani.hpp"
+#include "game/ui/q_elastic.hpp"
+#include "game/ui/scroll_panel.hpp"
 
 namespace game {
 namespace {
@@ -58,6 +67,74 @@ struct Entry {
   int fairy;  // 1 sets the fairy flag, 0 clears it, -1 leaves it
 };
 
+// The menu pages: two big entry cards a page, centred on the screen, the neighbours peeking in
+// from the sides on wider screens.
+constexpr int kEntriesPerPage = 2;
+constexpr float kPageWidth = 600, kPageGap = 40, kPageHeight = 460;
+constexpr float kPagesTop = 720;  // centre of the pages, from the top
+constexpr float kCardWidth = 280, kCardHeight = 420;
+
+// The view, stretched across the screen, with "Viewport/Content" holding the pages.
+engine::GameObject* MakePageView(GameObject* canvas, int pages) {
+  GameObject* view = kit::MakePanel(canvas, "Pages", 376, kPagesTop, 752, kPageHeight);
+  engine::Transform& vt = view->transform();
+  vt.SetAnchors({0, 1}, {1, 1});
+  vt.SetSizeDelta({0, kPageHeight});
+  vt.SetAnchoredPosition({0, -kPagesTop});
+  // Invisible, so a swipe between the cards moves the pages too.
+  view->AddComponent<engine::Image>()->SetColor(engine::Color::Clear());
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->vertical = false;
+  // The pages glide to the middle of the view, past the ends of the content.
+  scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
+
+  GameObject* viewport = view->world().CreateUIObject("Viewport", view);
+  viewport->transform().Stretch();
+  // Across the whole screen: the neighbours still peek in, and nothing outside the strip of
+  // cards is drawn or pressed.
+  viewport->AddComponent<engine::Mask>();
+  GameObject* content = view->world().CreateUIObject("Content", viewport);
+  engine::Transform& ct = content->transform();
+  ct.SetAnchors({0, 0.5f}, {0, 0.5f});
+  ct.SetPivot({0, 0.5f});
+  ct.SetSizeDelta({pages * (kPageWidth + kPageGap), kPageHeight});
+  scroll->viewport = viewport;
+  scroll->content = content;
+  for (int p = 0; p < pages; ++p) {
+    GameObject* page = view->world().CreateUIObject(std::to_string(p), content);
+    engine::Transform& pt = page->transform();
+    pt.SetAnchors({0, 0.5f}, {0, 0.5f});
+    pt.SetSizeDelta({kPageWidth, kPageHeight});
+    pt.SetAnchoredPosition({p * (kPageWidth + kPageGap) + kPageWidth / 2, 0});
+  }
+  return view;
+}
+
+// An entry whose scene is not there yet is wrapped like a present: a ribbon with a heart
+// seal across it, and a tap makes it wiggle instead of opening.
+void WrapUnavailable(engine::Button* card) {
+  card->transition = engine::Selectable::Transition::None;
+  GameObject* c = &card->gameObject();
+  // A sash tied across the card, sealed with a heart.
+  engine::Image* ribbon =
+      kit::MakeImage(c, "Ribbon", "Menu/ribbon", kCardWidth / 2, kCardHeight / 2 - 20, kCardWidth - 10, 0);
+  ribbon->raycastTarget = false;
+  ribbon->gameObject().transform().SetLocalRotationZ(-14);
+  kit::MakeImage(c, "Seal", "UI/heart", kCardWidth / 2, kCardHeight / 2 - 24, 70, 0)
+      ->raycastTarget = false;
+  auto* trigger = c->AddComponent<engine::EventTrigger>();
+  engine::Ref<GameObject> obj(c);
+  trigger->Add(engine::EventKind::PointerClick, [obj](const engine::PointerEventData&) {
+    if (!obj) return;
+    engine::KillTweens(obj.get());
+    obj->transform().SetLocalRotationZ(0);
+    engine::NewSequence(*obj)
+        .Append(engine::LocalRotateTo(*obj, 6, 0.08f))
+        .Append(engine::LocalRotateTo(*obj, -6, 0.16f))
+        .Append(engine::LocalRotateTo(*obj, 0, 0.08f));
+  });
+}
+
 void BuildMain(World& w) {
   GameObject* controller = w.CreateObject("MainController");
   controller->AddComponent<MainScript>();
@@ -79,31 +156,74 @@ void BuildMain(World& w) {
       {"Earrings", "Menu/iconEarrings", scenes::kEarrings, -1},
       {"Pony", "Menu/iconPony", scenes::kPony, -1},
   };
+  constexpr int kEntries = static_cast<int>(std::size(entries));
+  constexpr int kPages = (kEntries + kEntriesPerPage - 1) / kEntriesPerPage;
+  GameObject* view = MakePageView(canvas, kPages);
+  GameObject* content = view->Find("Viewport/Content");
+
   engine::Ref<LoadScene> load(loader);
   engine::Ref<IfFairyControl> flag(fairy);
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kEntries; ++i) {
     const Entry& e = entries[i];
-    // Two columns that stay whole on the narrowest phones (a canvas 616 wide).
-    float x = i % 2 == 0 ? 216 : 536;
-    float y = 560 + static_cast<float>(i / 2) * 260;
+    GameObject* page = content->child(static_cast<size_t>(i / kEntriesPerPage));
+    float x = kPageWidth / 4 + static_cast<float>(i % kEntriesPerPage) * kPageWidth / 2;
     bool open = engine::SceneRegistry::Get().Has(e.scene);
     std::string scene = e.scene;
     int f = e.fairy;
-    engine::Button* card = kit::MakeButton(
-        canvas, std::string("Entry_") + e.label, "Menu/entryCard", x, y, 290, 250,
-        kit::WithClick([load, flag, scene, f] {
-          if (flag && f == 1) flag->SetFairyKey();
-          if (flag && f == 0) flag->DeleteFairyKey();
-          if (load) load->LoadSceneByName(scene);
-        }));
+    engine::Button* card = kit::MakeButton(page, std::string("Entry_") + e.label, "Menu/entryCard",
+                                           x, kPageHeight / 2, kCardWidth, kCardHeight, nullptr);
+    engine::Ref<GameObject> cardObj(&card->gameObject());
+    card->onClick.AddListener(kit::WithClick([load, flag, scene, f, cardObj] {
+      if (cardObj) BtnScaleAni::Bounce(*cardObj);
+      if (flag && f == 1) flag->SetFairyKey();
+      if (flag && f == 0) flag->DeleteFairyKey();
+      if (load) load->LoadSceneByName(scene);
+    }));
     if (auto* img = card->gameObject().GetComponent<engine::Image>()) {
       img->type = engine::Image::Type::Sliced;
       if (!img->sprite) img->SetColor({1, 0.96f, 0.98f, 0.9f});
     }
     card->interactable = open;
-    kit::MakeImage(&card->gameObject(), "Icon", e.icon, 145, 105, 170, 170)->raycastTarget = false;
-    kit::MakeText(&card->gameObject(), "Label", e.label, 145, 215, 270, 50, 34, kit::kInk);
+    engine::Image* icon = kit::MakeImage(&card->gameObject(), "Icon", e.icon, kCardWidth / 2, 170,
+                                         220, 220);
+    icon->raycastTarget = false;
+    // The icons breathe, each a little after the one before, so they never move in step.
+    QElastic::Play(icon->gameObject()).SetDelay(0.35f * static_cast<float>(i));
+    kit::MakeText(&card->gameObject(), "Label", e.label, kCardWidth / 2, 355, kCardWidth - 20, 56,
+                  38, kit::kInk);
+    if (!open) WrapUnavailable(card);
   }
+
+  // Paging: the arrows, one heart a page and the page counter under the cards.
+  constexpr float kNavTop = 1020;
+  auto* panel = view->AddComponent<ScrollPanel>();
+  engine::Button* prev = kit::MakeButton(canvas, "PreviousPage", "UI/btnBack", 166, kNavTop, 110,
+                                         110, nullptr);
+  engine::Button* next = kit::MakeButton(canvas, "NextPage", "UI/btnNext", 586, kNavTop, 110, 110,
+                                         nullptr);
+  engine::Ref<ScrollPanel> pager(panel);
+  prev->onClick.AddListener(kit::WithClick([pager] {
+    if (pager) pager->PreviousGroup();
+  }));
+  next->onClick.AddListener(kit::WithClick([pager] {
+    if (pager) pager->NextGroup();
+  }));
+  panel->previousButton = &prev->gameObject();
+  panel->nextButton = &next->gameObject();
+  if (engine::Engine* eng = engine::Engine::Get()) {
+    panel->pointerEnabled = eng->assets().LoadSprite("UI/heart");
+    panel->pointerDisabled = eng->assets().LoadSprite("FX/heart");
+  }
+  for (int p = 0; p < kPages; ++p) {
+    float x = 376 + (static_cast<float>(p) - (kPages - 1) / 2.0f) * 64;
+    engine::Image* dot = kit::MakeImage(canvas, "PagePointer_" + std::to_string(p), "FX/heart", x,
+                                        kNavTop - 18, 52, 50);
+    dot->raycastTarget = false;
+    panel->pointers.emplace_back(&dot->gameObject());
+  }
+  panel->currentGroupText =
+      kit::MakeText(canvas, "PageCounter", "", 376, kNavTop + 32, 200, 44, 30, kit::kInk);
+  panel->BindDrag();
 
   // Sound and music switches, and the privacy page.
   auto toggle = [&](const char* name, const char* key, const char* on, const char* off, float x,

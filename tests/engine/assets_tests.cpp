@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <sys/stat.h>
 
 #include "engine/assets.hpp"
+#include "engine/render.hpp"
 #include "engine/log.hpp"
 
 using namespace engine;
@@ -172,4 +174,22 @@ TEST_F(AssetFolderTest, HostileFilesAreRefusedBeforeTheyBlockOrAllocate) {
   LogCapture log;
   EXPECT_FALSE(assets.LoadText("cfg/pipe"));
   EXPECT_TRUE(log.Contains("not a regular file"));
+}
+
+TEST_F(AssetFolderTest, SceneLoadsDoNotKeepAThreadEach) {
+  std::filesystem::create_directories(root / "img");
+  // A tiny valid PNG, written through the engine's own writer.
+  const std::vector<uint8_t> rgb(4 * 4 * 3, 200);
+  ASSERT_TRUE(WritePng(root / "img/a.png", rgb.data(), 4, 4, 3));
+  for (int load = 0; load < 40; ++load) {
+    Assets fresh;  // nothing cached, so every load has a job
+    fresh.SetRoot(root);
+    std::function<float()> progress;
+    for (int i = 0; i < 5; ++i) {
+      progress = fresh.Preload({"img/a"});
+      while (progress() < 1.0f) std::this_thread::yield();
+    }
+    // Each finished thread was joined when the next load started.
+    EXPECT_LE(fresh.workerCount(), 1u);
+  }
 }

@@ -43,7 +43,9 @@ class CrossFadeTest : public chaintest::ChainTest {
 TEST_F(CrossFadeTest, TheOldBackgroundDissolvesIntoTheNewOneOverTwoSeconds) {
   Load();
   const engine::Sprite* start = Front();
+  EXPECT_FALSE(fade.bg->enabled());  // hidden under the opaque front: not drawn
   ASSERT_TRUE(fade.CrossFadeTo(7));
+  EXPECT_TRUE(fade.bg->enabled());
   EXPECT_EQ(Back(), Bg(7));
   EXPECT_EQ(Front(), start);  // the front still shows what was there
   EXPECT_TRUE(fade.fading());
@@ -55,6 +57,7 @@ TEST_F(CrossFadeTest, TheOldBackgroundDissolvesIntoTheNewOneOverTwoSeconds) {
   EXPECT_FALSE(fade.fading());
   EXPECT_EQ(Back(), Bg(7));
   EXPECT_EQ(Front(), Bg(7));
+  EXPECT_FALSE(fade.bg->enabled());
   const engine::Color c = fade.bgTemp->color();
   EXPECT_FLOAT_EQ(c.r * c.g * c.b * c.a, 1.0f);  // opaque white, ready for the next fade
 }
@@ -70,6 +73,7 @@ TEST_F(CrossFadeTest, ASecondChangeStartsFromAnOpaqueFrontShowingTheFirstChoice)
   EXPECT_FLOAT_EQ(FrontAlpha(), 1.0f);
   EXPECT_EQ(Back(), Bg(12));
   EXPECT_TRUE(fade.fading());
+  EXPECT_TRUE(fade.bg->enabled());  // the cut fade's end step hid it; the new fade shows it
   Frames(2);
   EXPECT_EQ(Front(), Bg(3));
   EXPECT_LT(FrontAlpha(), 1.0f);
@@ -84,6 +88,7 @@ TEST_F(CrossFadeTest, ChangesThatNameNoShownBackgroundChangeNothing) {
   fade.bgs[4] = nullptr;  // as when its image is missing
   const engine::Sprite* front = Front();
   const engine::Sprite* back = Back();
+  engine::SetLogToStderr(false);
   engine::LogCapture log;
   for (int b : {-1, 31, 4}) {
     EXPECT_FALSE(fade.CrossFadeTo(b)) << b;

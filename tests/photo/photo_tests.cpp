@@ -1,6 +1,6 @@
 // Photos: the capture's size and what its camera sees, the flash dialog's timing with fixed
 // steps, and the PNG files the flash keeps (names, contents, an unwritable folder).
-#include <SDL2/SDL_image.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <fstream>
@@ -13,6 +13,7 @@
 #include "game/scenes/photo_set.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/shell/init.hpp"
+#include "png_pixels.hpp"
 #include "tests/dressup/chain_fixture.hpp"
 
 namespace {
@@ -22,23 +23,7 @@ using game::PrintScreen;
 
 constexpr engine::Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1};
 
-// The PNG's pixels as RGB rows, or nothing when it can't be read.
-std::optional<std::vector<uint8_t>> ReadPng(const fs::path& file, int* w, int* h) {
-  SDL_Surface* raw = IMG_Load(file.c_str());
-  if (!raw) return std::nullopt;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
-  SDL_FreeSurface(raw);
-  if (!s) return std::nullopt;
-  *w = s->w;
-  *h = s->h;
-  std::vector<uint8_t> rgb;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-    rgb.insert(rgb.end(), row, row + s->w * 3);
-  }
-  SDL_FreeSurface(s);
-  return rgb;
-}
+using phototest::ReadPng;
 
 const uint8_t* At(const std::vector<uint8_t>& rgb, int w, int x, int y) {
   return &rgb[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3];
@@ -48,6 +33,16 @@ const uint8_t* At(const std::vector<uint8_t>& rgb, int w, int x, int y) {
 // middle on the interface layer, the capture component and the photo dialog.
 class PhotoTest : public chaintest::ChainTest {
  protected:
+  // Photos are files: a folder of this process's own, so that two test runs at once (two
+  // worktrees, two presets) never write into each other's.
+  void SetUp() override {
+    ChainTest::SetUp();
+    eng.reset();
+    std::filesystem::remove_all(dir);
+    dir += "-" + std::to_string(getpid());
+    std::filesystem::remove_all(dir);
+    Start();
+  }
   void Build() {
     engine::World::BuildScope scope(world());
     engine::GameObject* canvas = game::kit::MakeCanvas(world());

@@ -53,11 +53,7 @@ const BadFile kBadFiles[] = {
                      "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind, value);"
                      "INSERT INTO prefs VALUES('bgmKey', 0, 1);");
      }},
-    {"our store from a newer version",
-     [](const auto& f) {
-       MakeBigStore(f);
-       MakeForeignDb(f, "PRAGMA user_version = 2;");
-     }},
+    // A store of a newer version is not corrupt: prefs_lock_test checks it stays untouched.
     {"our mark but no prefs table",
      [](const auto& f) {
        MakeForeignDb(f,

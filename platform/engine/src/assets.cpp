@@ -14,8 +14,8 @@
 namespace engine {
 
 Assets::~Assets() {
-  for (auto& t : workers_)
-    if (t.joinable()) t.join();
+  for (auto& w : workers_)
+    if (w.thread.joinable()) w.thread.join();
   for (auto& [k, s] : decoded_) SDL_FreeSurface(s);
 }
 
@@ -322,8 +322,16 @@ std::function<float()> Assets::Preload(const std::vector<std::string>& paths) {
     jobs.emplace_back(key, *file);
   }
   state->total = jobs.size();
+  // Threads of earlier loads that are done are joined now: a long session of scene changes
+  // must not keep a stack per load.
+  std::erase_if(workers_, [](Worker& w) {
+    if (!w.finished->load()) return false;
+    if (w.thread.joinable()) w.thread.join();
+    return true;
+  });
   if (jobs.empty()) return [] { return 1.0f; };
-  workers_.emplace_back([this, state, jobs = std::move(jobs)] {
+  auto finished = std::make_shared<std::atomic<bool>>(false);
+  std::thread worker([this, state, finished, jobs = std::move(jobs)] {
     for (const auto& [key, file] : jobs) {
       SDL_Surface* s = DecodeRgba(file);
       if (s) {
@@ -333,7 +341,9 @@ std::function<float()> Assets::Preload(const std::vector<std::string>& paths) {
       }
       state->done.fetch_add(1);
     }
+    finished->store(true);
   });
+  workers_.push_back({std::move(worker), std::move(finished)});
   return [state] {
     return static_cast<float>(state->done.load()) / static_cast<float>(state->total);
   };

@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,12 +19,19 @@ namespace engine {
 namespace {
 Engine* g_engine = nullptr;
 
+// Empty when there is nowhere to put the data: no XDG_DATA_HOME, no HOME, no home in the
+// user database and no current folder (it may have been deleted).
 std::filesystem::path DefaultDataDir() {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
     return std::filesystem::path(x) / "princess";
   if (const char* h = std::getenv("HOME"); h && *h)
     return std::filesystem::path(h) / ".local/share/princess";
-  return std::filesystem::current_path() / "princess-data";
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir)
+    return std::filesystem::path(pw->pw_dir) / ".local/share/princess";
+  std::error_code ec;
+  std::filesystem::path here = std::filesystem::current_path(ec);
+  if (ec) return {};
+  return here / "princess-data";
 }
 
 std::filesystem::path DefaultAssetRoot() {
@@ -215,6 +225,11 @@ Engine::Engine(const EngineOptions& options)
       previous_(g_engine) {
   g_engine = this;
   dataDir_ = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  if (dataDir_.empty()) {
+    Log("There is no folder for the game's data: HOME is not set and the current folder is "
+        "gone. Set HOME or XDG_DATA_HOME, or start with --data-dir DIR.");
+    return;
+  }
   std::error_code ec;
   std::filesystem::create_directories(dataDir_, ec);
   OpenLogFile(dataDir_ / "princess.log");
@@ -246,6 +261,24 @@ Engine::Engine(const EngineOptions& options)
   assets_.SetRoot(options.assetRoot.empty() ? DefaultAssetRoot() : options.assetRoot);
 
   if (options.openPrefs) {
+    // The kill test reads what each commit wrote; write(2) reaches the kernel at once, so
+    // a SIGKILL loses no line of a commit that returned.
+    if (const char* j = std::getenv("PRINCESS_COMMIT_JOURNAL"); j && *j) {
+      const int fd = ::open(j, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+      if (fd >= 0) {
+        auto owned = std::shared_ptr<int>(new int(fd), [](int* p) {
+          ::close(*p);
+          delete p;
+        });
+        prefs_.SetJournal([owned](std::string_view line) {
+          std::string text(line);
+          text += '\n';
+          if (::write(*owned, text.data(), text.size()) < 0) return;
+        });
+      } else {
+        Log(std::string("Commit journal ") + j + " not opened");
+      }
+    }
     prefs_.Open(dataDir_ / "prefs.sqlite");
   }
 
@@ -427,7 +460,7 @@ void Engine::Frame() {
   world_->RunLateUpdates();
   world_->EndFrame();
   Draw();
-  if (prefs_.IsOpen()) prefs_.CommitIfDirty();
+  if (prefs_.IsOpen() || prefs_.ReopenPending()) prefs_.CommitIfDirty();
 
   // Pacing in a window; headless runs go as fast as they can.
   int target = world_->time.targetFrameRate;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <map>
 #include <set>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <variant>
 
@@ -55,7 +57,19 @@ enum class OpenResult {
   kOk,
   kInvalid,      // the file is there but is no store of ours: move it aside
   kUnavailable,  // could not be opened at all (folder, permissions, locks): leave it alone
+  kNewer,        // ours, but written by a newer version of the game: read it, never write it
 };
+
+bool IsLocked(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// A store another process holds locked at start-up is waited for this long, then tried
+// again now and then while the game runs, so neither the saved look nor this session's
+// writes are lost to a moment's lock.
+constexpr auto kOpenWait = std::chrono::milliseconds(3000);
+constexpr auto kReopenEvery = std::chrono::milliseconds(1000);
 
 bool IsCorruption(int rc) {
   const int primary = rc & 0xff;
@@ -108,10 +122,31 @@ bool LooksLikeSqlite(const std::filesystem::path& file) {
   return got == sizeof head && std::memcmp(head, kMagic, sizeof head) == 0;
 }
 
+std::string Hex(std::string_view bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (unsigned char c : bytes) {
+    out += digits[c >> 4];
+    out += digits[c & 15];
+  }
+  return out.empty() ? "-" : out;
+}
+
+std::string JournalLine(const std::string& key, const Value* value) {
+  if (!value) return "del " + Hex(key);
+  std::string text;
+  if (const auto* i = std::get_if<std::int32_t>(value)) text = std::to_string(*i);
+  else if (const auto* f = std::get_if<float>(value)) text = std::to_string(*f);
+  else text = std::get<std::string>(*value);
+  return "set " + Hex(key) + " " + std::to_string(value->index()) + " " + Hex(text);
+}
+
 }  // namespace
 
 struct PreferenceStore::Impl {
   LogSink log;
+  LogSink journal;
   std::filesystem::path path;
   sqlite3* db = nullptr;
   Statement upsert, erase, erase_all, begin, commit, rollback;
@@ -123,6 +158,12 @@ struct PreferenceStore::Impl {
   bool cleared = false;
   // Logs a run of failing commits once, not once per frame.
   bool commit_failing = false;
+  // The store was locked when it was opened: opening is tried again before a commit.
+  bool reopen_pending = false;
+  std::chrono::steady_clock::time_point last_reopen{};
+  // The file was written by a newer version: its values are read, nothing is written back.
+  bool read_only = false;
+  int last_rc = SQLITE_OK;
 
   void Log(std::string_view text) const {
     if (log) {
@@ -190,6 +231,7 @@ struct PreferenceStore::Impl {
 
   OpenResult Fail(int rc, std::string* why) {
     *why = Error();
+    last_rc = rc;
     CloseDb();
     return IsCorruption(rc) ? OpenResult::kInvalid : OpenResult::kUnavailable;
   }
@@ -221,6 +263,18 @@ struct PreferenceStore::Impl {
       // An empty or new file: nothing to lose, make it a store.
       rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
       if (rc != SQLITE_OK) return Fail(rc, why);
+    } else if (app_id == kApplicationId && version > kSchemaVersion) {
+      // A newer game knows this file; an older one must not move or change it. What it can
+      // read of it is used for this session.
+      Statement newer;
+      if (Prepare("SELECT key, kind, value FROM prefs", &newer) == SQLITE_OK) {
+        loaded->clear();
+        while (sqlite3_step(newer.get()) == SQLITE_ROW) LoadRow(newer.get(), loaded);
+      }
+      newer.reset();
+      *why = "written by a newer version of the game (schema " + std::to_string(version) + ")";
+      CloseDb();
+      return OpenResult::kNewer;
     } else if (app_id != kApplicationId || version != kSchemaVersion) {
       return Invalid("not a preference store (application id " + std::to_string(app_id) +
                          ", version " + std::to_string(version) + ")",
@@ -331,6 +385,8 @@ struct PreferenceStore::Impl {
     dirty.clear();
     cleared = false;
     commit_failing = false;
+    reopen_pending = false;
+    read_only = false;
 
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
@@ -344,7 +400,21 @@ struct PreferenceStore::Impl {
     if (ec) target = file;
 
     std::string why;
+    last_rc = SQLITE_OK;
     OpenResult r = TryOpen(target, &values, &why);
+    for (auto start = std::chrono::steady_clock::now();
+         r == OpenResult::kUnavailable && IsLocked(last_rc) &&
+         std::chrono::steady_clock::now() - start < kOpenWait;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      last_rc = SQLITE_OK;
+      r = TryOpen(target, &values, &why);
+    }
+    if (r == OpenResult::kNewer) {
+      read_only = true;
+      Log("prefs: store " + file.string() + " was " + why + "; it is left as it is and this "
+          "session's changes are kept in memory only");
+      return false;
+    }
     if (r == OpenResult::kInvalid) {
       const auto moved = MoveAside(target);
       if (moved.empty()) {
@@ -359,11 +429,47 @@ struct PreferenceStore::Impl {
     }
     if (r != OpenResult::kOk) {
       values.clear();
+      if (IsLocked(last_rc)) {
+        reopen_pending = true;
+        last_reopen = std::chrono::steady_clock::now();
+        Log("prefs: store " + file.string() + " is locked by another program (" + why +
+            "); values are kept in memory and opening is tried again");
+        return false;
+      }
       Log("prefs: cannot open store " + file.string() + " (" + why +
           "); values are kept in memory only");
       return false;
     }
     return true;
+  }
+
+  // Opens a store that was locked at start-up. What it holds is loaded under this session's
+  // writes, which win; deletions of the session stay deleted.
+  void Reopen() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_reopen < kReopenEvery) return;
+    last_reopen = now;
+    std::error_code ec;
+    std::filesystem::path target = std::filesystem::absolute(path, ec);
+    if (ec) target = path;
+    std::map<std::string, Value, std::less<>> stored;
+    std::string why;
+    last_rc = SQLITE_OK;
+    const OpenResult r = TryOpen(target, &stored, &why);
+    if (r != OpenResult::kOk) {
+      if (!IsLocked(last_rc)) {
+        reopen_pending = false;
+        Log("prefs: store " + path.string() + " still cannot be opened (" + why +
+            "); values are kept in memory only");
+      }
+      return;
+    }
+    reopen_pending = false;
+    if (!cleared)
+      for (auto& [key, value] : stored)
+        if (dirty.find(key) == dirty.end()) values.emplace(key, std::move(value));
+    Log("prefs: store " + path.string() + " is open now; " + std::to_string(stored.size()) +
+        " saved values loaded");
   }
 
   bool BindAndRun(const std::string& key, const Value* value) {
@@ -392,12 +498,23 @@ struct PreferenceStore::Impl {
   }
 
   bool Commit() {
+    if (!db && reopen_pending) Reopen();
     if (!cleared && dirty.empty()) return true;
+    if (!db && read_only) return false;  // said once, when it was opened
     if (!db) {
       CommitFailed("store not open");
       return false;
     }
+    if (journal) {
+      journal("begin");
+      if (cleared) journal("clear");
+      for (const std::string& key : dirty) {
+        const auto found = values.find(key);
+        journal(JournalLine(key, found == values.end() ? nullptr : &found->second));
+      }
+    }
     if (!Run(begin.get())) {
+      if (journal) journal("abort");
       CommitFailed(Error());
       return false;
     }
@@ -407,6 +524,7 @@ struct PreferenceStore::Impl {
       ok = BindAndRun(*it, found == values.end() ? nullptr : &found->second);
     }
     if (ok) ok = Run(commit.get());
+    if (journal) journal(ok ? "end" : "abort");
     if (!ok) {
       const std::string error = Error();
       if (!sqlite3_get_autocommit(db)) Run(rollback.get());
@@ -442,6 +560,10 @@ PreferenceStore::PreferenceStore(LogSink log) : impl_(std::make_unique<Impl>()) 
   impl_->log = std::move(log);
 }
 
+void PreferenceStore::SetJournal(LogSink journal) {
+  impl_->journal = std::move(journal);
+}
+
 PreferenceStore::~PreferenceStore() {
   Close();
 }
@@ -470,6 +592,10 @@ void PreferenceStore::Close() {
 
 bool PreferenceStore::IsOpen() const {
   return impl_->db != nullptr;
+}
+
+bool PreferenceStore::ReopenPending() const {
+  return impl_->reopen_pending;
 }
 
 const std::filesystem::path& PreferenceStore::path() const {

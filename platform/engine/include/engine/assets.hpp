@@ -77,6 +77,8 @@ class Assets {
   // Decodes images on a worker thread so that a later LoadSprite only uploads; the
   // returned reader gives the fraction decoded, 0..1.
   std::function<float()> Preload(const std::vector<std::string>& paths);
+  // Decoding threads not yet joined (finished ones are joined at the next Preload).
+  size_t workerCount() const { return workers_.size(); }
 
   void Clear();
   static bool NaturalLess(const std::string& a, const std::string& b);
@@ -107,7 +109,12 @@ class Assets {
   std::set<std::string, std::less<>> logged_;
   std::mutex decodedMutex_;
   std::map<std::string, SDL_Surface*> decoded_;
-  std::vector<std::thread> workers_;
+  // Decoding threads of scene loads; each is joined once it has finished, at the next load.
+  struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> finished;
+  };
+  std::vector<Worker> workers_;
 };
 
 }  // namespace engine

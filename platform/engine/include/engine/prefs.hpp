@@ -36,6 +36,12 @@ class PreferenceStore {
   using LogSink = std::function<void(std::string_view)>;
 
   explicit PreferenceStore(LogSink log = {});
+
+  // For crash tests: each commit is described to `journal` line by line before it starts
+  // ("begin", "clear", "set <key hex> <kind> <value hex>", "del <key hex>") and "end" after
+  // it has returned, or "abort". Kinds: 0 integer, 1 float, 2 text; a float's value is its
+  // decimal text. Empty turns it off.
+  void SetJournal(LogSink journal);
   // Commits pending writes, then closes the file.
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
@@ -48,6 +54,9 @@ class PreferenceStore {
   // Commits and closes the file; values stay readable in memory.
   void Close();
   bool IsOpen() const;
+  // The store was locked by another program when it was opened; CommitIfDirty tries again
+  // (at most once a second) and then loads what it holds under this session's writes.
+  bool ReopenPending() const;
   // The path given to the last Open(); empty before.
   const std::filesystem::path& path() const;
 

@@ -1,0 +1,90 @@
+#include "game/dressup/change_bg.hpp"
+
+#include "engine/log.hpp"
+#include "game/audio/audio_manager.hpp"
+#include "game/dressup/option_row.hpp"
+#include "game/dressup/pressed_option.hpp"
+#include "game/shell/look_record.hpp"
+#include "game/shell/random.hpp"
+
+namespace game {
+
+ChangeBG::ChangeBG() {
+  form_ = RestoreForm::ChangeBG();
+}
+
+std::string ChangeBG::ButtonName(int b) {
+  return "bg_" + std::to_string(b);
+}
+
+void ChangeBG::OnCloned(const engine::CloneMap& map) {
+  DressedPrincess::OnCloned(map);
+  RemapLayers(map);
+  btnTemplate = map.Map(btnTemplate.get());
+  content = map.Map(content.get());
+  heart = map.Map(heart.get());
+  startVFX = map.Map(startVFX.get());
+  for (auto& b : bgBtns) b = map.Map(b.get());
+}
+
+void ChangeBG::Start() {
+  InitLastScene();
+  ChangeHairType();
+  ChangeHairColor();
+  WearStoredOutfit();
+  CreateBtns();
+  // The scene's own background stays until a press; the pose scene shows bg0 meanwhile.
+  look::Store().SetString(look::kBgType, "0");
+  anis.clear();
+  if (skeleton::Skeleton* sk = BodySkeleton())
+    for (const skeleton::Animation& a : sk->data().animations()) anis.push_back(a.name);
+}
+
+void ChangeBG::CreateBtns() {
+  LoadBackgrounds();
+  engine::Ref<ChangeBG> self(this);
+  bgBtns = option::BuildRow(content.get(), btnTemplate.get(),
+                            {.count = kBackgrounds,
+                             .image = option::Numbered("NewImage/BgChoose/bg"),
+                             .name = option::Numbered("bg_"),
+                             .size = option::SizeRule::AtHeight(kButtonHeight),
+                             .layout = option::CellsAfterSpacing(kCell),
+                             .onPress =
+                                 [self] {
+                                   if (self) self->ChangeBgType();
+                                 }},
+                            "ChangeBG");
+}
+
+void ChangeBG::ChangeBgType() {
+  std::optional<press::Pressed> p = press::Current("ChangeBG");
+  if (!p || p->text == _nowBgType) return;
+  SetNowBgType(p->text);
+  if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
+  option::MoveMarker(heart.get(), p->button);
+}
+
+void ChangeBG::SetNowBgType(const std::string& v) {
+  std::optional<int> b = Parse(v);
+  if (!b) {
+    engine::Log("ChangeBG: \"" + v + "\" is not a background; nothing changes");
+    return;
+  }
+  if (!CrossFadeTo(*b)) return;
+  _nowBgType = v;
+  PlayEffect(startVFX.get());
+  look::Store().SetString(look::kBgType, v);
+  if (anis.empty()) return;
+  const std::string& name = anis[static_cast<size_t>(rng::Range(0, static_cast<int>(anis.size())))];
+  engine::Ref<ChangeBG> self(this);
+  PlayOnAll(name, false, [self](skeleton::TrackEntry& e) {
+    if (self) self->SetIdle(e);
+  });
+}
+
+void ChangeBG::SetIdle(skeleton::TrackEntry& trackEntry) {
+  (void)trackEntry;  // every skeleton goes back together, whichever finished first
+  PlayOnAll(kIdle, true);
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "game/dressup/change_dress.hpp"
+
+#include "engine/log.hpp"
+#include "engine/world.hpp"
+#include "game/scenes/scene_names.hpp"
+#include "game/shell/look_record.hpp"
+
+namespace game {
+
+ChangeDress::ChangeDress() {
+  form_ = RestoreForm::ChangeDress();
+}
+
+void ChangeDress::OnCloned(const engine::CloneMap& map) {
+  OutfitChooser::OnCloned(map);
+  for (auto& b : btns) b = map.Map(b.get());
+}
+
+option::LayoutRule ChangeDress::RowRule() {
+  return option::Pitched(277, 166, kDresses);
+}
+
+const char* ChangeDress::NextSceneName() {
+  return look::Store().HasKey(look::kIsFairy) ? scenes::kWings : scenes::kShoes;
+}
+
+void ChangeDress::Start() {
+  StartFromOptionZero(look::kDressId);
+  CreateChangeDressBtns();
+}
+
+void ChangeDress::CreateChangeDressBtns() {
+  option::RowSpec spec =
+      NumberedRow(kDresses, "NewImage/Dress/dress", "dressBtn_", 0, &ChangeDress::ChangeDressType);
+  spec.layout = RowRule();
+  btns = option::BuildRow(content.get(), btnTemplate.get(), spec, "ChangeDress");
+}
+
+void ChangeDress::SetDressId(std::optional<std::string> id) {
+  _dressId = std::move(id);
+  if (!_dressId) return;
+  PutOn(dress.get(), "dress" + *_dressId);
+  look::Store().SetString(look::kDressId, *_dressId);
+}
+
+void ChangeDress::ChangeDressType() {
+  PressOption("ChangeDress", 0, kDresses - 1, [this](const std::string& id) { SetDressId(id); });
+}
+
+void ChangeDress::NextScene() {
+  if (leaving_) return;
+  const char* next = NextSceneName();
+  engine::World& world = gameObject().world();
+  // Straight on, without the door; the next scene still decodes in the background.
+  std::shared_ptr<engine::AsyncOperation> op = world.LoadSceneAsync(next);
+  if (!op) {
+    engine::Log(std::string("ChangeDress: scene \"") + next + "\" can't be loaded; staying");
+    return;
+  }
+  leaving_ = true;
+  op->allowSceneActivation = true;
+  // Nothing else answers a tap while the next scene loads.
+  if (engine::GameObject* es = world.Find("EventSystem")) es->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#include "game/dressup/change_shoes.hpp"
+
+#include "game/shell/look_record.hpp"
+
+namespace game {
+
+ChangeShoes::ChangeShoes() {
+  form_ = RestoreForm::ChangeShoes();
+}
+
+void ChangeShoes::OnCloned(const engine::CloneMap& map) {
+  OutfitChooser::OnCloned(map);
+  for (auto& b : btns) b = map.Map(b.get());
+}
+
+option::LayoutRule ChangeShoes::RowRule() {
+  return option::Pitched(277, 166, kShoes);
+}
+
+void ChangeShoes::Start() {
+  StartFromOptionZero(look::kShoesId);
+  CreateChangeShoesBtns();
+}
+
+void ChangeShoes::CreateChangeShoesBtns() {
+  option::RowSpec spec =
+      NumberedRow(kShoes, "NewImage/Shoes/s", "shoesBtn_", 0, &ChangeShoes::ChangeShoesType);
+  spec.layout = RowRule();
+  btns = option::BuildRow(content.get(), btnTemplate.get(), spec, "ChangeShoes");
+}
+
+void ChangeShoes::SetShoesId(std::optional<std::string> id) {
+  _shoesId = std::move(id);
+  if (!_shoesId) return;
+  PutOn(body ? body.get() : &gameObject(), "s" + *_shoesId);
+  look::Store().SetString(look::kShoesId, *_shoesId);
+  InitLastScene();
+}
+
+void ChangeShoes::ChangeShoesType() {
+  PressOption("ChangeShoes", 0, kShoes - 1, [this](const std::string& id) { SetShoesId(id); });
+}
+
+}  // namespace game

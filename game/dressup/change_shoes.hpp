@@ -1,0 +1,43 @@
+#pragma once
+// The shoes scene: a row of 30 shoe buttons under the restored princess (in the stored
+// dress). The shoes are skins of the body skeleton itself: a change resets the body to its
+// setup pose, which drops the skin tone and the face, so the restore runs again after it.
+#include <optional>
+#include <string>
+
+#include "game/dressup/avatar_restore.hpp"
+
+namespace game {
+
+class ChangeShoes : public engine::Behaviour<ChangeShoes, OutfitChooser> {
+ public:
+  static constexpr int kShoes = 30;
+
+  ChangeShoes();
+
+  option::Buttons btns;
+
+  // Spacing 277 - w0, length (277 - w0 + 166) x 30 + 166.
+  static option::LayoutRule RowRule();
+
+  using AvatarRestore::ChangeHairColor;
+  using AvatarRestore::ChangeHairType;
+  using AvatarRestore::InitLastScene;
+  using AvatarRestore::LoadSkeletonData;
+  using AvatarRestore::SetHairSkins;
+
+  void CreateChangeShoesBtns();
+  const std::optional<std::string>& shoesId() const { return _shoesId; }
+  // Puts shoes `id` on the body, stores them and restores the look over the reset body.
+  void SetShoesId(std::optional<std::string> id);
+  void ChangeShoesType();
+
+ protected:
+  void Start() override;
+  void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  std::optional<std::string> _shoesId;
+};
+
+}  // namespace game

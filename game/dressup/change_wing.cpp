@@ -1,0 +1,46 @@
+#include "game/dressup/change_wing.hpp"
+
+#include "game/shell/look_record.hpp"
+
+namespace game {
+
+ChangeWing::ChangeWing() {
+  form_ = RestoreForm::ChangeWing();
+}
+
+void ChangeWing::OnCloned(const engine::CloneMap& map) {
+  OutfitChooser::OnCloned(map);
+  for (auto& b : btns) b = map.Map(b.get());
+}
+
+option::LayoutRule ChangeWing::RowRule() {
+  return [](const option::RowMetrics&) -> std::optional<option::RowLayout> {
+    return option::RowLayout{0.0f, kRowWidth, kRowHeight};
+  };
+}
+
+void ChangeWing::Start() {
+  // "0" until a wing is picked: the empty wing0 the scene sets up.
+  StartFromOptionZero(look::kWingId);
+  CreateChangeWingBtns();
+}
+
+void ChangeWing::CreateChangeWingBtns() {
+  option::RowSpec spec =
+      NumberedRow(kWings, "NewImage/FairyWing/w_", "wingBtn_", 1, &ChangeWing::ChangeWingType);
+  spec.layout = RowRule();
+  btns = option::BuildRow(content.get(), btnTemplate.get(), spec, "ChangeWing");
+}
+
+void ChangeWing::SetWingId(std::optional<std::string> id) {
+  _wingId = std::move(id);
+  if (!_wingId) return;
+  PutOn(wing.get(), "wing" + *_wingId);
+  look::Store().SetString(look::kWingId, *_wingId);
+}
+
+void ChangeWing::ChangeWingType() {
+  PressOption("ChangeWing", 1, kWings, [this](const std::string& id) { SetWingId(id); });
+}
+
+}  // namespace game

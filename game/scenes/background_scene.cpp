@@ -1,0 +1,41 @@
+// The background scene ("Princess_6"): the fully dressed princess in front of the two
+// background layers, and the row of 31 backgrounds below her.
+#include "game/dressup/change_bg.hpp"
+#include "game/scenes/chooser_scene.hpp"
+#include "game/scenes/photo_set.hpp"
+#include "game/scenes/scene_names.hpp"
+
+namespace game {
+namespace {
+
+chain::ChooserDef<ChangeBG> Background() {
+  return {
+      .scene = scenes::kBackground,
+      .title = "Background",
+      .stage = {.yFeet = 1010, .princess = {.layers = stage::kDressed}},
+      .row = chain::RowDef{.y = 1180,
+                           .templateName = "BgOption",
+                           .preload = {{"NewImage/BgChoose/bg", BgCrossFade::kBackgrounds}}},
+      .nav = {.back = scenes::kBag, .next = [] { return std::string(scenes::kPose); }},
+      .preload = {"FX/star"},
+      .wire =
+          [](ChangeBG& c, const chain::Built& b) {
+            photoset::WireOutfit(c, b.princess);
+            // The two layers cover the frame's own backdrop, which need not be drawn.
+            if (engine::GameObject* own = b.frame.canvas->Find("Background")) own->SetActive(false);
+            photoset::Layers layers =
+                photoset::MakeBackgroundLayers(b.frame.canvas, BgCrossFade::ImagePath(0));
+            c.bg = layers.bg;
+            c.bgTemp = layers.bgTemp;
+            c.startVFX = photoset::MakeStarBurst(b.frame.canvas, 376, 560);
+          },
+  };
+}
+
+}  // namespace
+
+void RegisterBackgroundScene() {
+  chain::RegisterChooser(Background());
+}
+
+}  // namespace game

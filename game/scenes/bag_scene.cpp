@@ -1,0 +1,88 @@
+// The bag and glove scene ("Princess_5"): the princess in full figure with everything chosen
+// so far, two tabs (a bag, a glove) over one row that shows the bags or the gloves.
+#include "engine/engine.hpp"
+#include "game/dressup/change_bag.hpp"
+#include "game/scenes/chooser_scene.hpp"
+#include "game/scenes/scene_kit.hpp"
+#include "game/scenes/scene_names.hpp"
+
+namespace game {
+namespace {
+
+using stage::Layer;
+
+constexpr const char* kTabs = "BagTabs";
+
+// The tab of the row on show stands out.
+void MarkTab(ChangeBag& c) {
+  engine::GameObject* tabs = c.gameObject().world().Find(kTabs);
+  if (!tabs) return;
+  for (size_t i = 0; i < tabs->childCount(); ++i)
+    if (auto* img = tabs->child(i)->GetComponent<engine::Image>()) {
+      bool on = (i == 0) == c.nowBagBtn();
+      if (auto sprite = engine::Engine::Get()->assets().LoadSprite(on ? "UI/tabOn" : "UI/tab"))
+        img->sprite = sprite;
+    }
+}
+
+chain::ButtonDef<ChangeBag> Tab(const char* name, const char* icon, float x, bool bags) {
+  return {.name = name,
+          .sprite = "UI/tab",
+          .x = x,
+          .y = 1005,
+          .w = 180,
+          .h = 84,
+          .press =
+              [bags](ChangeBag& c) {
+                c.ChangeBtnType(bags);
+                MarkTab(c);
+              },
+          .icon = icon,
+          .pinToSide = false,
+          .click = true,
+          .sliced = true};
+}
+
+chain::ChooserDef<ChangeBag> Bag() {
+  return {
+      .scene = scenes::kBag,
+      .title = "Bag & Gloves",
+      .backdrop = {0.99f, 0.95f, 0.9f, 1},
+      .stage = {.yFeet = 950,
+                .scale = 0.95f,
+                .princess = {.layers = stage::kDressed,
+                             .skins = {{Layer::kWing, "wing0"}, {Layer::kDress, "dress0"}}}},
+      .row = chain::RowDef{.y = 1130,
+                           .templateName = "BagOption",
+                           .preload = {{"NewImage/Bag/", ChangeBag::kBags},
+                                       {"NewImage/Glove/", ChangeBag::kGloves}}},
+      .tabs = chain::TabsDef<ChangeBag>{.container = kTabs,
+                                        .tabs = {Tab("BagTab", "NewImage/Bag/0", 276, true),
+                                                 Tab("GloveTab", "NewImage/Glove/0", 476, false)}},
+      .nav = {.back = scenes::kShoes,
+              .next =
+                  [] {
+                    // The background scene comes with a later part of the chain; until then
+                    // the menu.
+                    bool next = engine::SceneRegistry::Get().Has(scenes::kBackground);
+                    return std::string(next ? scenes::kBackground : scenes::kMain);
+                  }},
+      .preload = {"UI/tabOn"},
+      .wire =
+          [](ChangeBag& c, const chain::Built& b) {
+            c.wing = b.princess[Layer::kWing];
+            c.bag = b.princess[Layer::kBag];
+            c.bagBelt = b.princess[Layer::kBagBelt];
+            c.glove = b.princess[Layer::kGlove];
+            MarkTab(c);
+          },
+  };
+}
+
+}  // namespace
+
+void RegisterBagScene() {
+  chain::RegisterChooser(Bag());
+}
+
+}  // namespace game

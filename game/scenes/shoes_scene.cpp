@@ -1,0 +1,37 @@
+// The shoes scene ("Princess_4"): the princess in full figure in her dress and shoes 0 (and
+// a fairy in her wings), the row of 30 shoes below her.
+#include "game/dressup/change_shoes.hpp"
+#include "game/scenes/chooser_scene.hpp"
+#include "game/scenes/scene_names.hpp"
+
+namespace game {
+namespace {
+
+using stage::Layer;
+
+chain::ChooserDef<ChangeShoes> Shoes() {
+  return {
+      .scene = scenes::kShoes,
+      .title = "Shoes",
+      .backdrop = {0.93f, 0.97f, 0.92f, 1},
+      .stage = {.yFeet = 1010,
+                .scale = 1.02f,
+                .princess = {.layers = stage::kPrincess | stage::Layers{Layer::kWing, Layer::kDress},
+                             .skins = {{Layer::kWing, "wing0"},
+                                       {Layer::kBody, "s0"},
+                                       {Layer::kDress, "dress0"}}}},
+      .row = chain::RowDef{.y = 1130,
+                           .templateName = "ShoesOption",
+                           .preload = {{"NewImage/Shoes/s", ChangeShoes::kShoes}}},
+      .nav = {.back = scenes::kDress, .next = [] { return std::string(scenes::kBag); }},
+      .wire = [](ChangeShoes& c, const chain::Built& b) { c.wing = b.princess[Layer::kWing]; },
+  };
+}
+
+}  // namespace
+
+void RegisterShoesScene() {
+  chain::RegisterChooser(Shoes());
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+// The wing scene of the fairy route ("Princess_3_Fairy"): the princess in full figure in her
+// dress and without wings yet, the row of 25 wings below her, spread over its fixed length.
+#include "engine/ui_layout.hpp"
+#include "game/dressup/change_wing.hpp"
+#include "game/scenes/chooser_scene.hpp"
+#include "game/scenes/scene_names.hpp"
+
+namespace game {
+namespace {
+
+using stage::Layer;
+
+chain::ChooserDef<ChangeWing> Wings() {
+  return {
+      .scene = scenes::kWings,
+      .title = "Wings",
+      .backdrop = {0.92f, 0.94f, 1.0f, 1},
+      .stage = {.yFeet = 1010,
+                .scale = 1.02f,
+                .princess = {.layers = stage::kPrincess | stage::Layers{Layer::kWing, Layer::kDress},
+                             .skins = {{Layer::kWing, "wing0"}, {Layer::kDress, "dress0"}}}},
+      .row = chain::RowDef{.y = 1130,
+                           .templateName = "WingOption",
+                           .preload = {{"NewImage/FairyWing/w_", ChangeWing::kWings}}},
+      .nav = {.back = scenes::kDress, .next = [] { return std::string(scenes::kShoes); }},
+      .wire =
+          [](ChangeWing& c, const chain::Built& b) {
+            c.wing = b.princess[Layer::kWing];
+            // The row has no spacing and a fixed length: the cards share it out evenly.
+            if (auto* row = b.row.content->GetComponent<engine::HorizontalLayoutGroup>())
+              row->childForceExpandWidth = true;
+          },
+  };
+}
+
+}  // namespace
+
+void RegisterWingsScene() {
+  chain::RegisterChooser(Wings());
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/ui/set_iphonex.hpp"
+
+#include "game/shell/loading.hpp"
+#include "game/ui/rect_transform_extensions.hpp"
+
+namespace game {
+
+void SetIphonex::OnCloned(const engine::CloneMap& map) {
+  for (auto* r : {&right, &left, &rightUI, &leftUI}) *r = map.Map(r->get());
+  for (auto& b : bg) b = map.Map(b.get());
+}
+
+void SetIphonex::Start() { Apply(LoadingControl::IsIphoneX()); }
+
+void SetIphonex::Apply(bool longScreen) {
+  const float inset = longScreen ? kInset : 0;
+  for (const auto& b : bg) {
+    if (!b) continue;
+    RectTransformExtensions::SetRight(b->transform(), inset);
+    RectTransformExtensions::SetLeft(b->transform(), inset);
+  }
+  if (right) right->SetActive(longScreen);
+  if (left) left->SetActive(longScreen);
+  const float shift = longScreen ? kShift : 0;
+  if (rightUI) rightUI->transform().SetAnchoredPosition({-shift, 0});
+  if (leftUI) leftUI->transform().SetAnchoredPosition({shift, 0});
+}
+
+}  // namespace game

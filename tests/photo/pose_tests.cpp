@@ -1,0 +1,156 @@
+// The pose scene: the stored background, the ten poses on every skeleton of the princess,
+// and the photo control, whose file shows what the screen shows.
+#include <unistd.h>
+
+#include "dressed_fixture.hpp"
+#include "png_pixels.hpp"
+#include "engine/ui_button.hpp"
+#include "game/dressup/bg_cross_fade.hpp"
+#include "game/dressup/change_pose.hpp"
+#include "game/dressup/photo_flash.hpp"
+#include "game/scenes/scene_names.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::ChangePose;
+namespace look = game::look;
+
+class PoseTest : public dressedtest::DressedTest {
+ protected:
+  void SetUp() override {
+    DressedTest::SetUp();
+    // Photos are files: a folder of this process's own.
+    eng.reset();
+    fs::remove_all(dir);
+    dir += "-" + std::to_string(getpid());
+    fs::remove_all(dir);
+    Start();
+  }
+  void EnterPose() {
+    Enter(game::scenes::kPose);
+    pose = world().FindObjectOfType<ChangePose>();
+    ASSERT_NE(pose, nullptr);
+  }
+  engine::GameObject& PoseButton(int n) { return *pose->content->child(static_cast<size_t>(n - 1)); }
+  size_t SkeletonCount() {
+    return pose->gameObject().GetComponentsInChildren<engine::SkeletonPlayer>().size();
+  }
+  ChangePose* pose = nullptr;
+};
+
+TEST_F(PoseTest, ShowsTheStoredBackgroundOrKeepsItsOwn) {
+  const struct {
+    const char* stored;  // null: no key
+    const char* shown;   // null: the scene's own image
+  } cases[] = {{"5", "NewImage/BgChoose/bg5"}, {"0", "NewImage/BgChoose/bg0"},
+               {"30", "NewImage/BgChoose/bg30"}, {nullptr, nullptr}, {"", nullptr},
+               {"31", nullptr}, {"abc", nullptr}, {"-2", nullptr}};
+  engine::SetLogToStderr(false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "(none)");
+    Restart();
+    prefs().DeleteKey(look::kBgType);
+    if (c.stored) prefs().SetString(look::kBgType, c.stored);
+    engine::LogCapture log;
+    EnterPose();
+    // The scene's own image is bg0 too: tell the cases apart by the log and the sprite.
+    ASSERT_TRUE(pose->bg->sprite);
+    const std::string path = c.shown ? c.shown : game::BgCrossFade::ImagePath(0);
+    EXPECT_EQ(pose->bg->sprite->name, path.substr(path.rfind('/') + 1));
+    const bool bad = c.stored && *c.stored && !c.shown;
+    EXPECT_EQ(log.Contains("is not one of 0..30"), bad);
+  }
+}
+
+TEST_F(PoseTest, ThePrincessIsDressedAsStoredAndATenPoseRowIsBuilt) {
+  StoreFullLook();
+  EnterPose();
+  EXPECT_EQ(Skin(pose->dress), "dress7");
+  EXPECT_EQ(Skin(pose->body), "s4");
+  EXPECT_EQ(Skin(pose->wing), "wing5");
+  EXPECT_EQ(Skin(pose->bag), "bagL3");
+  EXPECT_EQ(Skin(pose->bagBelt), "bagL3");
+  EXPECT_EQ(Skin(pose->glove), "glove6");
+  ASSERT_EQ(pose->content->childCount(), 10u);
+  for (int n = 1; n <= 10; ++n) EXPECT_EQ(PoseButton(n).name(), "pose_" + std::to_string(n));
+  EXPECT_EQ(pose->nowPoseType(), "");
+  EXPECT_FALSE(pose->printScreenDialog->activeSelf());
+}
+
+TEST_F(PoseTest, APosePlaysOnEverySkeletonTogetherOnceAndAgainPressIsIgnored) {
+  StoreFullLook();
+  EnterPose();
+  TapObject(PoseButton(3));
+  EXPECT_EQ(pose->nowPoseType(), "3");
+  // Body, face, hand, three hair layers, dress, wings, bag, belt and gloves.
+  ASSERT_EQ(SkeletonCount(), 11u);
+  EXPECT_EQ(Playing(pose->gameObject()), All(11, "pose3_idle"));
+  EXPECT_TRUE(pose->startVFX->isPlaying());
+  EXPECT_EQ(pose->heart->parent(), &PoseButton(3));
+  const auto* entry = pose->body->GetComponent<engine::SkeletonPlayer>()->state()->Current(0);
+
+  TapObject(PoseButton(3));
+  EXPECT_EQ(pose->body->GetComponent<engine::SkeletonPlayer>()->state()->Current(0), entry);
+  // Held on its last frame: nothing takes her back to idle.
+  Frames(240);
+  EXPECT_EQ(Playing(pose->gameObject()), All(11, "pose3_idle"));
+
+  TapObject(PoseButton(1));
+  EXPECT_EQ(Playing(pose->gameObject()), All(11, "pose1_idle"));
+}
+
+// Rows of the two pictures at (x0..x1, y0..y1) that differ by more than `tolerance` in some
+// channel.
+int RowsThatDiffer(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int x0,
+                   int x1, int y0, int y1, int tolerance) {
+  int rows = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
+      if (std::abs(a[i] - b[i]) > tolerance || std::abs(a[i + 1] - b[i + 1]) > tolerance ||
+          std::abs(a[i + 2] - b[i + 2]) > tolerance) {
+        ++rows;
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+TEST_F(PoseTest, ThePhotoControlShowsTheFlashAndKeepsWhatTheScreenShows) {
+  StoreFullLook();
+  prefs().SetString(look::kBgType, "9");
+  EnterPose();
+  TapObject(PoseButton(6));
+  Frames(240);  // the pose held, the stars gone
+  const fs::path screen = dir / "screen.png";
+  eng->QueueScreenshot(screen);
+  Frames(1);
+
+  engine::GameObject* camera = world().Find("PhotoButton");
+  ASSERT_NE(camera, nullptr);
+  TapObject(*camera);
+  EXPECT_TRUE(game::photo::Showing(pose->printScreenDialog.get()));
+  Frames(185);
+  EXPECT_FALSE(game::photo::Showing(pose->printScreenDialog.get()));
+  eng->photos().Wait();
+
+  std::vector<fs::path> photos;
+  for (const auto& e : fs::directory_iterator(eng->photos().folder())) photos.push_back(e.path());
+  ASSERT_EQ(photos.size(), 1u);
+  int pw = 0, ph = 0, sw = 0, sh = 0;
+  std::vector<uint8_t> photo = phototest::ReadPng(photos[0], &pw, &ph).value_or(std::vector<uint8_t>{});
+  std::vector<uint8_t> shot = phototest::ReadPng(screen, &sw, &sh).value_or(std::vector<uint8_t>{});
+  ASSERT_EQ(pw, 752);
+  ASSERT_EQ(ph, 1336);
+  ASSERT_EQ(sw, 752);
+  ASSERT_EQ(sh, 1336);
+  // Between the title bar and the camera button the screen shows only the background and
+  // the princess: there the photo is the screen.
+  EXPECT_EQ(RowsThatDiffer(photo, shot, 752, 0, 752, 170, 940, 8), 0);
+  // Over the row and the buttons it is not: the photo leaves the interface out.
+  EXPECT_GT(RowsThatDiffer(photo, shot, 752, 0, 752, 1100, 1260, 8), 50);
+}
+
+}  // namespace
