@@ -60,23 +60,21 @@ engine::GameObject* MakeWheel(engine::GameObject* canvas, const std::string& spr
 // chooser without them, a scene without a wheel, binds nothing).
 template <class Chooser>
 WheelHandlers BindWheel(engine::Ref<Chooser> c) {
+  // Each handler calls into the chooser only while it is there.
+  auto guarded = [c](void (*op)(Chooser&)) {
+    return std::function<void()>([c, op] {
+      if (c) op(*c.get());
+    });
+  };
   WheelHandlers h;
   if constexpr (requires(Chooser & x) { x.OnPointDown(); })
-    h.down = [c] {
-      if (c) c->OnPointDown();
-    };
+    h.down = guarded([](Chooser& x) { x.OnPointDown(); });
   if constexpr (requires(Chooser & x) { x.OnDrag(); })
-    h.drag = [c] {
-      if (c) c->OnDrag();
-    };
+    h.drag = guarded([](Chooser& x) { x.OnDrag(); });
   if constexpr (requires(Chooser & x) { x.OnPointUp(); })
-    h.up = [c] {
-      if (c) c->OnPointUp();
-    };
+    h.up = guarded([](Chooser& x) { x.OnPointUp(); });
   if constexpr (requires(Chooser & x) { x.RecoverRotate(); })
-    h.afterDrag = [c] {
-      if (c) c->RecoverRotate();
-    };
+    h.afterDrag = guarded([](Chooser& x) { x.RecoverRotate(); });
   return h;
 }
 
