@@ -55,24 +55,26 @@ struct WheelHandlers {
 };
 engine::GameObject* MakeWheel(engine::GameObject* canvas, const std::string& sprite, float x,
                               float yCentre, const WheelHandlers& h);
-// A chooser's OnPointDown, OnDrag and OnPointUp, and its RecoverRotate (when it has one)
-// after every drag step, so the wheel's icons stay upright while it turns.
+// A chooser's OnPointDown, OnDrag and OnPointUp, and its RecoverRotate after every drag
+// step, so the wheel's icons stay upright while it turns: each one the chooser has (a
+// chooser without them, a scene without a wheel, binds nothing).
 template <class Chooser>
 WheelHandlers BindWheel(engine::Ref<Chooser> c) {
+  // Each handler calls into the chooser only while it is there.
+  auto guarded = [c](void (*op)(Chooser&)) {
+    return std::function<void()>([c, op] {
+      if (c) op(*c.get());
+    });
+  };
   WheelHandlers h;
-  h.down = [c] {
-    if (c) c->OnPointDown();
-  };
-  h.drag = [c] {
-    if (c) c->OnDrag();
-  };
-  h.up = [c] {
-    if (c) c->OnPointUp();
-  };
+  if constexpr (requires(Chooser & x) { x.OnPointDown(); })
+    h.down = guarded([](Chooser& x) { x.OnPointDown(); });
+  if constexpr (requires(Chooser & x) { x.OnDrag(); })
+    h.drag = guarded([](Chooser& x) { x.OnDrag(); });
+  if constexpr (requires(Chooser & x) { x.OnPointUp(); })
+    h.up = guarded([](Chooser& x) { x.OnPointUp(); });
   if constexpr (requires(Chooser & x) { x.RecoverRotate(); })
-    h.afterDrag = [c] {
-      if (c) c->RecoverRotate();
-    };
+    h.afterDrag = guarded([](Chooser& x) { x.RecoverRotate(); });
   return h;
 }
 
