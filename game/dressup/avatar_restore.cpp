@@ -174,6 +174,11 @@ void AvatarRestore::RestoreDress() {
       PutOn(dress.get(), "dress" + StoredText(look::kDressId).value_or("0"));
       return;
   }
+  // The hand skeleton's front forearms wear the same dress's sleeves (its skins are named
+  // after the dresses); no setup-pose reset there, which would undo the skin tint.
+  if (skeleton::Skeleton* h = SkeletonOf(hand.get())) {
+    if (h->data().FindSkin("dress" + id)) h->SetSkin("dress" + id);
+  }
 }
 
 bool AvatarRestore::PutOn(engine::GameObject* obj, const std::string& skin) {

@@ -1,7 +1,7 @@
 #pragma once
 // Small synthesiser kit for the music and the effects: a mono or stereo float buffer that can
 // wrap around (for seamless loops), additive bell voices, a plucked string, a soft pad, noise
-// through a resonant filter, and a 16-bit PCM WAV writer.
+// through a resonant filter, a 16-bit PCM WAV writer and an Ogg Vorbis one.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -75,6 +75,13 @@ void Echo(Buffer& b, double delaySec, double feedback, double mix, bool pingPong
 
 // Writes 16-bit PCM to <root>/<resource>.wav (rounded, clamped). Returns false on failure.
 bool WriteWav(const std::filesystem::path& root, const std::string& resource, const Buffer& b);
+// Writes Ogg Vorbis (variable bit rate at `quality`, -0.1..1) to <root>/<resource>.ogg, with a
+// fixed stream serial so two runs give the same bytes. Returns false on failure.
+bool WriteOgg(const std::filesystem::path& root, const std::string& resource, const Buffer& b,
+              double quality);
+// A gentle one-pole low-pass at `hz` over a looping buffer: run twice round the loop so the
+// start continues the end without a step.
+void LowPassLoop(Buffer& b, double hz);
 
 }  // namespace artgen::sound
 
