@@ -294,8 +294,9 @@ void WearPreviewStep(const Context& ctx) {
   {
     Sheet s;
     s.columns = 10;
-    s.scale = 0.75;
-    s.view = {236, 860, 280, 150};
+    s.scale = 0.7;
+    // Wide enough for the foot that pose 6 lifts out to the side.
+    s.view = {196, 860, 380, 150};
     for (int n = 0; n < 30; ++n) {
       Outfit o;
       o.label = "s" + std::to_string(n);

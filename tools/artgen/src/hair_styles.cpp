@@ -231,13 +231,20 @@ Piece Fringe(std::vector<Pt> fringe, bool strands = true) {
   return p;
 }
 
-// Tips and valleys alternate, right to left; tips first.
+// Locks of a fringe, right to left: each tip is the rounded end of a lock (a point either side
+// of it, a little higher), and between two locks a clear parting rises, so the edge reads as
+// locks of hair rather than a torn zig-zag.
 std::vector<Pt> Tips(const std::vector<double>& xs, const std::vector<double>& ys, double valley) {
   std::vector<Pt> pts;
   for (std::size_t i = 0; i < xs.size(); ++i) {
+    const double left = i + 1 < xs.size() ? xs[i] - xs[i + 1] : xs[i - 1] - xs[i];
+    const double right = i > 0 ? xs[i - 1] - xs[i] : left;
+    if (i > 0) pts.push_back({xs[i] + 0.24 * right, ys[i] - 0.3 * valley});
     pts.push_back({xs[i], ys[i]});
-    if (i + 1 < xs.size())
-      pts.push_back({(xs[i] + xs[i + 1]) / 2, std::min(ys[i], ys[i + 1]) - valley});
+    if (i + 1 < xs.size()) {
+      pts.push_back({xs[i] - 0.24 * left, ys[i] - 0.3 * valley});
+      pts.push_back({(xs[i] + xs[i + 1]) / 2, std::min(ys[i], ys[i + 1]) - 1.9 * valley});
+    }
   }
   return pts;
 }
@@ -314,9 +321,11 @@ Piece MakeBangs(Bangs b) {
 
 Piece FrameLock(bool right) {
   const double m = right ? -1 : 1;
-  const Pt top = {kCX + m * 118, 288}, bottom = {kCX + m * 116, 440};
+  // Its top starts high and narrow, well inside the dome, so no flat end shows beside the eye;
+  // the lock swells below the dome's edge and tapers to its tip.
+  const Pt top = {kCX + m * 108, 236}, bottom = {kCX + m * 116, 440};
   Piece p;
-  p.path = Lock(top, bottom, 34, 22, m * 6, 1.5);
+  p.path = Lock(top, bottom, 18, 22, m * 6, 1.5, 0, 16);
   p.strands = LockStrands(top, bottom, 26, 1, m * 6, 1.5);
   p.shadowDx = 5;
   p.shadowDy = 5;
