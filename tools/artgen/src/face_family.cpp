@@ -48,10 +48,10 @@ void FaceJob(const Context& ctx, int n) {
     cairo_new_path(cr);
     CardInside(cr, 0, 0, kButton, kButton);
     cairo_clip(cr);
-    // A short, neutral hairdo so the face reads as a face, not a bald head.
-    // A bob without accessories: it frames the face without hiding its outline.
+    // A neutral hairdo so the face reads as a face, not a bald head: swept back under a braided
+    // crown, without accessories, so the whole outline of the face (the option) shows.
     static const hair::Style kHair = [] {
-      hair::Style st = hair::MakeStyle(17);
+      hair::Style st = hair::MakeStyle(29);
       st.front.extras.clear();
       return st;
     }();

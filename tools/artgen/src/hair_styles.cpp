@@ -83,7 +83,7 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kPonyHigh, kMidBack, Bangs::kSideR, Mid::kNone, 0, Top::kNone, Acc::kBow, 0x7CC3F5,
      true},
     /* 5*/
-    {Back::kCap, kShort, Bangs::kChoppy, Mid::kNone, 0, Top::kNone, Acc::kStars, 0xF7C948, true},
+    {Back::kCloud, kBobY, Bangs::kChoppy, Mid::kNone, 0, Top::kNone, Acc::kStars, 0xF7C948, false},
     /* 6*/
     {Back::kCurly, kLong, Bangs::kWispy, Mid::kRinglets, kWaist, Top::kNone, Acc::kTiara, 0x7CC3F5,
      false},
@@ -103,8 +103,8 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kCap, kShort, Bangs::kBlunt, Mid::kTwinBraids, kLong, Top::kNone, Acc::kRibbons,
      0x7FD8BE, false},
     /*12*/
-    {Back::kStraight, kLong, Bangs::kMiddle, Mid::kStraight, kWaist, Top::kNone, Acc::kCrown,
-     0xF06FA8, false},
+    {Back::kCloud, kWaist, Bangs::kMiddle, Mid::kRinglets, kWaist, Top::kNone, Acc::kCrown, 0xF06FA8,
+     false},
     /*13*/
     {Back::kCap, kShort, Bangs::kBack, Mid::kNone, 0, Top::kTopBun, Acc::kTiara, 0xB58CF0, true},
     /*14*/
@@ -114,13 +114,14 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kStraight, kMidBack, Bangs::kHeart, Mid::kRinglets, kMidBack, Top::kNone, Acc::kBow,
      0xF48FB8, false},
     /*16*/
-    {Back::kPonySide, kMidBack, Bangs::kSideL, Mid::kNone, 0, Top::kNone, Acc::kFlower, 0xF7C948,
-     true},
-    /*17*/
-    {Back::kBob, kBobY, Bangs::kChoppy, Mid::kNone, 0, Top::kNone, Acc::kHeadband, 0xF06FA8, false},
-    /*18*/
-    {Back::kWavy, kWaist, Bangs::kSideR, Mid::kWavy, kMidBack, Top::kNone, Acc::kFlowers, 0xF7C948,
+    {Back::kCap, kShort, Bangs::kCurls, Mid::kBraid, kWaist, Top::kNone, Acc::kFlower, 0xF7C948,
      false},
+    /*17*/
+    {Back::kBob, kShoulder, Bangs::kMiddle, Mid::kWavy, kShoulder, Top::kHalfBun, Acc::kHeadband,
+     0xF06FA8, false},
+    /*18*/
+    {Back::kCap, kShort, Bangs::kSideR, Mid::kTwinBraids, kWaist, Top::kSpaceBuns, Acc::kFlowers,
+     0xF7C948, false},
     /*19*/
     {Back::kTwinShort, kShoulder, Bangs::kWispy, Mid::kNone, 0, Top::kNone, Acc::kStars, 0xF06FA8,
      true},
@@ -134,10 +135,11 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kCurly, kFloor, Bangs::kMiddle, Mid::kRinglets, kLong, Top::kNone, Acc::kPearls,
      0xFFFFFF, false},
     /*23*/
-    {Back::kCap, kShort, Bangs::kSideL, Mid::kTailOver, kWaist, Top::kNone, Acc::kBow, 0xF06FA8,
-     true},
+    {Back::kCurly, kShoulder, Bangs::kSideL, Mid::kTailOver, kWaist, Top::kNone, Acc::kBow, 0xF06FA8,
+     false},
     /*24*/
-    {Back::kCap, kShort, Bangs::kSwoop, Mid::kNone, 0, Top::kNone, Acc::kTiara, 0xF48FB8, false},
+    {Back::kTwinShort, kBobY, Bangs::kSwoop, Mid::kNone, 0, Top::kNone, Acc::kTiara, 0xF48FB8,
+     false},
     /*25*/
     {Back::kCap, kShort, Bangs::kBlunt, Mid::kNone, 0, Top::kSideBuns, Acc::kPearls, 0xFFFFFF,
      true},
@@ -145,13 +147,13 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kCurly, kShoulder, Bangs::kHeart, Mid::kNone, 0, Top::kNone, Acc::kFlower, 0xB58CF0,
      false},
     /*27*/
-    {Back::kWavy, kMidBack, Bangs::kBlunt, Mid::kNone, 0, Top::kNone, Acc::kHeadband, 0xB58CF0,
+    {Back::kBob, kBobY, Bangs::kBlunt, Mid::kNone, 0, Top::kTopBun, Acc::kHeadband, 0xB58CF0,
      true},
     /*28*/
     {Back::kTwinTails, kMidBack, Bangs::kWispy, Mid::kNone, 0, Top::kSpaceBuns, Acc::kRibbons,
      0xF06FA8, false},
     /*29*/
-    {Back::kStraight, kWaist, Bangs::kBack, Mid::kNone, 0, Top::kBraidCrown, Acc::kFlowers,
+    {Back::kCurly, kMidBack, Bangs::kBack, Mid::kNone, 0, Top::kBraidCrown, Acc::kFlowers,
      0xF06FA8, false},
     /*30*/
     {Back::kCap, kShort, Bangs::kCurls, Mid::kNone, 0, Top::kPuffs, Acc::kRibbons, 0x7FD8BE, false},
@@ -159,10 +161,11 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kCurly, kMidBack, Bangs::kChoppy, Mid::kRinglets, kShoulder, Top::kNone, Acc::kTiara,
      0x7FD8BE, false},
     /*32*/
-    {Back::kPonyHigh, kWaist, Bangs::kBlunt, Mid::kNone, 0, Top::kNone, Acc::kCrown, 0xF7C948,
-     true},
+    {Back::kPonyHigh, kFloor, Bangs::kWispy, Mid::kNone, 0, Top::kBraidCrown, Acc::kCrown,
+     0xF7C948, false},
     /*33*/
-    {Back::kWavy, kWaist, Bangs::kSwoop, Mid::kNone, 0, Top::kNone, Acc::kBow, 0xD9463F, false},
+    {Back::kTwinShort, kShoulder, Bangs::kSwoop, Mid::kNone, 0, Top::kPuffs, Acc::kBow, 0xD9463F,
+     false},
     /*34*/
     {Back::kTwinTails, kWaist, Bangs::kHeart, Mid::kNone, 0, Top::kNone, Acc::kStars, 0xF7C948,
      false},

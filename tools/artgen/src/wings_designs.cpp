@@ -307,7 +307,9 @@ void Feather(cairo_t* cr, const WingDesign& d, Rng& rng) {
       }
       cairo_close_path(k);
     };
-    Shape(cr, path, Flat(tones[r], 6, 4));
+    Look featherLook = Flat(tones[r], 6, 4);
+    featherLook.lineWidth = tLine;
+    Shape(cr, path, featherLook);
     // A quill line in each outer feather.
     if (r == 0) {
       for (std::size_t i = 0; i + 1 < scallops.size(); ++i) {
@@ -424,6 +426,7 @@ void Petal(cairo_t* cr, const WingDesign& d, Rng& rng) {
         },
         Shade(fill, 0.18), 2);
     cairo_restore(cr);
+    Line(cr, path, pal::kOutline, tLine);
   }
   // A flower where the petals meet.
   const Pt c = f(16, 0);
@@ -463,6 +466,7 @@ void HeartWings(cairo_t* cr, const WingDesign& d, Rng& rng) {
     SetColour(cr, WithAlpha(d.second, 0.8));
     cairo_fill(cr);
     cairo_restore(cr);
+    Line(cr, path, pal::kOutline, tLine);
   }
   for (int i = 0; i < 6; ++i) {
     const Pt p = f(rng.Uniform(50, 180), rng.Uniform(-160, 130));
@@ -478,8 +482,25 @@ const char* WingLabel(int n) {
 
 void WingRight(cairo_t* cr, int n, double line) {
   tLine = line;
-  const WingDesign& d = kTable[static_cast<std::size_t>(n - 1) % kTable.size()];
+  const std::size_t index = static_cast<std::size_t>(n - 1) % kTable.size();
+  const WingDesign& d = kTable[index];
   Rng rng(std::string("wing ") + d.label);
+  // Wings of one kind differ in their set as well as their colours: the second of a kind is
+  // raised and longer, the third lowered and rounder, the fourth swept up.
+  int sameKind = 0;
+  for (std::size_t i = 0; i < index; ++i) sameKind += kTable[i].kind == d.kind ? 1 : 0;
+  struct Set {
+    double angle, sx, sy;
+  };
+  constexpr Set kSets[4] = {{0, 1, 1}, {-0.16, 1.1, 0.92}, {0.12, 0.9, 1.08}, {-0.3, 1.0, 1.0}};
+  const Set set = kSets[sameKind % 4];
+  const Pt root = rig::BoneCanvas("wingR");
+  cairo_save(cr);
+  cairo_translate(cr, root.x, root.y);
+  cairo_rotate(cr, -set.angle);  // the right wing spreads to the screen's left
+  cairo_scale(cr, set.sx, set.sy);
+  cairo_translate(cr, -root.x, -root.y);
+  tLine = line / std::sqrt(set.sx * set.sy);  // the outline keeps its width
   switch (d.kind) {
     case Kind::kFairy:
       Fairy(cr, d, rng, false);
@@ -506,6 +527,7 @@ void WingRight(cairo_t* cr, int n, double line) {
       HeartWings(cr, d, rng);
       break;
   }
+  cairo_restore(cr);
 }
 
 }  // namespace artgen::wear
