@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 #include "draw.hpp"
 
@@ -502,10 +503,14 @@ Piece Bob() {
 Piece Cloud(Pt c, double rx, double ry, int bumps) {
   Piece p;
   std::vector<Pt> pts;
-  for (int k = 0; k < bumps * 2; ++k) {
-    const double a = k * kPi / bumps - kPi / 2;
-    const double r = (k % 2 == 0) ? 1.0 : 0.9;
-    pts.push_back({c.x + std::cos(a) * rx * r, c.y + std::sin(a) * ry * r});
+  // Round puffs with a soft dip between them (a valley, two shoulders and the top of each
+  // puff), not the points of a star.
+  const double step = 2 * kPi / bumps;
+  for (int k = 0; k < bumps; ++k) {
+    for (auto [f, r] : {std::pair{0.0, 0.89}, {0.22, 0.975}, {0.5, 1.02}, {0.78, 0.975}}) {
+      const double a = (k + f) * step - kPi / 2;
+      pts.push_back({c.x + std::cos(a) * rx * r, c.y + std::sin(a) * ry * r});
+    }
   }
   p.path = [pts](cairo_t* cr) { Blob(cr, pts, 1.0); };
   Rng rng(static_cast<std::uint64_t>(c.x * 131 + c.y * 7 + rx));
@@ -733,8 +738,9 @@ Style MakeStyle(int index) {
     case Back::kCap:
       st.back.pieces.push_back(BackCap());
       break;
-    case Back::kCloud:
-      st.back.pieces.push_back(Cloud({376, 340}, 196, 186, 15));
+    case Back::kCloud:  // a short cloud is a smaller, rounder puff than the shoulder-long one
+      st.back.pieces.push_back(s.length <= kBobY ? Cloud({376, 318}, 170, 146, 11)
+                                                 : Cloud({376, 340}, 196, 186, 15));
       break;
     case Back::kBob:
       st.back.pieces.push_back(Bob());
