@@ -243,10 +243,10 @@ std::vector<Pt> Tips(const std::vector<double>& xs, const std::vector<double>& y
   for (std::size_t i = 0; i < xs.size(); ++i) {
     const double left = i + 1 < xs.size() ? xs[i] - xs[i + 1] : xs[i - 1] - xs[i];
     const double right = i > 0 ? xs[i - 1] - xs[i] : left;
-    if (i > 0) pts.push_back({xs[i] + 0.3 * right, ys[i] - 0.75 * valley});
+    if (i > 0) pts.push_back({xs[i] + 0.3 * right, ys[i] - 0.4 * valley});
     pts.push_back({xs[i], ys[i]});
     if (i + 1 < xs.size()) {
-      pts.push_back({xs[i] - 0.3 * left, ys[i] - 0.75 * valley});
+      pts.push_back({xs[i] - 0.3 * left, ys[i] - 0.4 * valley});
       pts.push_back({(xs[i] + xs[i + 1]) / 2, std::min(ys[i], ys[i + 1]) - 1.4 * valley});
     }
   }
