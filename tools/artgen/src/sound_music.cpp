@@ -139,6 +139,7 @@ void RenderBgm(Buffer& mix) {
 std::vector<Job> MusicJobs() {
   Job job;
   job.name = "Music:AudioClip/bgm";
+  job.early = true;  // the longest single job of the run
   job.run = [](const Context& ctx) {
     Buffer mix(2, static_cast<std::size_t>(kBars * kBar * kRate + 0.5), true);
     RenderBgm(mix);

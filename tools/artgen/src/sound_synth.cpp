@@ -45,8 +45,14 @@ void Buffer::Add(std::size_t i, double v, double pan) {
     data_[i] += static_cast<float>(v);
     return;
   }
-  data_[2 * i] += static_cast<float>(v * std::cos(pan * kPi / 2) * std::numbers::sqrt2);
-  data_[2 * i + 1] += static_cast<float>(v * std::sin(pan * kPi / 2) * std::numbers::sqrt2);
+  // Voices add sample by sample at one position: the gains are worked out once per position.
+  if (pan != lastPan_) {
+    lastPan_ = pan;
+    gainL_ = std::cos(pan * kPi / 2) * std::numbers::sqrt2;
+    gainR_ = std::sin(pan * kPi / 2) * std::numbers::sqrt2;
+  }
+  data_[2 * i] += static_cast<float>(v * gainL_);
+  data_[2 * i + 1] += static_cast<float>(v * gainR_);
 }
 
 double Buffer::Peak() const {
@@ -134,7 +140,7 @@ void AddPad(Buffer& out, double startSec, double hz, double lengthSec, double ga
   const double release = 0.9;
   const double total = lengthSec + release;
   std::vector<Partial> harmonics;
-  for (int h = 1; h <= 6; ++h)
+  for (int h = 1; h <= 4; ++h)
     harmonics.push_back({static_cast<double>(h), 1.0 / std::pow(h, 1.6), 0.0});
   // Two voices a few cents apart, one to each side, for a slow gentle beating.
   for (double side : {-1.0, 1.0}) {

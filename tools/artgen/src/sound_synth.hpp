@@ -44,6 +44,7 @@ class Buffer {
   std::size_t frames_;
   bool wrap_;
   std::vector<float> data_;
+  double lastPan_ = -1, gainL_ = 0, gainR_ = 0;  // stereo gains of the last position used
 };
 
 // Equal-tempered frequency of a MIDI note number (69 = A4 = 440 Hz).
@@ -60,7 +61,7 @@ void AddVoice(Buffer& out, double startSec, double hz, double lengthSec, double 
 // A plucked string (Karplus-Strong): bright start, warm decay. `seed` shapes the pluck.
 void AddPluck(Buffer& out, double startSec, double hz, double lengthSec, double gain, double pan,
               double damping, std::uint64_t seed);
-// A soft pad note: a few detuned harmonics, slow attack and release.
+// A soft pad note: four detuned harmonics (no bright top), slow attack and release.
 void AddPad(Buffer& out, double startSec, double hz, double lengthSec, double gain, double pan);
 
 // Noise through a resonant band-pass whose centre moves from `hz0` to `hz1` (log sweep) and
