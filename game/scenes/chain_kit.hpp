@@ -17,8 +17,13 @@ namespace game::chain {
 // Layout of the chooser scenes: the title bar on top, the princess in the middle, the option
 // row below her and a wheel at the bottom, whose centre sits below the visible part so that
 // a thumb turns its upper half; the pointer stands on its top. While ads are on the host's
-// banner covers the bottom 100 units, so the wheel's top shows well above it.
+// banner covers the bottom 100 units; the wheel then moves up and shrinks a little, so that
+// the sectors at its sides show whole above the banner.
 inline constexpr float kWheelSize = 480;
+// With the banner showing the wheel is drawn at this scale, its centre no lower than this, so
+// the icons of its side sectors end above the banner's top (1236).
+inline constexpr float kBannerWheelScale = 0.875f;
+inline constexpr float kBannerWheelY = 1196;
 inline constexpr float kOptionSize = 150;
 
 struct Frame {
