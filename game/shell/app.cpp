@@ -15,6 +15,8 @@ int Run(const LaunchOptions& o) {
   engine::EngineOptions eo;
   eo.headless = o.headless;
   eo.fixedDt = o.fixedDt;
+  eo.unpaced = o.unpaced;
+  eo.plainDrawing = o.plainDrawing;
   eo.renderer = o.renderer;
   eo.dataDir = o.dataDir;
   eo.width = o.width;
@@ -49,6 +51,9 @@ int Run(const LaunchOptions& o) {
     BuildStartupObjects(eng.world());
   }
   eng.world().LoadSceneNow(first);
+  std::FILE* frameLog = o.frameLog.empty() ? nullptr : std::fopen(o.frameLog.c_str(), "w");
+  if (!o.frameLog.empty() && !frameLog) engine::Log("Frame log " + o.frameLog + " couldn't be opened");
+  if (frameLog) std::fprintf(frameLog, "frame\tscene\twork_ms\tdraw_ms\tdraw_calls\ttriangles\tscreens\n");
 
   for (long frame = 0; !eng.quitRequested(); ++frame) {
     if (o.frames >= 0 && frame >= o.frames) break;
@@ -57,7 +62,13 @@ int Run(const LaunchOptions& o) {
       eng.QueueScreenshot(std::filesystem::path(o.shotsDir) /
                           ("frame-" + std::to_string(frame) + ".png"));
     eng.Frame();
+    if (frameLog) {
+      const auto& c = eng.lastFrame();
+      std::fprintf(frameLog, "%ld\t%s\t%.3f\t%.3f\t%d\t%d\t%.3f\n", frame, c.scene.c_str(),
+                   c.work * 1000, c.draw * 1000, c.drawCalls, c.triangles, c.screens);
+    }
   }
+  if (frameLog) std::fclose(frameLog);
   host::SetActivity(nullptr);
   return 0;
 }

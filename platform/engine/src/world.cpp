@@ -1,6 +1,8 @@
 #include "engine/world.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/log.hpp"
 
@@ -30,6 +32,19 @@ void SceneRegistry::Register(std::string name, SceneSetup setup, std::vector<std
 
 void SceneRegistry::RegisterTemplate(std::string path, TemplateSetup setup) {
   templates_[std::move(path)] = std::move(setup);
+}
+
+std::vector<std::string> SceneRegistry::AssetsOf(std::string_view name) const {
+  auto it = scenes_.find(name);
+  return it == scenes_.end() ? std::vector<std::string>{} : it->second.assets;
+}
+
+void SceneRegistry::AddAssets(std::string_view name, const std::vector<std::string>& paths) {
+  auto it = scenes_.find(name);
+  if (it == scenes_.end()) return;
+  auto& list = it->second.assets;
+  for (const auto& p : paths)
+    if (std::find(list.begin(), list.end(), p) == list.end()) list.push_back(p);
 }
 
 bool SceneRegistry::Has(std::string_view name) const {
@@ -499,6 +514,15 @@ void World::PumpAsync() {
   while (!pendingAsync_.empty()) {
     auto& op = pendingAsync_.front();
     float loaded = op->preload_ ? std::clamp(op->preload_(), 0.0f, 1.0f) : 1.0f;
+    if (time.fixedStep) {
+      // Fixed steps repeat exactly: the scene comes on the frame after it was asked for,
+      // however fast this machine decodes, so the frame waits for the decoding to end.
+      while (loaded < 1.0f && time.frameCount > op->startFrame_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        loaded = std::clamp(op->preload_(), 0.0f, 1.0f);
+      }
+      if (time.frameCount <= op->startFrame_) loaded = 0.5f;
+    }
     // The load always takes at least one frame, like a real background job.
     if (time.frameCount <= op->startFrame_) loaded = std::min(loaded, 0.5f);
     op->progress_ = 0.9f * loaded;
@@ -533,8 +557,11 @@ void World::ActivateScene(const std::string& name) {
   std::erase_if(routines_, [](auto& r) { return r->ownerToken.expired() || *r->stop; });
   activeScene_ = name;
   auto setup = it->second.setup;
-  BuildScope scope(*this);
-  setup(*this);
+  {
+    BuildScope scope(*this);
+    setup(*this);
+  }
+  if (sceneBuilt_) sceneBuilt_(name);
 }
 
 }  // namespace engine
