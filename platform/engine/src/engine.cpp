@@ -372,7 +372,7 @@ SDL_Texture* Engine::whiteTexture() {
     const Uint32 px = 0xFFFFFFFFu;
     if (white_) {
       SDL_UpdateTexture(white_, nullptr, &px, 4);
-      Texture::MarkOpaque(white_, true);
+      Texture::MarkWhite(white_);
     }
   }
   return white_;
@@ -523,7 +523,11 @@ void Engine::Draw() {
   const bool bars = options_.plainDrawing || viewport_.x > 0 || viewport_.y > 0 ||
                     viewport_.w < outW_ || viewport_.h < outH_;
   const bool hidden = !options_.plainDrawing && drawList_.Covers(viewport_);
-  if (bars || hidden) SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  // A plain colour over the whole target is the clear itself, which costs next to nothing.
+  std::optional<SDL_Color> backdrop;
+  if (hidden && !bars) backdrop = drawList_.TakeBackdrop(viewport_);
+  if (backdrop) SDL_SetRenderDrawColor(renderer_, backdrop->r, backdrop->g, backdrop->b, 255);
+  else if (bars || hidden) SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   else SDL_SetRenderDrawColor(renderer_, u8(clearColor.r), u8(clearColor.g), u8(clearColor.b), 255);
   SDL_RenderClear(renderer_);
   if (bars && !hidden) {

@@ -16,16 +16,26 @@ Texture::~Texture() {
 }
 
 namespace {
-// The user data of an opaque texture points here.
-char g_opaqueMark;
+// The user data of an opaque texture points at one of these.
+char g_opaqueMark, g_whiteMark;
 }  // namespace
 
 void Texture::MarkOpaque(SDL_Texture* tex, bool opaque) {
   if (tex) SDL_SetTextureUserData(tex, opaque ? &g_opaqueMark : nullptr);
 }
 
+void Texture::MarkWhite(SDL_Texture* tex) {
+  if (tex) SDL_SetTextureUserData(tex, &g_whiteMark);
+}
+
 bool Texture::IsOpaque(SDL_Texture* tex) {
-  return tex && SDL_GetTextureUserData(tex) == &g_opaqueMark;
+  if (!tex) return false;
+  void* mark = SDL_GetTextureUserData(tex);
+  return mark == &g_opaqueMark || mark == &g_whiteMark;
+}
+
+bool Texture::IsWhite(SDL_Texture* tex) {
+  return tex && SDL_GetTextureUserData(tex) == &g_whiteMark;
 }
 
 bool Texture::SurfaceOpaque(SDL_Surface* s) {
@@ -89,6 +99,7 @@ void DrawList::Reset(const ViewTransform& view) {
   batches_.clear();
   clipStack_.clear();
   occluders_.clear();
+  skipBelow_ = 0;
 }
 
 DrawList::Batch& DrawList::BatchFor(SDL_Texture* tex, BlendMode blend, bool opaque) {
@@ -133,7 +144,8 @@ void DrawList::Quad(SDL_Texture* tex, const Vec2 corners[4], float u0, float v0,
         const float cy1 = std::min(r.y + r.h, static_cast<float>(b.clip->y + b.clip->h));
         r = {cx0, cy0, std::max(0.0f, cx1 - cx0), std::max(0.0f, cy1 - cy0)};
       }
-      if (r.w >= 1 && r.h >= 1) occluders_.push_back({r, static_cast<int>(indices_.size())});
+      if (r.w >= 1 && r.h >= 1)
+        occluders_.push_back({r, static_cast<int>(indices_.size()), Texture::IsWhite(tex), c});
     }
   }
   for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
@@ -222,6 +234,18 @@ bool DrawList::Covers(const SDL_Rect& r) const {
                      [&](const Occluder& o) { return Inside(o.rect, x0, y0, x1, y1); });
 }
 
+std::optional<SDL_Color> DrawList::TakeBackdrop(const SDL_Rect& r) {
+  const auto x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+  const auto x1 = x0 + static_cast<float>(r.w), y1 = y0 + static_cast<float>(r.h);
+  for (auto it = occluders_.rbegin(); it != occluders_.rend(); ++it) {
+    if (!Inside(it->rect, x0, y0, x1, y1)) continue;
+    if (!it->solid) return std::nullopt;
+    skipBelow_ = it->before + 6;
+    return it->color;
+  }
+  return std::nullopt;
+}
+
 void DrawList::Submit(SDL_Renderer* renderer) const {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer, &outW, &outH);
@@ -244,7 +268,7 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
     kept.clear();
     const float x0 = static_cast<float>(bounds.x), y0 = static_cast<float>(bounds.y);
     const float x1 = x0 + static_cast<float>(bounds.w), y1 = y0 + static_cast<float>(bounds.h);
-    for (int i = b.firstIndex, end = b.firstIndex + b.indexCount; i + 2 < end; i += 3) {
+    for (int i = std::max(b.firstIndex, skipBelow_), end = b.firstIndex + b.indexCount; i + 2 < end; i += 3) {
       const SDL_FPoint& p = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i)])].position;
       const SDL_FPoint& q = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i + 1)])].position;
       const SDL_FPoint& r = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i + 2)])].position;

@@ -32,6 +32,9 @@ class Texture {
   void SetOpaque(bool opaque) { MarkOpaque(tex_, opaque); }
   static void MarkOpaque(SDL_Texture* tex, bool opaque);
   static bool IsOpaque(SDL_Texture* tex);
+  // Marks a plain white texture: quads over it are just their colour.
+  static void MarkWhite(SDL_Texture* tex);
+  static bool IsWhite(SDL_Texture* tex);
   // Whether every pixel of an RGBA32 surface has full alpha.
   static bool SurfaceOpaque(SDL_Surface* surface);
 
@@ -92,6 +95,9 @@ class DrawList {
   size_t batchCount() const { return batches_.size(); }
   // Whether an opaque picture drawn later hides the whole pixel rectangle `r`.
   bool Covers(const SDL_Rect& r) const;
+  // When the last thing hiding all of `r` is a plain colour, Submit leaves it out (with
+  // everything under it) and its colour is returned for clearing the target instead.
+  std::optional<SDL_Color> TakeBackdrop(const SDL_Rect& r);
   // Draws everything onto the renderer's current target.
   void Submit(SDL_Renderer* renderer) const;
 
@@ -130,7 +136,10 @@ class DrawList {
   struct Occluder {
     SDL_FRect rect;
     int before;
+    bool solid;  // one colour over the white texture
+    SDL_Color color;
   };
+  int skipBelow_ = 0;  // indices before this are not drawn (a backdrop given to the clear)
   std::vector<Occluder> occluders_;
   mutable Stats stats_;
   std::vector<SentBatch>* record_ = nullptr;
