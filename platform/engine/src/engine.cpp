@@ -259,7 +259,21 @@ Engine::Engine(const EngineOptions& options)
   systems_ = std::make_unique<EngineSystems>(*this);
   world_->time.fixedStep = options.fixedDt;
   if (options.fixedDt) SeedFreshParticleSeeds(0x5eed0f1c1a1f1e5ULL);
-  world_->SetPreloader([this](const std::vector<std::string>& paths) { return assets_.Preload(paths); });
+  world_->SetPreloader([this](const std::vector<std::string>& paths) -> std::function<float()> {
+    std::function<float()> read = assets_.Preload(paths);
+    if (!world_->time.fixedStep) return read;
+    // Fixed steps repeat exactly: from the frame after the request the decoding is waited
+    // for, so the scene comes on a frame that doesn't depend on this machine's speed.
+    const long asked = world_->time.frameCount;
+    return [this, read, asked] {
+      float done = read();
+      while (done < 1.0f && world_ && world_->time.frameCount > asked) {
+        SDL_Delay(1);
+        done = read();
+      }
+      return world_ && world_->time.frameCount > asked ? done : 0.5f;
+    };
+  });
   world_->SetSceneBuilt([this](const std::string& scene) {
     // What the scene decoded itself last time is decoded in the background next time.
     LearnMainThreadDecodes();

@@ -1,8 +1,6 @@
 #include "engine/world.hpp"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "engine/log.hpp"
 
@@ -514,15 +512,6 @@ void World::PumpAsync() {
   while (!pendingAsync_.empty()) {
     auto& op = pendingAsync_.front();
     float loaded = op->preload_ ? std::clamp(op->preload_(), 0.0f, 1.0f) : 1.0f;
-    if (time.fixedStep) {
-      // Fixed steps repeat exactly: the scene comes on the frame after it was asked for,
-      // however fast this machine decodes, so the frame waits for the decoding to end.
-      while (loaded < 1.0f && time.frameCount > op->startFrame_) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        loaded = std::clamp(op->preload_(), 0.0f, 1.0f);
-      }
-      if (time.frameCount <= op->startFrame_) loaded = 0.5f;
-    }
     // The load always takes at least one frame, like a real background job.
     if (time.frameCount <= op->startFrame_) loaded = std::min(loaded, 0.5f);
     op->progress_ = 0.9f * loaded;
