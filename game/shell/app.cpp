@@ -1,6 +1,7 @@
 #include "game/shell/app.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "engine/engine.hpp"
@@ -53,7 +54,7 @@ int Run(const LaunchOptions& o) {
   eng.world().LoadSceneNow(first);
   std::FILE* frameLog = o.frameLog.empty() ? nullptr : std::fopen(o.frameLog.c_str(), "w");
   if (!o.frameLog.empty() && !frameLog) engine::Log("Frame log " + o.frameLog + " couldn't be opened");
-  if (frameLog) std::fprintf(frameLog, "frame\tscene\twork_ms\tdraw_ms\tdraw_calls\ttriangles\tscreens\n");
+  if (frameLog) std::fprintf(frameLog, "frame\tscene\twork_ms\tdraw_ms\tdraw_calls\ttriangles\tscreens\tepoch_ms\n");
 
   for (long frame = 0; !eng.quitRequested(); ++frame) {
     if (o.frames >= 0 && frame >= o.frames) break;
@@ -64,8 +65,12 @@ int Run(const LaunchOptions& o) {
     eng.Frame();
     if (frameLog) {
       const auto& c = eng.lastFrame();
-      std::fprintf(frameLog, "%ld\t%s\t%.3f\t%.3f\t%d\t%d\t%.3f\n", frame, c.scene.c_str(),
-                   c.work * 1000, c.draw * 1000, c.drawCalls, c.triangles, c.screens);
+      std::fprintf(frameLog, "%ld\t%s\t%.3f\t%.3f\t%d\t%d\t%.3f\t%llu\n", frame,
+                   c.scene.c_str(), c.work * 1000, c.draw * 1000, c.drawCalls, c.triangles,
+                   c.screens, static_cast<unsigned long long>(
+                       std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count()));
     }
   }
   if (frameLog) std::fclose(frameLog);
