@@ -519,7 +519,12 @@ void Engine::Frame() {
 
 void Engine::LearnMainThreadDecodes() {
   std::vector<std::string> decoded = assets_.TakeMainThreadDecodes();
-  if (!builtScene_.empty() && !decoded.empty()) SceneRegistry::Get().AddAssets(builtScene_, decoded);
+  if (builtScene_.empty() || decoded.empty()) return;
+  if (decodeLogged_.insert(builtScene_).second)
+    Log("Scene '" + builtScene_ + "' decoded " + std::to_string(decoded.size()) +
+        " images while playing (first \"" + decoded.front() +
+        "\"); they are decoded in the background from its next load on");
+  SceneRegistry::Get().AddAssets(builtScene_, decoded);
 }
 
 void Engine::Draw() {

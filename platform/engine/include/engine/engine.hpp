@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,7 @@ class Engine {
   bool quit_ = false;
   bool vsync_ = false;
   std::string builtScene_;
+  std::set<std::string> decodeLogged_;  // scenes whose own decoding was logged
   FrameCost lastFrame_;
   Uint64 drawTicks_ = 0;  // the scene whose images are being loaded now  // presenting waits for the display, so no pacing of our own
   // Headless, presenting draws nothing: this makes the frame's commands run (GL renderers).
