@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/tweens.hpp"
+#include "game/ads/ad_config.hpp"
 
 namespace game {
 namespace {
@@ -21,6 +22,7 @@ void AdManager::Awake() {
     return;
   }
   g_instance = this;
+  gameObject().AddComponent<AdControl>();
   gameObject().world().time.targetFrameRate = 60;
   if (engine::GameObject* logo = gameObject().world().Find("logo")) {
     engine::NewSequence(*logo)

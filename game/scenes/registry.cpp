@@ -7,12 +7,16 @@ void RegisterShellScenes();
 void RegisterDemoScenes();
 void RegisterPrincessChainScenes();
 void RegisterShowcaseScene();
+void RegisterAdNetworkScene();
+void RegisterJewelScenes();
 
 void RegisterScenes() {
   RegisterShellScenes();
   RegisterDemoScenes();
   RegisterPrincessChainScenes();
   RegisterShowcaseScene();
+  RegisterAdNetworkScene();
+  RegisterJewelScenes();
 }
 
 const char* FirstSceneName() { return scenes::kLoading; }

@@ -7,10 +7,26 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/script.hpp"
+#include "game/shell/monkey.hpp"
 #include "game/shell/random.hpp"
+#include "adnetwork/ad_network.hpp"
+#include "game/ads/ad_config.hpp"
 #include "host/desktop_host.hpp"
 
 namespace game {
+
+namespace {
+void ConfigureAdControl(const LaunchOptions& o) {
+  AdControlSettings ac = CurrentAdControlSettings();
+  if (!o.fetchAdConfig.empty()) {
+    ac.defaultUrl = o.fetchAdConfig;
+    ac.fetchOnStart = true;
+  }
+  ac.allowLoopbackHttp = o.adConfigLoopbackHttp;
+  ac.debugLog = o.adConfigDebug;
+  SetAdControlSettings(ac);
+}
+}  // namespace
 
 int Run(const LaunchOptions& o) {
   engine::EngineOptions eo;
@@ -38,6 +54,12 @@ int Run(const LaunchOptions& o) {
   hs.videoSeconds = o.videoSeconds;
   host::DesktopHost desktop(eng, hs);
   host::SetActivity(&desktop);
+  adnetwork::Settings ns;
+  ns.failLoads = o.adNetworkFail;
+  ns.neverFinish = o.adNetworkNeverFinish;
+  adnetwork::Network network(eng, ns);
+  adnetwork::SetCurrent(&network);
+  ConfigureAdControl(o);
   RegisterScenes();
   engine::InputScript script;
   if (!o.script.empty() && !engine::InputScript::Load(o.script, script)) return 1;
@@ -56,8 +78,14 @@ int Run(const LaunchOptions& o) {
   if (!o.frameLog.empty() && !frameLog) engine::Log("Frame log " + o.frameLog + " couldn't be opened");
   if (frameLog) std::fprintf(frameLog, "frame\tscene\twork_ms\tdraw_ms\tdraw_calls\ttriangles\tscreens\tepoch_ms\n");
 
+  std::unique_ptr<Monkey> monkey;
+  if (o.monkeyEvents > 0)
+    monkey = std::make_unique<Monkey>(
+        o.seed >= 0 ? static_cast<std::uint32_t>(o.seed) : rng::kFixedSeed, o.monkeyEvents);
+
   for (long frame = 0; !eng.quitRequested(); ++frame) {
     if (o.frames >= 0 && frame >= o.frames) break;
+    if (monkey && !monkey->Feed(eng)) break;
     script.Feed(eng, frame);
     if (std::find(o.shotAt.begin(), o.shotAt.end(), frame) != o.shotAt.end())
       eng.QueueScreenshot(std::filesystem::path(o.shotsDir) /
@@ -72,8 +100,10 @@ int Run(const LaunchOptions& o) {
                            std::chrono::system_clock::now().time_since_epoch())
                            .count()));
     }
+    if (monkey) monkey->FrameDone(eng);
   }
   if (frameLog) std::fclose(frameLog);
+  if (monkey) std::printf("%s\n", monkey->Summary().c_str());
   host::SetActivity(nullptr);
   return 0;
 }

@@ -21,6 +21,8 @@ const char* LaunchUsage() {
          "  --frame-log FILE        write each frame's game work, drawing and draw calls to FILE\n"
          "  --plain-drawing         blend every picture and leave out none (to compare the look)\n"
          "  --seed N                seed of the game's random choices (0 to 4294967295)\n"
+         "  --monkey N              send N random pointer and key events (seeded by --seed),\n"
+         "                          then quit; stops if the main thread stalls\n"
          "  --scene NAME            start in that scene instead of the loading scene\n"
          "  --script FILE           play pointer and key events from FILE (docs/script-format.md)\n"
          "  --shots DIR             where screenshots go (DIR/frame-N.png)\n"
@@ -31,6 +33,11 @@ const char* LaunchUsage() {
          "  --video-seconds S       desktop host: length of the simulated video\n"
          "  --renderer gles2|opengl|software\n"
          "  --size WxH              window or headless size in pixels (default 752x1336)\n"
+         "  --fetch-ad-config URL   fetch the remote ad configuration from URL (https)\n"
+         "  --ad-config-loopback-http  let that fetch use plain http to 127.0.0.1 or localhost\n"
+         "  --ad-config-debug       log the ad ids and the second ad configuration document\n"
+         "  --ad-network ok|fail|never-finish\n"
+         "                          in-game ad network: loads work, fail, or ads never end\n"
          "  --help                  this text\n"
          "The environment variable PRINCESS_HOST may hold host settings too, e.g.\n"
          "  PRINCESS_HOST='ads=off video=none video-seconds=3'\n";
@@ -74,6 +81,11 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     } else if (a == "--seed") {
       if (!value(v) || !ToLong(v, o.seed) || o.seed < 0 || o.seed > 4294967295L) {
         err = "--seed needs a number from 0 to 4294967295";
+        return false;
+      }
+    } else if (a == "--monkey") {
+      if (!value(v) || !ToLong(v, o.monkeyEvents) || o.monkeyEvents < 1) {
+        err = "--monkey needs a count of 1 or more events";
         return false;
       }
     } else if (a == "--scene") {
@@ -135,6 +147,19 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       }
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
+    } else if (a == "--fetch-ad-config") {
+      if (!value(o.fetchAdConfig)) return false;
+    } else if (a == "--ad-config-loopback-http") {
+      o.adConfigLoopbackHttp = true;
+    } else if (a == "--ad-config-debug") {
+      o.adConfigDebug = true;
+    } else if (a == "--ad-network") {
+      if (!value(v) || (v != "ok" && v != "fail" && v != "never-finish")) {
+        err = "--ad-network is ok, fail or never-finish";
+        return false;
+      }
+      o.adNetworkFail = v == "fail";
+      o.adNetworkNeverFinish = v == "never-finish";
     } else {
       err = "unknown option " + a;
       return false;

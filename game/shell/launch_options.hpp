@@ -10,9 +10,10 @@ struct LaunchOptions {
   bool headless = false;
   long frames = -1;  // quit after this many frames; -1 runs until closed
   bool fixedDt = false;
-  bool unpaced = false;
+  bool unpaced = false;       // a window draws as fast as it can (for measuring)
   bool plainDrawing = false;  // blend everything and hide nothing (to compare the look)
-  std::string frameLog;     // one line per frame: what it cost and drew    // a window draws as fast as it can (for measuring)
+  std::string frameLog;       // one line per frame: what it cost and drew
+  long monkeyEvents = 0;   // > 0: random input of this many events, then quit (--monkey)
   long seed = -1;          // random seed; -1: the clock, or a fixed one with --fixed-dt
   std::string scene;       // start here instead of the first scene
   std::string script;      // input script file
@@ -24,6 +25,11 @@ struct LaunchOptions {
   bool videoReady = true;  // desktop host: a rewarded video is ready
   float videoSeconds = 5;  // desktop host: length of the simulated video
   int width = 752, height = 1336;
+  std::string fetchAdConfig;      // fetch the remote ad configuration from this address
+  bool adConfigLoopbackHttp = false;  // ... and allow plain http to a loopback address
+  bool adConfigDebug = false;     // log the ad ids and the unscrambled second document
+  bool adNetworkFail = false;     // in-game ad network: every load fails
+  bool adNetworkNeverFinish = false;  // in-game ad network: a shown ad never reports its end
 };
 
 // Fills `out` from argv; false with a message in `error` for a bad command line.

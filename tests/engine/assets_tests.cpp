@@ -193,3 +193,28 @@ TEST_F(AssetFolderTest, SceneLoadsDoNotKeepAThreadEach) {
     EXPECT_LE(fresh.workerCount(), 1u);
   }
 }
+
+TEST(SpriteMetadataTest, MalformedEntriesAreSkippedAndTheRestApplied) {
+  struct Case {
+    const char* json;
+    bool object;
+    float border0, pivotX;
+  };
+  const Case cases[] = {
+      {R"({"border": [4, 5, 6, 7], "pivot": [0.25, 0.75]})", true, 4, 0.25f},
+      {R"({"border": [-3, 5, 6, 7]})", true, 0, 0.5f},             // negative: clamped to 0
+      {R"({"border": [4, 5, 6]})", true, 0, 0.5f},                 // wrong length
+      {R"({"border": ["4", 5, 6, 7], "pivot": [1]})", true, 0, 0.5f},
+      {R"({"border": [1e300, 5, 6, 7], "pivot": [1e300, 0]})", true, 0, 0.5f},
+      {R"({"pivot": [0.1, "x"]})", true, 0, 0.5f},
+      {R"([1, 2])", false, 0, 0.5f},
+      {"", false, 0, 0.5f},
+      {"{\"border\": [1, 2", false, 0, 0.5f},
+  };
+  for (const Case& c : cases) {
+    Sprite s;
+    EXPECT_EQ(Assets::ReadSpriteMetadata(c.json, s), c.object) << c.json;
+    EXPECT_FLOAT_EQ(s.border[0], c.border0) << c.json;
+    EXPECT_FLOAT_EQ(s.pivot.x, c.pivotX) << c.json;
+  }
+}

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <optional>
 
 namespace web_test {
 namespace {
@@ -64,6 +65,17 @@ TestServer::~TestServer() {
   std::lock_guard lock(mutex_);
   for (auto& t : connections_) t.join();
   if (listen_fd_ >= 0) close(listen_fd_);
+}
+
+void TestServer::Route(std::string path, Reply reply) {
+  std::lock_guard lock(routes_mutex_);
+  routes_[std::move(path)] = std::move(reply);
+}
+
+int TestServer::Hits(const std::string& path) const {
+  std::lock_guard lock(routes_mutex_);
+  auto it = hits_.find(path);
+  return it == hits_.end() ? 0 : it->second;
 }
 
 std::string TestServer::Url(std::string_view path) const {
@@ -126,8 +138,29 @@ void TestServer::Serve(int fd) {
   const auto second = head.find(' ', first + 1);
   if (first == std::string::npos || second == std::string::npos) return;
   const std::string path = head.substr(first + 1, second - first - 1);
+  const std::string port = std::to_string(port_);
 
-  if (path == "/hello") {
+  std::optional<Reply> routed;
+  {
+    std::lock_guard lock(routes_mutex_);
+    ++hits_[path];
+    if (auto it = routes_.find(path); it != routes_.end()) routed = it->second;
+  }
+  if (routed) {
+    if (routed->delayMs > 0) {
+      const auto until = Clock::now() + std::chrono::milliseconds(routed->delayMs);
+      char scratch[256];
+      while (!stop_ && Clock::now() < until) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 10) <= 0) continue;
+        if (recv(fd, scratch, sizeof scratch, 0) <= 0) return;  // the client gave up
+      }
+    }
+    std::string headers = routed->headers;
+    for (auto at = headers.find("{port}"); at != std::string::npos; at = headers.find("{port}"))
+      headers.replace(at, 6, port);
+    SendAll(fd, Response(routed->status, routed->body, headers));
+  } else if (path == "/hello") {
     SendAll(fd, Response("200 OK", "hello, 世界"));
   } else if (path == "/created") {
     SendAll(fd, Response("201 Created", "made"));
@@ -163,6 +196,10 @@ void TestServer::Serve(int fd) {
     }
   } else if (path == "/to-hello") {
     SendAll(fd, Response("302 Found", "", "Location: /hello\r\n"));
+  } else if (path == "/to-localhost") {
+    SendAll(fd, Response("302 Found", "", "Location: http://localhost:" + port + "/hello\r\n"));
+  } else if (path == "/to-https") {
+    SendAll(fd, Response("302 Found", "", "Location: https://127.0.0.1:" + port + "/hello\r\n"));
   } else if (path == "/to-file") {
     SendAll(fd, Response("302 Found", "", "Location: file:///etc/passwd\r\n"));
   } else {

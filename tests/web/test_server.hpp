@@ -12,9 +12,13 @@
 //   /stall-body         headers and 10 of 100 bytes, then nothing until the client hangs up
 //   /to-hello           302 to /hello
 //   /to-file            302 to file:///etc/passwd
+//   /to-localhost       302 to http://localhost:<port>/hello (same server, another host name)
+//   /to-https           302 to https://127.0.0.1:<port>/hello (same server, another scheme)
+// and any path added with Route(), which is looked up first.
 // Stalls end after at most 10 s, so a test that fails cannot hang the suite.
 #include <atomic>
 #include <cstddef>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -27,8 +31,20 @@ class TestServer {
  public:
   static constexpr std::size_t kStreamedTotal = std::size_t{64} << 20;
 
+  // A fixed answer for one path. "{port}" in `headers` becomes the server's port.
+  struct Reply {
+    std::string status = "200 OK";
+    std::string body;
+    std::string headers;  // extra header lines, each ending in "\r\n"
+    int delayMs = 0;      // waits this long (or until the client hangs up) before answering
+  };
+
   TestServer();
   ~TestServer();
+  // Serves `reply` for `path` from now on; may be called while the server runs.
+  void Route(std::string path, Reply reply);
+  // How many requests for `path` arrived so far.
+  int Hits(const std::string& path) const;
   TestServer(const TestServer&) = delete;
   TestServer& operator=(const TestServer&) = delete;
 
@@ -55,6 +71,9 @@ class TestServer {
   std::thread acceptor_;
   std::mutex mutex_;
   std::vector<std::thread> connections_;
+  mutable std::mutex routes_mutex_;
+  std::map<std::string, Reply> routes_;
+  std::map<std::string, int> hits_;
 };
 
 // A loopback port where nothing listens: bound but never listening, so it stays ours and every

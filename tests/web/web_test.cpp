@@ -106,6 +106,62 @@ TEST_F(WebTest, OutcomesOfServerAnswers) {
   EXPECT_TRUE(log_.empty());
 }
 
+TEST_F(WebTest, StrictOptionsKeepRedirectsOnTheSameOriginAndCapTheBody) {
+  server_.Route("/small", {"200 OK", std::string(1000, 'x'), "", 0});
+  server_.Route("/just-over", {"200 OK", std::string(1001, 'x'), "", 0});
+  server_.Route("/to-small", {"301 Moved Permanently", "", "Location: /small\r\n", 0});
+  server_.Route("/loop", {"302 Found", "", "Location: /loop\r\n", 0});
+  server_.Route("/to-other-port", {"302 Found", "", "Location: http://127.0.0.1:1/hello\r\n", 0});
+  engine::WebOptions strict;
+  strict.maxBodyBytes = 1000;
+  strict.sameOriginRedirectsOnly = true;
+  const Case cases[] = {
+      {"/small", 5, WebFailure::kNone, 200, std::string(1000, 'x'), ""},
+      {"/just-over", 5, WebFailure::kTooLarge, 200, "", "response body over 1000 bytes"},
+      {"/to-small", 5, WebFailure::kNone, 200, std::string(1000, 'x'), ""},
+      {"/to-localhost", 5, WebFailure::kInvalidUrl, 302, "",
+       "redirect to another scheme, host or port refused"},
+      {"/to-https", 5, WebFailure::kInvalidUrl, 302, "",
+       "redirect to another scheme, host or port refused"},
+      {"/to-other-port", 5, WebFailure::kInvalidUrl, 302, "",
+       "redirect to another scheme, host or port refused"},
+      {"/to-file", 5, WebFailure::kInvalidUrl, 302, "",
+       "redirect to another scheme, host or port refused"},
+      {"/loop", 5, WebFailure::kInvalidUrl, 302, "", "too many redirects"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    WebRequest request(Sink());
+    ASSERT_TRUE(request.Start(server_.Url(c.path), c.timeout_seconds, strict));
+    ASSERT_TRUE(WaitDone(request));
+    EXPECT_STREQ(Name(request.failure()), Name(c.failure));
+    EXPECT_EQ(request.status(), c.status);
+    EXPECT_TRUE(request.body() == c.body) << "body of " << request.body().size() << " bytes";
+    EXPECT_EQ(request.error(), c.error);
+  }
+  // The redirect loop stops after the allowed hops.
+  EXPECT_EQ(server_.Hits("/loop"), 9);
+  // A limit above the engine's own is held to the engine's.
+  engine::WebOptions huge;
+  huge.maxBodyBytes = WebRequest::kMaxBodyBytes * 4;
+  WebRequest request(Sink());
+  ASSERT_TRUE(request.Start(server_.Url("/big-announced"), 5, huge));
+  ASSERT_TRUE(WaitDone(request));
+  EXPECT_EQ(request.failure(), WebFailure::kTooLarge);
+}
+
+TEST_F(WebTest, ATimeoutBoundsEveryRedirectHopTogether) {
+  server_.Route("/slow-a", {"302 Found", "", "Location: /slow-b\r\n", 300});
+  server_.Route("/slow-b", {"302 Found", "", "Location: /slow-c\r\n", 300});
+  server_.Route("/slow-c", {"200 OK", "late", "", 300});
+  engine::WebOptions strict;
+  strict.sameOriginRedirectsOnly = true;
+  WebRequest request(Sink());
+  ASSERT_TRUE(request.Start(server_.Url("/slow-a"), 0.5, strict));
+  ASSERT_TRUE(WaitDone(request));
+  EXPECT_EQ(request.failure(), WebFailure::kTimeout);
+}
+
 TEST_F(WebTest, ABodyOfExactlyTheLimitIsAccepted) {
   WebRequest request(Sink());
   ASSERT_TRUE(request.Start(server_.Url("/exact"), 5));

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -230,21 +231,32 @@ std::shared_ptr<Sprite> Assets::LoadSprite(std::string_view path) {
   SDL_FreeSurface(s);
 
   std::string metaPath = std::string(path) + ".sprite";
-  if (auto meta = Exists(metaPath, ".json") ? LoadText(metaPath, ".json") : std::nullopt) {
-    auto j = nlohmann::json::parse(*meta, nullptr, false);
-    if (j.is_object()) {
-      if (auto b = j.find("border"); b != j.end() && b->is_array() && b->size() == 4)
-        for (size_t i = 0; i < 4; ++i)
-          if ((*b)[i].is_number()) sprite->border[i] = std::max(0.0f, (*b)[i].get<float>());
-      if (auto p = j.find("pivot"); p != j.end() && p->is_array() && p->size() == 2 &&
-                                    (*p)[0].is_number() && (*p)[1].is_number())
-        sprite->pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
-    } else {
+  if (auto meta = Exists(metaPath, ".json") ? LoadText(metaPath, ".json") : std::nullopt)
+    if (!ReadSpriteMetadata(*meta, *sprite))
       Log("Bad sprite metadata for \"" + std::string(path) + "\"");
-    }
-  }
   sprites_[std::string(path)] = sprite;
   return sprite;
+}
+
+bool Assets::ReadSpriteMetadata(std::string_view json, Sprite& sprite) {
+  auto j = nlohmann::json::parse(json, nullptr, false);
+  if (!j.is_object()) return false;
+  // Numbers that a float can't hold, or NaN, would poison every layout they reach.
+  auto number = [](const nlohmann::json& v, float& out) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > 1e6) return false;
+    out = static_cast<float>(d);
+    return true;
+  };
+  if (auto b = j.find("border"); b != j.end() && b->is_array() && b->size() == 4)
+    for (size_t i = 0; i < 4; ++i)
+      if (float v = 0; number((*b)[i], v)) sprite.border[i] = std::max(0.0f, v);
+  if (auto p = j.find("pivot"); p != j.end() && p->is_array() && p->size() == 2) {
+    float x = 0, y = 0;
+    if (number((*p)[0], x) && number((*p)[1], y)) sprite.pivot = {x, y};
+  }
+  return true;
 }
 
 bool Assets::NaturalLess(const std::string& a, const std::string& b) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -49,6 +50,27 @@ long TimeoutMs(double seconds) {
   return ms >= static_cast<double>(LONG_MAX) ? 0 : std::max(1L, static_cast<long>(ms));
 }
 
+// "scheme://host:port" of a URL in lower case, the port filled in; empty when it can't be read.
+std::string Origin(const char* url) {
+  CURLU* parsed = curl_url();
+  if (!parsed) return {};
+  std::string out;
+  char *scheme = nullptr, *host = nullptr, *port = nullptr;
+  if (curl_url_set(parsed, CURLUPART_URL, url, 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+    out = Lower(scheme) + "://" + Lower(host) + ":" + port;
+  }
+  curl_free(scheme);
+  curl_free(host);
+  curl_free(port);
+  curl_url_cleanup(parsed);
+  return out;
+}
+
+constexpr long kMaxRedirects = 8;
+
 std::string FormatSeconds(double seconds) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", seconds);
@@ -63,6 +85,9 @@ struct WebRequest::State {
   CURL* easy = nullptr;
   char curl_error[CURL_ERROR_SIZE] = {};
   double timeout_seconds = 0.0;
+  WebOptions options;
+  std::string origin;  // of the first URL, for sameOriginRedirectsOnly
+  std::chrono::steady_clock::time_point started;
 
   std::atomic<bool> cancel{false};
   std::atomic<bool> done{false};
@@ -100,7 +125,7 @@ struct WebRequest::State {
   static size_t OnData(char* data, size_t size, size_t count, void* user) {
     auto* self = static_cast<State*>(user);
     const size_t bytes = size * count;
-    if (bytes > kMaxBodyBytes - self->body.size()) {
+    if (bytes > self->options.maxBodyBytes - self->body.size()) {
       self->too_large = true;
       return 0;  // anything but `bytes` aborts the transfer
     }
@@ -119,8 +144,8 @@ struct WebRequest::State {
     return 0;
   }
 
-  // The worker thread: drives the transfer until it ends or is cancelled.
-  void Run() {
+  // One transfer of the URL set on `easy`; returns the multi interface's code.
+  CURLMcode Transfer(bool& finished, CURLcode& result) {
     CURLMcode mc = curl_multi_add_handle(multi, easy);
     int running = 1;
     while (mc == CURLM_OK && !cancel.load()) {
@@ -129,8 +154,8 @@ struct WebRequest::State {
       // Returns on socket activity, curl's own timers, or curl_multi_wakeup() from Cancel().
       mc = curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
-    bool finished = false;
-    CURLcode result = CURLE_OK;
+    finished = false;
+    result = CURLE_OK;
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
       if (msg->msg == CURLMSG_DONE) {
@@ -140,6 +165,47 @@ struct WebRequest::State {
     }
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     curl_multi_remove_handle(multi, easy);
+    return mc;
+  }
+
+  // With same-origin redirects, curl doesn't follow: a redirect to the same scheme, host and
+  // port is taken here. Returns false when the transfer's outcome is final.
+  bool FollowSameOrigin(bool finished, CURLcode result, std::string& refused, long& hops) {
+    if (!options.sameOriginRedirectsOnly || !finished || result != CURLE_OK) return false;
+    if (status < 300 || status > 399) return false;
+    char* target = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &target);
+    if (!target) return false;
+    if (Origin(target) != origin) {
+      refused = "redirect to another scheme, host or port refused";
+      return false;
+    }
+    if (++hops > kMaxRedirects) {
+      refused = "too many redirects";
+      return false;
+    }
+    const std::string next(target);  // `target` belongs to the handle
+    curl_easy_setopt(easy, CURLOPT_URL, next.c_str());
+    // The timeout bounds the whole request, every hop together.
+    if (const long limit = TimeoutMs(timeout_seconds); limit > 0) {
+      const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - started)
+                             .count();
+      curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, limit - static_cast<long>(spent)));
+    }
+    body.clear();
+    return true;
+  }
+
+  // The worker thread: drives the transfer until it ends or is cancelled.
+  void Run() {
+    bool finished = false;
+    CURLcode result = CURLE_OK;
+    std::string refused;
+    long hops = 0;
+    CURLMcode mc = Transfer(finished, result);
+    while (mc == CURLM_OK && !cancel.load() && FollowSameOrigin(finished, result, refused, hops))
+      mc = Transfer(finished, result);
 
     const auto curl_text = [&] {
       return curl_error[0] ? std::string(curl_error) : std::string(curl_easy_strerror(result));
@@ -150,7 +216,7 @@ struct WebRequest::State {
       Finish(WebFailure::kNetwork, curl_multi_strerror(mc));
     } else if (too_large || result == CURLE_FILESIZE_EXCEEDED) {
       Finish(WebFailure::kTooLarge,
-             "response body over " + std::to_string(kMaxBodyBytes) + " bytes");
+             "response body over " + std::to_string(options.maxBodyBytes) + " bytes");
     } else if (result == CURLE_OPERATION_TIMEDOUT) {
       Finish(WebFailure::kTimeout, "timed out after " + FormatSeconds(timeout_seconds) + " s");
     } else if (result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_URL_MALFORMAT) {
@@ -158,6 +224,8 @@ struct WebRequest::State {
       Finish(WebFailure::kInvalidUrl, "only http and https URLs are allowed: " + curl_text());
     } else if (result != CURLE_OK) {
       Finish(WebFailure::kNetwork, curl_text());
+    } else if (!refused.empty()) {
+      Finish(WebFailure::kInvalidUrl, refused);
     } else if (status < 200 || status > 299) {
       Finish(WebFailure::kHttpStatus, "HTTP " + std::to_string(status));
     } else {
@@ -165,6 +233,25 @@ struct WebRequest::State {
     }
   }
 };
+
+UrlParts ParseUrl(std::string_view url) {
+  UrlParts out;
+  if (url.find('\0') != std::string_view::npos) return out;
+  CURLU* parsed = curl_url();
+  if (!parsed) return out;
+  const std::string text(url);
+  char *scheme = nullptr, *host = nullptr;
+  if (curl_url_set(parsed, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && scheme && host) {
+    out.scheme = Lower(scheme);
+    out.host = Lower(host);
+  }
+  curl_free(scheme);
+  curl_free(host);
+  curl_url_cleanup(parsed);
+  return out;
+}
 
 WebRequest::WebRequest(LogSink log) : state_(std::make_unique<State>()) {
   state_->log = std::move(log);
@@ -178,6 +265,10 @@ WebRequest::~WebRequest() {
 }
 
 bool WebRequest::Start(std::string_view url, double timeout_seconds) {
+  return Start(url, timeout_seconds, WebOptions{});
+}
+
+bool WebRequest::Start(std::string_view url, double timeout_seconds, const WebOptions& options) {
   State& s = *state_;
   if (started_) {
     s.Log("web: a request object runs one request; start another object instead");
@@ -185,6 +276,8 @@ bool WebRequest::Start(std::string_view url, double timeout_seconds) {
   }
   started_ = true;
   s.timeout_seconds = timeout_seconds;
+  s.options = options;
+  s.options.maxBodyBytes = std::min(options.maxBodyBytes, kWebMaxBodyBytes);
 
   if (std::string why = CheckUrl(url); !why.empty()) {
     s.Log("web: refused URL (" + why + ")");
@@ -202,16 +295,20 @@ bool WebRequest::Start(std::string_view url, double timeout_seconds) {
     return false;
   }
   const std::string text(url);
+  s.origin = Origin(text.c_str());
+  s.started = std::chrono::steady_clock::now();
   CURL* e = s.easy;
   curl_easy_setopt(e, CURLOPT_URL, text.c_str());  // copied by curl
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 8L);
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, options.sameOriginRedirectsOnly ? 0L : 1L);
+  curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM games on a worker thread
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, TimeoutMs(timeout_seconds));
   // Refuses an announced length over the limit before any body byte; OnData covers the rest.
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.options.maxBodyBytes));
   curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(e, CURLOPT_USERAGENT, "princess");
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, s.curl_error);

@@ -91,6 +91,9 @@ class Assets {
 
   void Clear();
   static bool NaturalLess(const std::string& a, const std::string& b);
+  // Applies a sprite's metadata file ({"border": [l, b, r, t], "pivot": [x, y]}); false when
+  // it is no JSON object. Entries that are missing, malformed or out of range are skipped.
+  static bool ReadSpriteMetadata(std::string_view json, Sprite& sprite);
 
  private:
   struct Decoded {

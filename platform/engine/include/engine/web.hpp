@@ -5,13 +5,16 @@
 // Outcome once done:
 //   success (2xx):        error() empty, status() the code, body() the response body.
 //   other HTTP status:    error() "HTTP <code>" (for example "HTTP 404"), status() and body()
-//                         as received. Redirects are followed (http and https only, at most 8).
+//                         as received. Redirects are followed (http and https only, at most 8;
+//                         with WebOptions::sameOriginRedirectsOnly only those that keep the
+//                         scheme, host and port, any other ends the request as kInvalidUrl).
 //   transfer failure:     error() says why (refused connection, timeout, body over 1 MiB,
 //                         bad URL, cancelled); body() is empty; status() is the code of a
 //                         response that had begun (an oversize 200 keeps its 200), else 0.
 // failure() tells these cases apart without parsing the text.
 //
-// Only http:// and https:// URLs are accepted. A body over kMaxBodyBytes aborts the transfer as
+// Only http:// and https:// URLs are accepted; https certificates and host names are always
+// verified. A body over the limit (kMaxBodyBytes, or WebOptions::maxBodyBytes) aborts the transfer as
 // soon as it is known (announced length or bytes received), not after the download.
 //
 // Lifetime: the object may be destroyed at any moment; a running transfer is aborted and its
@@ -28,17 +31,32 @@ namespace engine {
 
 enum class WebFailure {
   kNone,        // 2xx response
-  kInvalidUrl,  // malformed, or a scheme other than http and https
+  kInvalidUrl,  // malformed, a scheme other than http and https, or a refused redirect
   kNetwork,     // connection refused, name not found, TLS failure, broken transfer...
   kTimeout,     // the whole request took longer than its timeout
-  kTooLarge,    // body over WebRequest::kMaxBodyBytes
+  kTooLarge,    // body over the request's limit
   kHttpStatus,  // a complete response with a status outside 200..299
   kCancelled,   // Cancel() was called
 };
 
+inline constexpr std::size_t kWebMaxBodyBytes = std::size_t{1} << 20;  // 1 MiB
+
+// Stricter limits for a caller that fetches from a server it doesn't fully trust.
+struct WebOptions {
+  std::size_t maxBodyBytes = kWebMaxBodyBytes;  // at most kWebMaxBodyBytes
+  bool sameOriginRedirectsOnly = false;
+};
+
+// The scheme and host of a URL as the request itself reads them, both in lower case; empty
+// when the URL can't be read. For callers that decide by host before they fetch.
+struct UrlParts {
+  std::string scheme, host;
+};
+UrlParts ParseUrl(std::string_view url);
+
 class WebRequest {
  public:
-  static constexpr std::size_t kMaxBodyBytes = std::size_t{1} << 20;  // 1 MiB
+  static constexpr std::size_t kMaxBodyBytes = kWebMaxBodyBytes;
 
   // Receives one line per call (no trailing newline). An empty sink writes to stderr.
   using LogSink = std::function<void(std::string_view)>;
@@ -54,6 +72,7 @@ class WebRequest {
   // returns false and changes nothing. A refused URL returns false and makes the request done
   // at once with failure kInvalidUrl.
   bool Start(std::string_view url, double timeout_seconds);
+  bool Start(std::string_view url, double timeout_seconds, const WebOptions& options);
   // Asks a running transfer to stop; it ends soon after with failure kCancelled.
   void Cancel();
 

@@ -12,6 +12,7 @@
 
 #include "engine/engine.hpp"
 #include "host/native_host.hpp"
+#include "host/overlay_painter.hpp"
 
 namespace host {
 
@@ -70,12 +71,7 @@ class DesktopHost : public NativeHost {
   float videoLeft_ = 0;
   float afterEnd_ = 0;
   bool rewarded_ = false;
-  SDL_Texture* white_ = nullptr;
-  struct LabelTexture {
-    SDL_Texture* tex;
-    int w, h;
-  };
-  std::map<std::pair<std::string, int>, LabelTexture> labels_;
+  OverlayPainter painter_;
   std::shared_ptr<engine::Sprite> splashImage_;
   // Last, so they go first: the engine stops calling in before anything above dies.
   engine::CallbackHandle betweenFrames_, overlay_, inputFilter_;

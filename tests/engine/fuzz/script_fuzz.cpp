@@ -1,0 +1,20 @@
+// libFuzzer entry for the input script reader: any text parses without a crash or an
+// overflow, and every event it keeps lies within the frames a script may name.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/log.hpp"
+#include "engine/script.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  static const bool quiet = (engine::SetLogToStderr(false), true);
+  (void)quiet;
+  const std::string_view text(reinterpret_cast<const char*>(bytes), size);
+  const engine::InputScript s = engine::InputScript::Parse(text);
+  // A drag may add up to 100,001 frames after its start.
+  for (const auto& [frame, step] : s.steps())
+    if (frame < 0 || frame > engine::InputScript::kMaxFrame + 100001) std::abort();
+  return 0;
+}
