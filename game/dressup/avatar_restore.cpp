@@ -171,8 +171,17 @@ void AvatarRestore::RestoreDress() {
       RestoreStoredDress();
       return;
     case RestoreForm::DressStep::kAlways:
-      PutOn(dress.get(), "dress" + StoredText(look::kDressId).value_or("0"));
+      PutOnDress("dress" + StoredText(look::kDressId).value_or("0"));
       return;
+  }
+}
+
+void AvatarRestore::PutOnDress(const std::string& skin) {
+  PutOn(dress.get(), skin);
+  // The hand skeleton's front forearms wear the same dress's sleeves (its skins are named
+  // after the dresses); no setup-pose reset there, which would undo the skin tint.
+  if (skeleton::Skeleton* h = SkeletonOf(hand.get())) {
+    if (h->data().FindSkin(skin)) h->SetSkin(skin);
   }
 }
 
@@ -194,7 +203,7 @@ std::optional<std::string> AvatarRestore::StoredText(const char* key) {
 
 
 void AvatarRestore::RestoreStoredDress() {
-  if (std::optional<std::string> id = StoredText(look::kDressId)) PutOn(dress.get(), "dress" + *id);
+  if (std::optional<std::string> id = StoredText(look::kDressId)) PutOnDress("dress" + *id);
 }
 
 void AvatarRestore::RestoreStoredShoes() {

@@ -99,6 +99,8 @@ class AvatarRestore : public engine::Component {
   // only when its key holds a value, else the skeleton stays as the scene set it up.
   // The dress: skin "dress" + "dressId" and the setup pose.
   void RestoreStoredDress();
+  // The dress skeleton in `skin`, and the hand skeleton's front sleeves to match.
+  void PutOnDress(const std::string& skin);
   // The shoes: body skin "s" + "shoesId" and the setup pose, which drops the tints and the
   // face, so the restore runs again.
   void RestoreStoredShoes();

@@ -38,7 +38,7 @@ void DressedPrincess::OnCloned(const engine::CloneMap& map) {
 
 void DressedPrincess::WearStoredOutfit() {
   std::string v;
-  if (StoredValue(look::kDressId, v)) Wear(dress.get(), "dress" + v);
+  if (StoredValue(look::kDressId, v)) PutOnDress("dress" + v);  // with the front sleeves
   if (StoredValue(look::kShoesId, v)) {
     Wear(body ? body.get() : &gameObject(), "s" + v);
     InitLastScene();  // the body skin took the skin tone off arms and legs

@@ -77,7 +77,6 @@ void FaceOthers::CreateBtns() {
     engine::Log("FaceOthers: no row container; no option buttons");
     return;
   }
-  engine::Ref<FaceOthers> self(this);
   // The shown row's length at the start: (w + 100) x (count - 1) + w, w being the width of
   // its last option's picture.
   option::LayoutRule startLength =
@@ -109,10 +108,8 @@ void FaceOthers::CreateBtns() {
          .imageOnFirstChild = !ownImage,
          .shown = shown,
          .layout = shown ? startLength : nullptr,
-         .onPress =
-             [self] {
-               if (self) self->ChangeDress();
-             }},
+         .onPress = option::Handler(this, &FaceOthers::ChangeDress),
+         .pop = true},
         "FaceOthers");
   }
 }
@@ -165,22 +162,10 @@ void FaceOthers::ChangeDressType() {
   SetNowBtnType(CategoryForRestAngle(b));
 }
 
-void FaceOthers::OnPointDown() {
-  wheelDrag.Down();
-}
-
-void FaceOthers::OnDrag() {
-  wheelDrag.Drag(wheel.get());
-}
-
 void FaceOthers::OnPointUp() {
   if (!wheel) return;
   ChangeDressType();
   wheelDrag.Up(wheel.get(), nullptr);
-}
-
-void FaceOthers::RecoverRotate() {
-  wheel::OptionWheel::Upright(wheel.get());
 }
 
 }  // namespace game

@@ -12,7 +12,8 @@
 
 namespace game {
 
-class FaceOthers : public engine::Behaviour<FaceOthers, AvatarRestore> {
+class FaceOthers : public engine::Behaviour<FaceOthers, AvatarRestore>,
+                   public wheel::WheelEvents<FaceOthers> {
  public:
   struct Category {
     const char* imagePrefix;  // resource path of option i's image without the i
@@ -48,11 +49,8 @@ class FaceOthers : public engine::Behaviour<FaceOthers, AvatarRestore> {
   void SetNowBtnType(int v);
   void ChangeDressType();
 
-  // The wheel's pointer events.
-  void OnPointDown();
-  void OnDrag();
+  // The wheel's pointer-up (pointer-down, drag and RecoverRotate come with WheelEvents).
   void OnPointUp();
-  void RecoverRotate();
 
  protected:
   void Start() override;

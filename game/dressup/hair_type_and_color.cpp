@@ -44,7 +44,6 @@ void HairTypeAndColor::CreateHairTypeBtns() {
     engine::Log("HairTypeAndColor: no row container or button template; no style buttons");
     return;
   }
-  engine::Ref<HairTypeAndColor> self(this);
   // Spacing 277 - w0 and the length for 80-wide buttons, but never shorter than the
   // buttons need: with wider pictures that length would cut the last styles off.
   option::LayoutRule length = [](const option::RowMetrics& m) -> std::optional<option::RowLayout> {
@@ -60,10 +59,8 @@ void HairTypeAndColor::CreateHairTypeBtns() {
                     .size = option::SizeRule::AtHeight(kButtonHeight),
                     .turned = {kTurnedButtons.begin(), kTurnedButtons.end()},
                     .layout = length,
-                    .onPress =
-                        [self] {
-                          if (self) self->ChangeHairType();
-                        }},
+                    .onPress = option::Handler(this, &HairTypeAndColor::ChangeHairType),
+                    .pop = true},
                    "HairTypeAndColor");
 }
 
@@ -94,23 +91,11 @@ void HairTypeAndColor::ColorWhite() {
   SetHairSkins("0");
 }
 
-void HairTypeAndColor::OnPointDown() {
-  wheelDrag.Down();
-}
-
-void HairTypeAndColor::OnDrag() {
-  wheelDrag.Drag(wheel.get());
-}
-
 void HairTypeAndColor::OnPointUp() {
   if (!wheel) return;
   if (whiteBtn) whiteBtn->SetActive(true);
   ChangeHairColor();
   wheelDrag.Up(wheel.get(), nullptr);
-}
-
-void HairTypeAndColor::RecoverRotate() {
-  wheel::OptionWheel::Upright(wheel.get());
 }
 
 }  // namespace game

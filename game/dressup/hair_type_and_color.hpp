@@ -12,7 +12,8 @@
 
 namespace game {
 
-class HairTypeAndColor : public engine::Behaviour<HairTypeAndColor, AvatarRestore> {
+class HairTypeAndColor : public engine::Behaviour<HairTypeAndColor, AvatarRestore>,
+                         public wheel::WheelEvents<HairTypeAndColor> {
  public:
   static constexpr int kStyles = 36;
   // Style i's picture is kImagePrefix + i.
@@ -55,10 +56,8 @@ class HairTypeAndColor : public engine::Behaviour<HairTypeAndColor, AvatarRestor
   void SetHairSkins(const std::string& id);
   void ColorWhite();
 
-  void OnPointDown();
-  void OnDrag();
+  // Pointer-up on the wheel (pointer-down, drag and RecoverRotate come with WheelEvents).
   void OnPointUp();
-  void RecoverRotate();
 
  protected:
   void Start() override;

@@ -84,8 +84,13 @@ Buttons BuildRow(engine::GameObject* content, engine::GameObject* tmpl, const Ro
     if (picture) Size(*picture, img, spec.size);
     b->SetActive(spec.shown);
     row.emplace_back(b);
-    if (auto* button = b->GetComponentInChildren<engine::Button>(true); button && spec.onPress)
-      button->onClick.AddListener(spec.onPress);
+    if (auto* button = b->GetComponentInChildren<engine::Button>(true)) {
+      if (spec.onPress) button->onClick.AddListener(spec.onPress);
+      if (spec.pop)
+        button->onClick.AddListener([card = engine::Ref<engine::GameObject>(b)] {
+          if (card) Pop(*card);
+        });
+    }
   }
   for (int index : spec.turned) {
     if (index < 0 || static_cast<size_t>(index) >= row.size()) continue;
@@ -159,6 +164,15 @@ void MoveMarker(engine::GameObject* marker, engine::GameObject* button, bool ado
 
 void ParkMarker(engine::GameObject* marker) {
   if (marker) marker->transform().SetPosition({100, 100, 100});
+}
+
+void Pop(engine::GameObject& card) {
+  engine::KillTweens(&card);
+  card.transform().SetLocalScale({1, 1, 1});
+  const float up = kPopSeconds / 3;
+  engine::NewSequence(card)
+      .Append(engine::ScaleTo(card, {kPopScale, kPopScale, 1}, up).SetEase(tween::Ease::kOutQuad))
+      .Append(engine::ScaleTo(card, {1, 1, 1}, kPopSeconds - up).SetEase(tween::Ease::kOutBack));
 }
 
 }  // namespace game::option

@@ -67,7 +67,17 @@ struct RowSpec {
   bool shown = true;                // built visible (tab rows other than the first: false)
   LayoutRule layout{};              // applied once the row is built; null: the size stays
   std::function<void()> onPress{};  // the chooser's press handler of every button
+  bool pop = false;  // a pressed card pops (after the handler ran: it delays nothing)
 };
+
+// A press handler that calls `op` on the chooser while it is there: Handler(this,
+// &ChangeDress::ChangeDressType). The buttons may outlive the chooser by a frame.
+template <class C>
+std::function<void()> Handler(C* chooser, void (C::*op)()) {
+  return [c = engine::Ref<C>(chooser), op] {
+    if (c) (c.get()->*op)();
+  };
+}
 
 // Numbered paths and names: Numbered("NewImage/Dress/dress")(7) is "NewImage/Dress/dress7";
 // `offset` is added to i first (rows whose option numbers start at 1).
@@ -112,5 +122,11 @@ void Switched(engine::GameObject* content, const Buttons& shownRow, const Switch
 void MoveMarker(engine::GameObject* marker, engine::GameObject* button, bool adopt = true);
 // Out of sight: world position (100, 100, 100), its parent kept.
 void ParkMarker(engine::GameObject* marker);
+
+// A short bounce of a card's scale: up by kPopScale and back with a little overshoot, over
+// kPopSeconds, ending at scale 1. A pop still running restarts.
+inline constexpr float kPopScale = 1.15f;
+inline constexpr float kPopSeconds = 0.22f;
+void Pop(engine::GameObject& card);
 
 }  // namespace game::option

@@ -44,6 +44,21 @@ class OptionWheel {
   static void Upright(engine::GameObject* disc);
 };
 
+// The wheel's pointer-down and drag events and the upright step, for a chooser `Self` with
+// the fields `wheel` (the disc) and `wheelDrag` (its OptionWheel); the chooser writes its
+// own OnPointUp, which decides what the release chooses.
+template <class Self>
+class WheelEvents {
+ public:
+  void OnPointDown() { self().wheelDrag.Down(); }
+  void OnDrag() { self().wheelDrag.Drag(self().wheel.get()); }
+  // Every icon upright at once (bound after each drag step).
+  void RecoverRotate() { OptionWheel::Upright(self().wheel.get()); }
+
+ private:
+  Self& self() { return static_cast<Self&>(*this); }
+};
+
 // A band table: closed angle ranges and what each selects, tested in order.
 struct Band {
   float from, to;

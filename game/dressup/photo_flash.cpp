@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/tweens.hpp"
+#include "engine/ui_canvas.hpp"
 #include "engine/ui_image.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/dressup/photo_name.hpp"
@@ -27,6 +28,26 @@ void Close(const engine::Ref<engine::GameObject>& dialog,
   for (const engine::Ref<engine::Image>& img : faded)
     if (img) img->SetColor(engine::Color::White());
   if (engine::GameObject* d = dialog.get()) d->SetActive(false);
+}
+
+// The picture as the photo image shows it: cut to the image's own shape around its middle,
+// so the frame's window is filled edge to edge (the screen and the window rarely share an
+// aspect). The texture is the picture's; nothing is copied.
+std::shared_ptr<engine::Sprite> FittedTo(const engine::Image& image,
+                                         const std::shared_ptr<engine::Sprite>& picture) {
+  const engine::Vec2 box = image.gameObject().transform().rectSize();
+  const engine::Rect r = picture->rect;
+  if (!(box.x > 0) || !(box.y > 0) || !(r.w > 0) || !(r.h > 0)) return picture;
+  auto shown = std::make_shared<engine::Sprite>(*picture);
+  const float want = box.x / box.y;
+  if (r.w / r.h > want) {
+    const float w = r.h * want;
+    shown->rect = {r.x + (r.w - w) / 2, r.y, w, r.h};
+  } else {
+    const float h = r.w / want;
+    shown->rect = {r.x, r.y + (r.h - h) / 2, r.w, h};
+  }
+  return shown;
 }
 
 }  // namespace
@@ -54,10 +75,11 @@ FlashResult Flash(engine::GameObject* dialog, PrintScreen* camera) {
     dialog->SetActive(false);
     return r;
   }
-  // The previous picture goes with the sprite it was on.
-  shown->sprite = picture.sprite;
   dialog->child(0)->transform().SetSizeDelta(
       {Init::GetCanvasWidth() * kFrameWidth / static_cast<float>(Init::preWidth), kFrameHeight});
+  engine::Canvas::ForceUpdateCanvases(dialog->world());  // the photo image's size, now
+  // The previous picture goes with the sprite it was on.
+  shown->sprite = FittedTo(*shown, picture.sprite);
 
   engine::Ref<engine::GameObject> self(dialog);
   std::vector<engine::Ref<engine::Image>> images;

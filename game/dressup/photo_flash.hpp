@@ -32,7 +32,8 @@ struct FlashResult {
   engine::PhotoHandle saved;  // the file being written (failed when not shown)
 };
 
-// Runs the flash with `dialog` and the capture component `camera`. A request while the
+// Runs the flash with `dialog` and the capture component `camera`. The image shows the middle
+// of the picture in its own shape, filling the frame's window; the file keeps all of it. A request while the
 // dialog is still showing is ignored, so photos never stack; the new picture replaces the
 // previous one on the image and the old one is let go. The file is asked for at once, so
 // leaving the scene during the preview loses nothing.

@@ -53,14 +53,6 @@ void PrincessFaceRace::ChangeFace(int value) {
     face::Apply(*sk, faces[static_cast<size_t>(value)]);
 }
 
-void PrincessFaceRace::OnPointDown() {
-  wheelDrag.Down();
-}
-
-void PrincessFaceRace::OnDrag() {
-  wheelDrag.Drag(wheel.get());
-}
-
 void PrincessFaceRace::OnPointUp() {
   // The tone is read once the wheel is at rest, also when the turn is cut short; the
   // settle turn dies with the wheel, and the check covers this chooser going first.

@@ -16,7 +16,8 @@ class Atlas;
 
 namespace game {
 
-class PrincessFaceRace : public engine::Behaviour<PrincessFaceRace> {
+class PrincessFaceRace : public engine::Behaviour<PrincessFaceRace>,
+                         public wheel::WheelEvents<PrincessFaceRace> {
  public:
   // Scene set-up. faces[N] is the atlas "Sprites/ReplaceImage/face" + N + "_Atlas".
   std::vector<std::shared_ptr<skeleton::Atlas>> faces;
@@ -39,8 +40,7 @@ class PrincessFaceRace : public engine::Behaviour<PrincessFaceRace> {
 
   void ChangeRace();
   void ChangeFace(int value);
-  void OnPointDown();
-  void OnDrag();
+  // Pointer-up on the wheel (pointer-down, drag and RecoverRotate come with WheelEvents).
   void OnPointUp();
   void NextScene();
 

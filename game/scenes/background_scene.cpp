@@ -13,7 +13,7 @@ chain::ChooserDef<ChangeBG> Background() {
       .scene = scenes::kBackground,
       .title = "Background",
       .stage = {.yFeet = 1010, .princess = {.layers = stage::kDressed}},
-      .row = chain::RowDef{.y = 1180,
+      .row = chain::RowDef{.y = 1130,
                            .templateName = "BgOption",
                            .preload = {{"NewImage/BgChoose/bg", BgCrossFade::kBackgrounds}}},
       .nav = {.back = scenes::kBag, .next = [] { return std::string(scenes::kPose); }},

@@ -17,8 +17,13 @@ namespace game::chain {
 // Layout of the chooser scenes: the title bar on top, the princess in the middle, the option
 // row below her and a wheel at the bottom, whose centre sits below the visible part so that
 // a thumb turns its upper half; the pointer stands on its top. While ads are on the host's
-// banner covers the bottom 100 units, so the wheel's top shows well above it.
+// banner covers the bottom 100 units; the wheel then moves up and shrinks a little, so that
+// the sectors at its sides show whole above the banner.
 inline constexpr float kWheelSize = 480;
+// With the banner showing the wheel is drawn at this scale, its centre no lower than this, so
+// the icons of its side sectors end above the banner's top (1236).
+inline constexpr float kBannerWheelScale = 0.875f;
+inline constexpr float kBannerWheelY = 1196;
 inline constexpr float kOptionSize = 150;
 
 struct Frame {
@@ -55,24 +60,26 @@ struct WheelHandlers {
 };
 engine::GameObject* MakeWheel(engine::GameObject* canvas, const std::string& sprite, float x,
                               float yCentre, const WheelHandlers& h);
-// A chooser's OnPointDown, OnDrag and OnPointUp, and its RecoverRotate (when it has one)
-// after every drag step, so the wheel's icons stay upright while it turns.
+// A chooser's OnPointDown, OnDrag and OnPointUp, and its RecoverRotate after every drag
+// step, so the wheel's icons stay upright while it turns: each one the chooser has (a
+// chooser without them, a scene without a wheel, binds nothing).
 template <class Chooser>
 WheelHandlers BindWheel(engine::Ref<Chooser> c) {
+  // Each handler calls into the chooser only while it is there.
+  auto guarded = [c](void (*op)(Chooser&)) {
+    return std::function<void()>([c, op] {
+      if (c) op(*c.get());
+    });
+  };
   WheelHandlers h;
-  h.down = [c] {
-    if (c) c->OnPointDown();
-  };
-  h.drag = [c] {
-    if (c) c->OnDrag();
-  };
-  h.up = [c] {
-    if (c) c->OnPointUp();
-  };
+  if constexpr (requires(Chooser & x) { x.OnPointDown(); })
+    h.down = guarded([](Chooser& x) { x.OnPointDown(); });
+  if constexpr (requires(Chooser & x) { x.OnDrag(); })
+    h.drag = guarded([](Chooser& x) { x.OnDrag(); });
+  if constexpr (requires(Chooser & x) { x.OnPointUp(); })
+    h.up = guarded([](Chooser& x) { x.OnPointUp(); });
   if constexpr (requires(Chooser & x) { x.RecoverRotate(); })
-    h.afterDrag = [c] {
-      if (c) c->RecoverRotate();
-    };
+    h.afterDrag = guarded([](Chooser& x) { x.RecoverRotate(); });
   return h;
 }
 

@@ -79,17 +79,15 @@ GameObject* MakeTabsContainer(const Frame& f, const std::string& name) {
 
 std::vector<std::string> Preload(const std::optional<RowDef>& row,
                                  const std::optional<WheelDef>& wheel,
-                                 const std::vector<std::string>& sprites, bool nav) {
+                                 const std::vector<std::string>& sprites, bool back, bool next) {
   std::vector<std::string> assets = {"UI/tab", "UI/heartMarker"};
   if (wheel) {
     assets.push_back(wheel->sprite);
     assets.push_back("UI/Wheel/pointer");
     assets.insert(assets.end(), wheel->icons.begin(), wheel->icons.end());
   }
-  if (nav) {
-    assets.push_back("UI/btnBack");
-    assets.push_back("UI/btnNext");
-  }
+  if (back) assets.push_back("UI/btnBack");
+  if (next) assets.push_back("UI/btnNext");
   if (row) {
     assets.push_back("UI/panel");
     assets.push_back("UI/card");
@@ -97,9 +95,13 @@ std::vector<std::string> Preload(const std::optional<RowDef>& row,
       for (int i = 0; i < set.count; ++i)
         assets.push_back(set.prefix + std::to_string(set.first + i));
   }
-  for (const std::string& s : sprites)
-    if (std::find(assets.begin(), assets.end(), s) == assets.end()) assets.push_back(s);
-  return assets;
+  assets.insert(assets.end(), sprites.begin(), sprites.end());
+  // Each once, in the order first named.
+  std::vector<std::string> once;
+  for (std::string& s : assets)
+    if (!s.empty() && std::find(once.begin(), once.end(), s) == once.end())
+      once.push_back(std::move(s));
+  return once;
 }
 
 }  // namespace detail

@@ -147,7 +147,7 @@ engine::GameObject* MakeWheelWithIcons(const Frame& f, const WheelDef& w, const 
 engine::GameObject* MakeTabsContainer(const Frame& f, const std::string& name);
 std::vector<std::string> Preload(const std::optional<RowDef>& row,
                                  const std::optional<WheelDef>& wheel,
-                                 const std::vector<std::string>& sprites, bool nav);
+                                 const std::vector<std::string>& sprites, bool back, bool next);
 
 template <class C>
 ButtonParts Parts(const ButtonDef<C>& d, engine::Ref<C> c) {
@@ -190,12 +190,12 @@ void BuildChooser(engine::World& w, const ChooserDef<C>& def) {
   C* chooser = b.princess.stand->template AddComponent<C>();
   engine::Ref<C> c(chooser);
   if (def.row) b.row = detail::MakeOptionRow(b.frame, *def.row, &b.optionTemplate);
+  if (def.wheel) b.wheel = detail::MakeWheelWithIcons(b.frame, *def.wheel, BindWheel(c));
+  // Buttons over the wheel (on narrow screens the pinned ones come near it), the marker
+  // over the buttons when it lies on the canvas.
   for (const auto& d : def.buttons)
     b.buttons.push_back(detail::MakeSceneButton(b.frame.canvas, detail::Parts(d, c)));
   b.heart = MakeHeart(b.row.view ? b.row.view : b.frame.canvas, def.heartSize);
-  // Choosers without a wheel have no pointer handlers to bind.
-  if constexpr (requires(C& x) { x.OnPointDown(); })
-    if (def.wheel) b.wheel = detail::MakeWheelWithIcons(b.frame, *def.wheel, BindWheel(c));
   if (def.tabs) {
     b.tabs = detail::MakeTabsContainer(b.frame, def.tabs->container);
     for (const auto& d : def.tabs->tabs) detail::MakeSceneButton(b.tabs, detail::Parts(d, c));
@@ -212,9 +212,9 @@ void BuildChooser(engine::World& w, const ChooserDef<C>& def) {
   if (def.wire) def.wire(*chooser, b);
 }
 
-// Registers the scene under def.scene with its derived preload list.
+// The resource paths the scene of `def` decodes before it is shown.
 template <class C>
-void RegisterChooser(ChooserDef<C> def) {
+std::vector<std::string> PreloadList(const ChooserDef<C>& def) {
   std::vector<std::string> sprites = def.preload;
   for (const BackdropDef& d : def.backdrops) sprites.push_back(d.sprite);
   if (!def.stage.image.empty()) sprites.push_back(def.stage.image);
@@ -223,8 +223,13 @@ void RegisterChooser(ChooserDef<C> def) {
       for (const auto& d : *list)
         for (const std::string* s : {&d.sprite, &d.icon})
           if (!s->empty()) sprites.push_back(*s);
-  std::vector<std::string> assets =
-      detail::Preload(def.row, def.wheel, sprites, !def.nav.back.empty() || def.nav.hasNext);
+  return detail::Preload(def.row, def.wheel, sprites, !def.nav.back.empty(), def.nav.hasNext);
+}
+
+// Registers the scene under def.scene with its derived preload list.
+template <class C>
+void RegisterChooser(ChooserDef<C> def) {
+  std::vector<std::string> assets = PreloadList(def);
   std::string name = def.scene;
   engine::SceneRegistry::Get().Register(
       std::move(name), [def = std::move(def)](engine::World& w) { BuildChooser(w, def); },

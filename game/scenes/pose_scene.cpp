@@ -18,7 +18,7 @@ chain::ChooserDef<ChangePose> Pose() {
       .scene = scenes::kPose,
       .title = "Pose",
       .stage = {.yFeet = 1010, .princess = {.layers = stage::kDressed}},
-      .row = chain::RowDef{.y = 1180,
+      .row = chain::RowDef{.y = 1130,
                            .templateName = "PoseOption",
                            .preload = {{"NewImage/Pose/p", ChangePose::kPoses, 1}}},
       .nav = {.back = scenes::kBackground, .hasNext = false},
@@ -35,7 +35,7 @@ chain::ChooserDef<ChangePose> Pose() {
             c.printScreenDialog = photoset::MakePhotoDialog(b.frame.canvas->world());
 
             engine::Ref<ChangePose> self(&c);
-            photoset::MakePhotoButton(b.frame.canvas, 672, 1010, [self] {
+            photoset::MakePhotoButton(b.frame.canvas, 672, 960, [self] {
               if (self) self->PrintScreenAndSave();
             });
             engine::Ref<LoadScene> load(b.frame.loader);

@@ -1,6 +1,10 @@
 // The race and face chooser ("Princess_0"): the whole princess in the middle, three face
 // cards on either side, the skin-tone wheel at the bottom.
+#include <string>
+#include <vector>
+
 #include "engine/engine.hpp"
+#include "engine/ui_image.hpp"
 #include "game/dressup/face_atlas.hpp"
 #include "game/dressup/princess_face_race.hpp"
 #include "game/scenes/chooser_scene.hpp"
@@ -11,6 +15,34 @@ namespace {
 
 constexpr int kFaces = 6;
 constexpr float kFaceCard = 140;
+
+// The face cards show the faces on the tone the princess has now: card "faceN" is the fair
+// tone, "faceN_T" tone T.
+class FaceCardsOnTone : public engine::Behaviour<FaceCardsOnTone> {
+ public:
+  engine::Ref<PrincessFaceRace> chooser;
+  std::vector<engine::Ref<engine::Image>> cards;
+
+ protected:
+  void Update() override {
+    engine::Engine* e = engine::Engine::Get();
+    if (!chooser || !e || chooser->raceIndex == shown_) return;
+    shown_ = chooser->raceIndex;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      if (!cards[i]) continue;
+      std::string path = "NewImage/Face/face" + std::to_string(i);
+      if (shown_ > 0) path += "_" + std::to_string(shown_);
+      if (auto sprite = e->assets().LoadSprite(path)) cards[i]->sprite = sprite;
+    }
+  }
+  void OnCloned(const engine::CloneMap& map) override {
+    chooser = map.Map(chooser.get());
+    for (auto& c : cards) c = map.Map(c.get());
+  }
+
+ private:
+  int shown_ = 0;  // the set-up cards are the fair ones
+};
 
 chain::ChooserDef<PrincessFaceRace> RaceFace() {
   chain::ChooserDef<PrincessFaceRace> d{
@@ -33,9 +65,13 @@ chain::ChooserDef<PrincessFaceRace> RaceFace() {
                          .w = kFaceCard,
                          .h = kFaceCard,
                          .press = [i](PrincessFaceRace& c) { c.ChangeFace(i); }});
-  d.wire = [](PrincessFaceRace& c, const chain::Built&) {
+  d.wire = [](PrincessFaceRace& c, const chain::Built& b) {
     if (engine::Engine* e = engine::Engine::Get())
       for (int i = 0; i < kFaces; ++i) c.faces.push_back(e->assets().LoadAtlas(face::AtlasPath(i)));
+    auto* follow = c.gameObject().AddComponent<FaceCardsOnTone>();
+    follow->chooser = &c;
+    for (engine::GameObject* button : b.buttons)
+      follow->cards.push_back(button ? button->GetComponent<engine::Image>() : nullptr);
   };
   return d;
 }

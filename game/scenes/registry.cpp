@@ -8,6 +8,8 @@ void RegisterDemoScenes();
 void RegisterPrincessChainScenes();
 void RegisterShowcaseScene();
 void RegisterAdNetworkScene();
+void RegisterJewelScenes();
+void RegisterPonyScene();
 
 void RegisterScenes() {
   RegisterShellScenes();
@@ -15,6 +17,8 @@ void RegisterScenes() {
   RegisterPrincessChainScenes();
   RegisterShowcaseScene();
   RegisterAdNetworkScene();
+  RegisterJewelScenes();
+  RegisterPonyScene();
 }
 
 const char* FirstSceneName() { return scenes::kLoading; }

@@ -1,6 +1,7 @@
 #include "game/shell/app.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "engine/engine.hpp"
@@ -31,6 +32,8 @@ int Run(const LaunchOptions& o) {
   engine::EngineOptions eo;
   eo.headless = o.headless;
   eo.fixedDt = o.fixedDt;
+  eo.unpaced = o.unpaced;
+  eo.plainDrawing = o.plainDrawing;
   eo.renderer = o.renderer;
   eo.dataDir = o.dataDir;
   eo.width = o.width;
@@ -72,6 +75,9 @@ int Run(const LaunchOptions& o) {
     BuildStartupObjects(eng.world());
   }
   eng.world().LoadSceneNow(first);
+  std::FILE* frameLog = o.frameLog.empty() ? nullptr : std::fopen(o.frameLog.c_str(), "w");
+  if (!o.frameLog.empty() && !frameLog) engine::Log("Frame log " + o.frameLog + " couldn't be opened");
+  if (frameLog) std::fprintf(frameLog, "frame\tscene\twork_ms\tdraw_ms\tdraw_calls\ttriangles\tscreens\tepoch_ms\n");
 
   std::unique_ptr<Monkey> monkey;
   if (o.monkeyEvents > 0)
@@ -86,8 +92,18 @@ int Run(const LaunchOptions& o) {
       eng.QueueScreenshot(std::filesystem::path(o.shotsDir) /
                           ("frame-" + std::to_string(frame) + ".png"));
     eng.Frame();
+    if (frameLog) {
+      const auto& c = eng.lastFrame();
+      std::fprintf(frameLog, "%ld\t%s\t%.3f\t%.3f\t%d\t%d\t%.3f\t%llu\n", frame,
+                   c.scene.c_str(), c.work * 1000, c.draw * 1000, c.drawCalls, c.triangles,
+                   c.screens, static_cast<unsigned long long>(
+                       std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count()));
+    }
     if (monkey) monkey->FrameDone(eng);
   }
+  if (frameLog) std::fclose(frameLog);
   if (monkey) std::printf("%s\n", monkey->Summary().c_str());
   host::SetActivity(nullptr);
   return 0;

@@ -17,6 +17,9 @@ const char* LaunchUsage() {
          "  --headless              no window, no sound card (offscreen video, dummy audio)\n"
          "  --frames N              quit after N frames\n"
          "  --fixed-dt              every frame advances time by exactly 1/60 s\n"
+         "  --unpaced               a window draws as fast as it can, not with the display\n"
+         "  --frame-log FILE        write each frame's game work, drawing and draw calls to FILE\n"
+         "  --plain-drawing         blend every picture and leave out none (to compare the look)\n"
          "  --seed N                seed of the game's random choices (0 to 4294967295)\n"
          "  --monkey N              send N random pointer and key events (seeded by --seed),\n"
          "                          then quit; stops if the main thread stalls\n"
@@ -68,6 +71,8 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--headless") o.headless = true;
     else if (a == "--fixed-dt") o.fixedDt = true;
+    else if (a == "--unpaced") o.unpaced = true;
+    else if (a == "--plain-drawing") o.plainDrawing = true;
     else if (a == "--frames") {
       if (!value(v) || !ToLong(v, o.frames) || o.frames < 0) {
         err = "--frames needs a count of 0 or more";
@@ -85,6 +90,8 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       }
     } else if (a == "--scene") {
       if (!value(o.scene)) return false;
+    } else if (a == "--frame-log") {
+      if (!value(o.frameLog)) return false;
     } else if (a == "--script") {
       if (!value(o.script)) return false;
     } else if (a == "--shots") {

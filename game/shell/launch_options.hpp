@@ -10,6 +10,9 @@ struct LaunchOptions {
   bool headless = false;
   long frames = -1;  // quit after this many frames; -1 runs until closed
   bool fixedDt = false;
+  bool unpaced = false;       // a window draws as fast as it can (for measuring)
+  bool plainDrawing = false;  // blend everything and hide nothing (to compare the look)
+  std::string frameLog;       // one line per frame: what it cost and drew
   long monkeyEvents = 0;   // > 0: random input of this many events, then quit (--monkey)
   long seed = -1;          // random seed; -1: the clock, or a fixed one with --fixed-dt
   std::string scene;       // start here instead of the first scene

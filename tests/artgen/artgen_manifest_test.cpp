@@ -205,6 +205,66 @@ TEST_F(GeneratedSet, EveryAnimationDrawsEachForearmOnExactlyOneLayer) {
   EXPECT_GT(inFront, 0) << "no pose brings a forearm in front of the bodice";
 }
 
+// A dress's long sleeve comes forward with the forearm: the hand skeleton, wearing the dress's
+// skin as the restore puts it on, shows in a front pose exactly the sleeve the dress skeleton
+// has on that forearm; in the idle, or in a dress without forearm sleeves, it shows none.
+TEST_F(GeneratedSet, FrontForearmsWearTheDresssSleeves) {
+  ASSERT_NE(hand_, nullptr);
+  const auto dress = Skeleton(kPrincess + "dress_SkeletonData");
+  ASSERT_NE(dress, nullptr);
+  struct Sleeve {
+    const char* dressSlot;
+    const char* handSlot;
+    const char* attachment;
+  };
+  const Sleeve sleeves[] = {{"dressSleeveR", "handSleeveR", "sleeveR"},
+                            {"dressSleeveL", "handSleeveL", "sleeveL"}};
+  int withSleeves = 0;
+  for (int n = 0; n < 40; ++n) {
+    const std::string skin = "dress" + std::to_string(n);
+    skeleton::Skeleton hand(hand_);
+    ASSERT_TRUE(hand.SetSkin(skin)) << skin;
+    skeleton::AnimationState state(hand_);
+    for (const char* anim : {"pose5_idle", "0_idle"}) {
+      ASSERT_NE(state.SetAnimation(0, anim, false), nullptr) << anim;
+      state.Update(0.5f);
+      state.Apply(hand);
+      for (const Sleeve& sl : sleeves) {
+        const skeleton::Skin* worn = dress->FindSkin(skin);
+        ASSERT_NE(worn, nullptr) << skin;
+        const skeleton::Attachment* onDress =
+            worn->Find(dress->FindSlotIndex(sl.dressSlot), sl.attachment);
+        const skeleton::Slot* shown = hand.FindSlot(sl.handSlot);
+        ASSERT_NE(shown, nullptr) << sl.handSlot;
+        if (std::string(anim) == "0_idle" || onDress == nullptr) {
+          EXPECT_EQ(shown->attachment, nullptr) << skin << " " << anim << " " << sl.handSlot;
+          continue;
+        }
+        ASSERT_NE(shown->attachment, nullptr) << skin << " " << sl.handSlot;
+        withSleeves += 1;
+        const auto& a = static_cast<const skeleton::RegionAttachment&>(*onDress).placement();
+        const auto& b =
+            static_cast<const skeleton::RegionAttachment&>(*shown->attachment).placement();
+        EXPECT_EQ(a.x, b.x) << skin;
+        EXPECT_EQ(a.y, b.y) << skin;
+        EXPECT_EQ(a.width, b.width) << skin;
+        EXPECT_EQ(a.height, b.height) << skin;
+        EXPECT_EQ(dress->bones()[static_cast<std::size_t>(
+                                     dress->slots()[static_cast<std::size_t>(
+                                                        dress->FindSlotIndex(sl.dressSlot))]
+                                         .bone)]
+                      .name,
+                  hand_->bones()[static_cast<std::size_t>(
+                                     hand_->slots()[static_cast<std::size_t>(
+                                                        hand_->FindSlotIndex(sl.handSlot))]
+                                         .bone)]
+                      .name);
+      }
+    }
+  }
+  EXPECT_GT(withSleeves, 0) << "no dress has a forearm sleeve";
+}
+
 // The pixels of a region as stored on its atlas page.
 std::vector<std::uint32_t> RegionPixels(const std::string& atlasPath,
                                         const skeleton::Attachment& a) {

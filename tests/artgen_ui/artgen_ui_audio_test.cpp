@@ -1,14 +1,17 @@
-// The clips under AudioClip: valid 16-bit PCM, of sensible length, soft enough, and a music
-// loop without a seam.
+// The clips under AudioClip: valid 16-bit PCM effects and an Ogg Vorbis music loop, of sensible
+// length, soft enough, and a music loop without a seam.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <vorbis/vorbisfile.h>
 
 #include "artgen_ui_run.hpp"
 
@@ -53,6 +56,35 @@ std::uint32_t Le(const std::string& s, std::size_t at, int bytes) {
   return ::testing::AssertionSuccess();
 }
 
+// Decodes an Ogg Vorbis file to 16-bit samples; fails the test on anything it cannot read.
+::testing::AssertionResult DecodeOgg(const std::filesystem::path& file, Wav& w) {
+  OggVorbis_File vf;
+  if (ov_fopen(file.c_str(), &vf) != 0) return ::testing::AssertionFailure() << "not Ogg Vorbis";
+  const vorbis_info* info = ov_info(&vf, -1);
+  w.channels = info->channels;
+  w.rate = static_cast<int>(info->rate);
+  w.bits = 16;
+  w.samples.clear();
+  char buf[16384];
+  int section = 0;
+  long got = 0;
+  while ((got = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section)) > 0) {
+    const std::size_t at = w.samples.size();
+    w.samples.resize(at + static_cast<std::size_t>(got) / 2);
+    std::memcpy(w.samples.data() + at, buf, static_cast<std::size_t>(got));
+  }
+  ov_clear(&vf);
+  if (got < 0) return ::testing::AssertionFailure() << "decode error " << got;
+  if (w.samples.empty()) return ::testing::AssertionFailure() << "no samples";
+  return ::testing::AssertionSuccess();
+}
+
+// The music is Ogg Vorbis, the effects are WAV.
+::testing::AssertionResult ReadClip(const std::string& name, Wav& w) {
+  if (name == "bgm") return DecodeOgg(First() / "AudioClip/bgm.ogg", w);
+  return ParseWav(ReadFile(First() / ("AudioClip/" + name + ".wav")), w);
+}
+
 struct Clip {
   const char* name;
   double minSec, maxSec;
@@ -67,7 +99,7 @@ class ArtgenUiClip : public ::testing::TestWithParam<Clip> {};
 TEST_P(ArtgenUiClip, IsSoftValidPcm) {
   const Clip c = GetParam();
   Wav w;
-  ASSERT_TRUE(ParseWav(ReadFile(First() / ("AudioClip/" + std::string(c.name) + ".wav")), w));
+  ASSERT_TRUE(ReadClip(c.name, w));
   EXPECT_TRUE(w.rate == 44100 || w.rate == 22050) << w.rate;
   EXPECT_TRUE(w.channels == 1 || w.channels == 2) << w.channels;
   const double sec = static_cast<double>(w.frames()) / w.rate;
@@ -86,7 +118,7 @@ TEST_P(ArtgenUiClip, IsSoftValidPcm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, ArtgenUiClip,
-                         ::testing::Values(Clip{"bgm", 30, 120}, Clip{"click", 0.03, 0.4},
+                         ::testing::Values(Clip{"bgm", 90, 150}, Clip{"click", 0.03, 0.4},
                                            Clip{"sparkle", 0.2, 2.0}, Clip{"shutter", 0.1, 1.0},
                                            Clip{"unlock", 0.4, 3.0}, Clip{"whoosh", 0.3, 2.0}),
                          [](const ::testing::TestParamInfo<Clip>& p) {
@@ -105,7 +137,7 @@ double Rms(const Wav& w, int ch, std::size_t from, std::size_t count) {
 
 TEST(ArtgenUiMusic, LoopPointIsSeamless) {
   Wav w;
-  ASSERT_TRUE(ParseWav(ReadFile(First() / "AudioClip/bgm.wav"), w));
+  ASSERT_TRUE(ReadClip("bgm", w));
   const std::size_t n = w.frames();
   ASSERT_GT(n, 1000u);
   for (int ch = 0; ch < w.channels; ++ch) {
@@ -127,6 +159,13 @@ TEST(ArtgenUiMusic, LoopPointIsSeamless) {
     EXPECT_GT(Rms(w, ch, n - win, win), 0.15 * whole);
     EXPECT_GT(Rms(w, ch, 0, win), 0.15 * whole);
   }
+}
+
+TEST(ArtgenUiMusic, IsStoredCompressedOnly) {
+  namespace fs = std::filesystem;
+  EXPECT_FALSE(fs::exists(First() / "AudioClip/bgm.wav"));
+  // 100 s of uncompressed stereo would be about 17 MB.
+  EXPECT_LT(fs::file_size(First() / "AudioClip/bgm.ogg"), 3u * 1024 * 1024);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(ArtgenUiWheels, DiscsAreBetween420And520Across) {
 
 // The skin on the wheel is what the princess shows: the near-white skin times the tint.
 unsigned ToneColour(int tone) {
-  static const unsigned kTint[] = {0xFFFFFF, 0x513228, 0xFDC8BE, 0xD78E6D};
+  static const unsigned kTint[] = {0xFFE4D2, 0x9A6246, 0xF7CBA8, 0xD6946A};
   const unsigned skin = 0xFFF6F0, t = kTint[tone];
   unsigned out = 0;
   for (int shift : {16, 8, 0}) {

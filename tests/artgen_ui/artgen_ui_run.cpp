@@ -58,7 +58,8 @@ const std::vector<Resource>& ExpectedResources() {
                           "Anim/Loading/loading_Atlas"}) {
       r.push_back({p, ".json"});
     }
-    for (const char* p : {"bgm", "click", "sparkle", "shutter", "unlock", "whoosh"}) {
+    r.push_back({"AudioClip/bgm", ".ogg"});
+    for (const char* p : {"click", "sparkle", "shutter", "unlock", "whoosh"}) {
       r.push_back({std::string("AudioClip/") + p, ".wav"});
     }
     return r;

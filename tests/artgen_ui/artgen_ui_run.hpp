@@ -23,7 +23,7 @@ using artgentest::ReadFile;
 
 struct Resource {
   std::string path;  // resource path
-  std::string ext;   // ".png", ".wav", ".json", ".sprite.json"
+  std::string ext;   // ".png", ".wav", ".ogg", ".json", ".sprite.json"
 };
 // Everything the interface, wheel, ad, loading, door, music and sound families write.
 const std::vector<Resource>& ExpectedResources();

@@ -1,5 +1,6 @@
 // The loading and door animations, read back through the skeleton runtime: files load, the
-// door ends shut over the whole canvas, the loading cycle loops without a jump.
+// door ends shut over the whole canvas of a phone or a tablet, the loading cycle loops without
+// a jump.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -83,18 +84,20 @@ TEST(ArtgenUiDoor, ClosesOverTheWholeCanvasInAboutEightTenths) {
   // Open at the start: the doors are edge-on at the sides.
   const auto start = Pose(door, 0);
   ASSERT_EQ(start.size(), 8u);  // two quads
-  EXPECT_LT(Bounds(start, 0, 4).x1, -360);
-  EXPECT_GT(Bounds(start, 4, 4).x0, 360);
+  // The canvas is 1336 high and, on a 3:4 tablet (1536 x 2048), 1002 wide.
+  const float half = 1336.0f * 1536 / 2048 / 2;
+  EXPECT_LT(Bounds(start, 0, 4).x1, -half);
+  EXPECT_GT(Bounds(start, 4, 4).x0, half);
   // Half way, on their way in.
   const auto mid = Pose(door, door.anim->duration / 2);
   EXPECT_GT(Bounds(mid, 0, 4).x1, -360);
   EXPECT_LT(Bounds(mid, 0, 4).x1, 0);
-  // Shut at the end: together they cover 752 x 1336 around the origin, meeting in the middle,
-  // in full light.
+  // Shut at the end: together they cover the tablet's whole canvas around the origin, meeting
+  // in the middle, in full light.
   const auto end = Pose(door, door.anim->duration);
   const Box l = Bounds(end, 0, 4), r = Bounds(end, 4, 4);
-  EXPECT_LE(l.x0, -376);
-  EXPECT_GE(r.x1, 376);
+  EXPECT_LE(l.x0, -half);
+  EXPECT_GE(r.x1, half);
   EXPECT_GE(l.x1, r.x0) << "a gap between the doors";
   for (const Box& b : {l, r}) {
     EXPECT_LE(b.y0, -668);

@@ -1,7 +1,5 @@
 // Photos: the capture's size and what its camera sees, the flash dialog's timing with fixed
 // steps, and the PNG files the flash keeps (names, contents, an unwritable folder).
-#include <unistd.h>
-
 #include <ctime>
 #include <fstream>
 
@@ -33,16 +31,6 @@ const uint8_t* At(const std::vector<uint8_t>& rgb, int w, int x, int y) {
 // middle on the interface layer, the capture component and the photo dialog.
 class PhotoTest : public chaintest::ChainTest {
  protected:
-  // Photos are files: a folder of this process's own, so that two test runs at once (two
-  // worktrees, two presets) never write into each other's.
-  void SetUp() override {
-    ChainTest::SetUp();
-    eng.reset();
-    std::filesystem::remove_all(dir);
-    dir += "-" + std::to_string(getpid());
-    std::filesystem::remove_all(dir);
-    Start();
-  }
   void Build() {
     engine::World::BuildScope scope(world());
     engine::GameObject* canvas = game::kit::MakeCanvas(world());
@@ -116,7 +104,16 @@ TEST_F(PhotoTest, TheFlashShowsThePictureOneSecondFadesItOverTwoAndCloses) {
   ASSERT_TRUE(r.shown);
   EXPECT_TRUE(dialog->activeSelf());
   ASSERT_TRUE(PhotoImage()->sprite);
-  EXPECT_EQ(PhotoImage()->sprite->rect.w, 616);
+  // The whole picture is the texture; the image shows its middle in the window's shape, so
+  // no part of the window is left empty.
+  const engine::Sprite& shown = *PhotoImage()->sprite;
+  EXPECT_EQ(shown.texture->width(), 616);
+  EXPECT_EQ(shown.texture->height(), 1336);
+  const engine::Vec2 box = PhotoImage()->gameObject().transform().rectSize();
+  EXPECT_NEAR(shown.rect.w / shown.rect.h, box.x / box.y, 1e-3);
+  EXPECT_FLOAT_EQ(shown.rect.h, 1336);
+  EXPECT_LT(shown.rect.w, 616);
+  EXPECT_NEAR(2 * shown.rect.x + shown.rect.w, 616, 1e-3);
   // The frame: the canvas width x 675 / 752 across, 1100 high.
   const engine::Vec2 frame = dialog->child(0)->transform().sizeDelta();
   EXPECT_NEAR(frame.x, game::Init::GetCanvasWidth() * 675 / 752, 1e-3);

@@ -1,7 +1,5 @@
 // The pose scene: the stored background, the ten poses on every skeleton of the princess,
 // and the photo control, whose file shows what the screen shows.
-#include <unistd.h>
-
 #include "dressed_fixture.hpp"
 #include "png_pixels.hpp"
 #include "engine/ui_button.hpp"
@@ -18,15 +16,6 @@ namespace look = game::look;
 
 class PoseTest : public dressedtest::DressedTest {
  protected:
-  void SetUp() override {
-    DressedTest::SetUp();
-    // Photos are files: a folder of this process's own.
-    eng.reset();
-    fs::remove_all(dir);
-    dir += "-" + std::to_string(getpid());
-    fs::remove_all(dir);
-    Start();
-  }
   void EnterPose() {
     Enter(game::scenes::kPose);
     pose = world().FindObjectOfType<ChangePose>();
@@ -148,9 +137,9 @@ TEST_F(PoseTest, ThePhotoControlShowsTheFlashAndKeepsWhatTheScreenShows) {
   ASSERT_EQ(sh, 1336);
   // Between the title bar and the camera button the screen shows only the background and
   // the princess: there the photo is the screen.
-  EXPECT_EQ(RowsThatDiffer(photo, shot, 752, 0, 752, 170, 940, 8), 0);
+  EXPECT_EQ(RowsThatDiffer(photo, shot, 752, 0, 752, 170, 890, 8), 0);
   // Over the row and the buttons it is not: the photo leaves the interface out.
-  EXPECT_GT(RowsThatDiffer(photo, shot, 752, 0, 752, 1100, 1260, 8), 50);
+  EXPECT_GT(RowsThatDiffer(photo, shot, 752, 0, 752, 1050, 1220, 8), 50);
 }
 
 }  // namespace

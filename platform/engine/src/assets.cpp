@@ -178,13 +178,17 @@ std::shared_ptr<Texture> Assets::LoadTexture(std::string_view path, std::string_
   auto file = Resolve(path, ext);
   if (!file) return nullptr;
   SDL_Surface* s = TakeDecoded(key);
-  if (!s) s = DecodeRgba(*file);
+  if (!s) {
+    s = DecodeRgba(*file);
+    if (s && ext == ".png") mainDecodes_.push_back(std::string(path));
+  }
   if (!s) {
     LogOnce("Missing image: \"" + std::string(path) + "\"");
     return nullptr;
   }
   SDL_Texture* tex = renderer_ ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
   auto t = std::make_shared<Texture>(tex, s->w, s->h);
+  t->SetOpaque(Texture::SurfaceOpaque(s));
   SDL_FreeSurface(s);
   textures_[key] = t;
   return t;
@@ -196,7 +200,10 @@ std::shared_ptr<Sprite> Assets::LoadSprite(std::string_view path) {
   if (!file) return nullptr;
   std::string key = std::string(path) + ".png";
   SDL_Surface* s = TakeDecoded(key);
-  if (!s) s = DecodeRgba(*file);
+  if (!s) {
+    s = DecodeRgba(*file);
+    if (s) mainDecodes_.push_back(std::string(path));
+  }
   if (!s) {
     LogOnce("Missing image: \"" + std::string(path) + "\"");
     sprites_[std::string(path)] = nullptr;
@@ -220,6 +227,7 @@ std::shared_ptr<Sprite> Assets::LoadSprite(std::string_view path) {
   sprite->alphaStride = s->w;
   SDL_Texture* tex = renderer_ ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
   sprite->texture = std::make_shared<Texture>(tex, s->w, s->h);
+  sprite->texture->SetOpaque(Texture::SurfaceOpaque(s));
   SDL_FreeSurface(s);
 
   std::string metaPath = std::string(path) + ".sprite";
@@ -361,7 +369,31 @@ std::function<float()> Assets::Preload(const std::vector<std::string>& paths) {
   };
 }
 
+size_t Assets::ReleaseUnused(const std::vector<std::string>& keep) {
+  const std::set<std::string_view> kept(keep.begin(), keep.end());
+  size_t dropped = 0;
+  for (auto it = sprites_.begin(); it != sprites_.end();) {
+    if (it->second && it->second.use_count() == 1 && !kept.count(it->first) &&
+        (!it->second->texture || it->second->texture.use_count() == 1)) {
+      it = sprites_.erase(it);
+      ++dropped;
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.use_count() == 1 && !kept.count(std::string_view(it->first).substr(0, it->first.size() - 4))) {
+      it = textures_.erase(it);
+      ++dropped;
+    } else {
+      ++it;
+    }
+  }
+  return dropped;
+}
+
 void Assets::Clear() {
+  atlasPages_.clear();
   sprites_.clear();
   textures_.clear();
   audio_.clear();

@@ -29,6 +29,7 @@ std::shared_ptr<skeleton::Atlas> Assets::LoadAtlas(std::string_view path) {
       tex = nullptr;
     }
     page.rendererObject = tex ? tex->sdl() : nullptr;
+    if (tex) atlasPages_.push_back(tex);
   }
   atlases_[std::string(path)] = atlas;
   return atlas;

@@ -13,6 +13,7 @@
 
 #include "engine/capture.hpp"
 #include "engine/log.hpp"
+#include "engine/particles.hpp"
 #include "engine_systems.hpp"
 #include "skeleton/log.hpp"
 
@@ -283,7 +284,28 @@ Engine::Engine(const EngineOptions& options)
   world_ = std::make_unique<World>();
   systems_ = std::make_unique<EngineSystems>(*this);
   world_->time.fixedStep = options.fixedDt;
-  world_->SetPreloader([this](const std::vector<std::string>& paths) { return assets_.Preload(paths); });
+  if (options.fixedDt) SeedFreshParticleSeeds(0x5eed0f1c1a1f1e5ULL);
+  world_->SetPreloader([this](const std::vector<std::string>& paths) -> std::function<float()> {
+    std::function<float()> read = assets_.Preload(paths);
+    if (!world_->time.fixedStep) return read;
+    // Fixed steps repeat exactly: from the frame after the request the decoding is waited
+    // for, so the scene comes on a frame that doesn't depend on this machine's speed.
+    const long asked = world_->time.frameCount;
+    return [this, read, asked] {
+      float done = read();
+      while (done < 1.0f && world_ && world_->time.frameCount > asked) {
+        SDL_Delay(1);
+        done = read();
+      }
+      return world_ && world_->time.frameCount > asked ? done : 0.5f;
+    };
+  });
+  world_->SetSceneBuilt([this](const std::string& scene) {
+    // What the scene decoded itself last time is decoded in the background next time.
+    LearnMainThreadDecodes();
+    builtScene_ = scene;
+    assets_.ReleaseUnused(SceneRegistry::Get().AssetsOf(scene));
+  });
   assets_.SetRoot(options.assetRoot.empty() ? DefaultAssetRoot() : options.assetRoot);
 
   if (options.openPrefs) {
@@ -326,12 +348,14 @@ Engine::Engine(const EngineOptions& options)
       w = h * options.width / options.height;
     }
   }
+  Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE;
+  if (!options.headless && !options.unpaced) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
   auto open = [&](bool soft) {
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, w, h, flags | (soft ? 0u : static_cast<Uint32>(SDL_WINDOW_OPENGL)));
     if (!window_) return false;
     renderer_ = SDL_CreateRenderer(
-        window_, -1, SDL_RENDERER_TARGETTEXTURE | (soft ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
+        window_, -1, rendererFlags | (soft ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
     if (renderer_) return true;
     SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -352,8 +376,16 @@ Engine::Engine(const EngineOptions& options)
       return;
     }
   }
-  if (SDL_RendererInfo info{}; SDL_GetRendererInfo(renderer_, &info) == 0)
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     Log(std::string("Renderer: ") + info.name);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const bool gl = SDL_strncasecmp(info.name, "opengl", 6) == 0;
+    // Offscreen, llvmpipe queues every frame's commands until something waits for them: a
+    // whole run's frames pile up in memory and no timing means anything.
+    if (options.headless && gl)
+      finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  }
   assets_.SetRenderer(renderer_);
   if (options.audio) systems_->OpenAudio();
   UpdateViewport();
@@ -395,7 +427,10 @@ SDL_Texture* Engine::whiteTexture() {
   if (!white_ && renderer_) {
     white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     const Uint32 px = 0xFFFFFFFFu;
-    if (white_) SDL_UpdateTexture(white_, nullptr, &px, 4);
+    if (white_) {
+      SDL_UpdateTexture(white_, nullptr, &px, 4);
+      Texture::MarkWhite(white_);
+    }
   }
   return white_;
 }
@@ -515,10 +550,20 @@ void Engine::Frame() {
   world_->EndFrame();
   Draw();
   if (prefs_.IsOpen() || prefs_.ReopenPending()) prefs_.CommitIfDirty();
+  LearnMainThreadDecodes();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 end = SDL_GetPerformanceCounter();
+  lastFrame_.draw = static_cast<double>(drawTicks_) / freq;
+  lastFrame_.work = static_cast<double>(end - now - drawTicks_) / freq;
+  lastFrame_.drawCalls = drawList_.stats().drawCalls;
+  lastFrame_.triangles = drawList_.stats().triangles;
+  lastFrame_.screens = outW_ > 0 && outH_ > 0 ? drawList_.stats().pixels / (static_cast<double>(outW_) * outH_) : 0;
+  lastFrame_.scene = world_->activeSceneName();
 
-  // Pacing in a window; headless runs go as fast as they can.
+  // Pacing in a window that the display doesn't pace; headless and unpaced runs go as fast
+  // as they can.
   int target = world_->time.targetFrameRate;
-  if (!options_.headless && target > 0) {
+  if (!options_.headless && !options_.unpaced && !vsync_ && target > 0) {
     double budget = 1.0 / target;
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
                    static_cast<double>(SDL_GetPerformanceFrequency());
@@ -526,16 +571,43 @@ void Engine::Frame() {
   }
 }
 
+void Engine::LearnMainThreadDecodes() {
+  std::vector<std::string> decoded = assets_.TakeMainThreadDecodes();
+  if (builtScene_.empty() || decoded.empty()) return;
+  if (decodeLogged_.insert(builtScene_).second)
+    Log("Scene '" + builtScene_ + "' decoded " + std::to_string(decoded.size()) +
+        " images while playing (first \"" + decoded.front() +
+        "\"); they are decoded in the background from its next load on");
+  SceneRegistry::Get().AddAssets(builtScene_, decoded);
+}
+
 void Engine::Draw() {
+  drawTicks_ = 0;
   if (!renderer_) return;
   SDL_SetRenderTarget(renderer_, nullptr);
-  // The bars beside a letterboxed scene take the scene's own colour, not black.
-  auto u8 = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
-  SDL_SetRenderDrawColor(renderer_, u8(clearColor.r), u8(clearColor.g), u8(clearColor.b), 255);
-  SDL_RenderClear(renderer_);
   drawList_.Reset(MainView());
+  drawList_.SetPlain(options_.plainDrawing);
   BuildDrawList(*world_, drawList_);
   callbacks_->overlays.Run(drawList_);
+  const Uint64 drawStart = SDL_GetPerformanceCounter();
+  // One clear, in the canvas colour when the canvas fills the target; a filled rectangle
+  // only for the canvas between bars, and none where a picture hides the canvas anyway.
+  auto u8 = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
+  const bool bars = options_.plainDrawing || viewport_.x > 0 || viewport_.y > 0 ||
+                    viewport_.w < outW_ || viewport_.h < outH_;
+  const bool hidden = !options_.plainDrawing && drawList_.Covers(viewport_);
+  // A plain colour over the whole target is the clear itself, which costs next to nothing.
+  std::optional<SDL_Color> backdrop;
+  if (hidden && !bars) backdrop = drawList_.TakeBackdrop(viewport_);
+  if (backdrop) SDL_SetRenderDrawColor(renderer_, backdrop->r, backdrop->g, backdrop->b, 255);
+  // The bars beside a letterboxed scene take the scene's own colour, not black.
+  else SDL_SetRenderDrawColor(renderer_, u8(clearColor.r), u8(clearColor.g), u8(clearColor.b), 255);
+  SDL_RenderClear(renderer_);
+  if (bars && !hidden) {
+    SDL_SetRenderDrawColor(renderer_, u8(clearColor.r), u8(clearColor.g), u8(clearColor.b), 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &viewport_);
+  }
   drawList_.Submit(renderer_);
   for (const auto& path : shots_) {
     std::vector<uint8_t> rgb(static_cast<size_t>(viewport_.w) * static_cast<size_t>(viewport_.h) * 3);
@@ -547,6 +619,8 @@ void Engine::Draw() {
   }
   shots_.clear();
   SDL_RenderPresent(renderer_);
+  if (finishFrame_) finishFrame_();
+  drawTicks_ = SDL_GetPerformanceCounter() - drawStart;
 }
 
 bool Engine::RenderToRgb(int w, int h, uint32_t layerMask, Color background,

@@ -22,11 +22,15 @@ enum Problem : unsigned {
   kBadTime = 1u << 5,
 };
 
-// Seeds for autoRandomSeed: different on every play and in every run of the program.
-std::uint32_t FreshSeed() {
+std::atomic<std::uint64_t>& SeedCounter() {
   static std::atomic<std::uint64_t> counter{
       (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()};
-  std::uint64_t z = counter.fetch_add(0x9e3779b97f4a7c15ULL) + 0x9e3779b97f4a7c15ULL;
+  return counter;
+}
+
+// Seeds for autoRandomSeed: different on every play and in every run of the program.
+std::uint32_t FreshSeed() {
+  std::uint64_t z = SeedCounter().fetch_add(0x9e3779b97f4a7c15ULL) + 0x9e3779b97f4a7c15ULL;
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
   return static_cast<std::uint32_t>(z ^ (z >> 31));
@@ -78,6 +82,8 @@ void Move(Particle& p, Vec2 gravity, float h) {
 }
 
 }  // namespace
+
+void SeedFreshParticleSeeds(std::uint64_t seed) { SeedCounter().store(seed); }
 
 // PCG32 (O'Neill): small, fast and the same on every platform, unlike the standard
 // library's distributions.

@@ -17,6 +17,45 @@ Texture::~Texture() {
   if (tex_) SDL_DestroyTexture(tex_);
 }
 
+namespace {
+// The user data of an opaque texture points at one of these.
+char g_opaqueMark, g_whiteMark;
+}  // namespace
+
+void Texture::MarkOpaque(SDL_Texture* tex, bool opaque) {
+  if (tex) SDL_SetTextureUserData(tex, opaque ? &g_opaqueMark : nullptr);
+}
+
+void Texture::MarkWhite(SDL_Texture* tex) {
+  if (tex) SDL_SetTextureUserData(tex, &g_whiteMark);
+}
+
+bool Texture::IsOpaque(SDL_Texture* tex) {
+  if (!tex) return false;
+  void* mark = SDL_GetTextureUserData(tex);
+  return mark == &g_opaqueMark || mark == &g_whiteMark;
+}
+
+bool Texture::IsWhite(SDL_Texture* tex) {
+  return tex && SDL_GetTextureUserData(tex) == &g_whiteMark;
+}
+
+bool Texture::SurfaceOpaque(SDL_Surface* s) {
+  if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+  SDL_LockSurface(s);
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x)
+      if (row[x * 4 + 3] != 255) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
+}
+
 bool Sprite::AlphaAt(Vec2 f, float threshold) const {
   if (!alpha || alphaStride <= 0) return true;
   int px = static_cast<int>(rect.x + std::clamp(f.x, 0.0f, 0.9999f) * rect.w);
@@ -95,29 +134,55 @@ void DrawList::Reset(const ViewTransform& view) {
   indices_.clear();
   batches_.clear();
   clipStack_.clear();
+  occluders_.clear();
+  skipBelow_ = 0;
 }
 
-DrawList::Batch& DrawList::BatchFor(SDL_Texture* tex, BlendMode blend) {
+DrawList::Batch& DrawList::BatchFor(SDL_Texture* tex, BlendMode blend, bool opaque) {
   std::optional<SDL_Rect> clip = clipStack_.empty() ? std::nullopt : clipStack_.back();
   if (!batches_.empty()) {
     Batch& b = batches_.back();
-    if (b.tex == tex && b.blend == blend && SameClip(b.clip, clip)) return b;
+    if (b.tex == tex && b.blend == blend && b.opaque == opaque && SameClip(b.clip, clip))
+      return b;
   }
-  batches_.push_back({tex, blend, clip, static_cast<int>(indices_.size()), 0});
+  batches_.push_back({tex, blend, clip, static_cast<int>(indices_.size()), 0, opaque});
   return batches_.back();
 }
 
 void DrawList::Quad(SDL_Texture* tex, const Vec2 corners[4], float u0, float v0, float u1, float v1,
                     Color color, BlendMode blend) {
   if (color.a <= 0 && blend != BlendMode::Multiply) return;
-  Batch& b = BatchFor(tex, blend);
-  int base = static_cast<int>(vertices_.size());
   SDL_Color c = ToSdl(color);
+  // Opaque art at full alpha looks the same without blending, and blending costs a read of
+  // every pixel it covers.
+  const bool opaque = !plain_ && blend == BlendMode::Alpha && c.a == 255 && Texture::IsOpaque(tex);
+  Batch& b = BatchFor(tex, blend, opaque);
+  int base = static_cast<int>(vertices_.size());
   const float us[4] = {u0, u0, u1, u1};
   const float vs[4] = {v1, v0, v0, v1};
   for (int i = 0; i < 4; ++i) {
     Vec2 p = view_.ToPixels(corners[i]);
     vertices_.push_back({{p.x, p.y}, c, {us[i], vs[i]}});
+  }
+  if (opaque) {
+    // An upright opaque rectangle hides what was drawn before it.
+    const SDL_FPoint& ll = vertices_[static_cast<size_t>(base)].position;
+    const SDL_FPoint& ul = vertices_[static_cast<size_t>(base + 1)].position;
+    const SDL_FPoint& ur = vertices_[static_cast<size_t>(base + 2)].position;
+    const SDL_FPoint& lr = vertices_[static_cast<size_t>(base + 3)].position;
+    if (ll.x == ul.x && ur.x == lr.x && ll.y == lr.y && ul.y == ur.y) {
+      SDL_FRect r{std::min(ll.x, ur.x), std::min(ll.y, ur.y), std::abs(ur.x - ll.x),
+                  std::abs(ur.y - ll.y)};
+      if (b.clip) {
+        const float cx0 = std::max(r.x, static_cast<float>(b.clip->x));
+        const float cy0 = std::max(r.y, static_cast<float>(b.clip->y));
+        const float cx1 = std::min(r.x + r.w, static_cast<float>(b.clip->x + b.clip->w));
+        const float cy1 = std::min(r.y + r.h, static_cast<float>(b.clip->y + b.clip->h));
+        r = {cx0, cy0, std::max(0.0f, cx1 - cx0), std::max(0.0f, cy1 - cy0)};
+      }
+      if (r.w >= 1 && r.h >= 1)
+        occluders_.push_back({r, static_cast<int>(indices_.size()), Texture::IsWhite(tex), c});
+    }
   }
   for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
   b.indexCount += 6;
@@ -126,7 +191,9 @@ void DrawList::Quad(SDL_Texture* tex, const Vec2 corners[4], float u0, float v0,
 void DrawList::Triangles(SDL_Texture* tex, const float* xy, const float* uv, const Color* colors,
                          int vertexCount, const int* indices, int indexCount, BlendMode blend) {
   if (vertexCount <= 0 || indexCount <= 0) return;
-  Batch& b = BatchFor(tex, blend);
+  bool opaque = !plain_ && blend == BlendMode::Alpha && Texture::IsOpaque(tex);
+  for (int i = 0; i < vertexCount && opaque; ++i) opaque = ToSdl(colors[i]).a == 255;
+  Batch& b = BatchFor(tex, blend, opaque);
   int base = static_cast<int>(vertices_.size());
   for (int i = 0; i < vertexCount; ++i) {
     Vec2 p = view_.ToPixels({xy[2 * i], xy[2 * i + 1]});
@@ -185,9 +252,40 @@ void DrawList::PopClip() {
   if (!clipStack_.empty()) clipStack_.pop_back();
 }
 
+namespace {
+bool Inside(const SDL_FRect& outer, float x0, float y0, float x1, float y1) {
+  return x0 >= outer.x && y0 >= outer.y && x1 <= outer.x + outer.w && y1 <= outer.y + outer.h;
+}
+
+double TriangleArea(const SDL_FPoint& p, const SDL_FPoint& q, const SDL_FPoint& r) {
+  return std::abs(static_cast<double>(q.x - p.x) * (r.y - p.y) -
+                  static_cast<double>(r.x - p.x) * (q.y - p.y)) / 2;
+}
+}  // namespace
+
+bool DrawList::Covers(const SDL_Rect& r) const {
+  const auto x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+  const auto x1 = x0 + static_cast<float>(r.w), y1 = y0 + static_cast<float>(r.h);
+  return std::any_of(occluders_.begin(), occluders_.end(),
+                     [&](const Occluder& o) { return Inside(o.rect, x0, y0, x1, y1); });
+}
+
+std::optional<SDL_Color> DrawList::TakeBackdrop(const SDL_Rect& r) {
+  const auto x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+  const auto x1 = x0 + static_cast<float>(r.w), y1 = y0 + static_cast<float>(r.h);
+  for (auto it = occluders_.rbegin(); it != occluders_.rend(); ++it) {
+    if (!Inside(it->rect, x0, y0, x1, y1)) continue;
+    if (!it->solid) return std::nullopt;
+    skipBelow_ = it->before + 6;
+    return it->color;
+  }
+  return std::nullopt;
+}
+
 void DrawList::Submit(SDL_Renderer* renderer) const {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer, &outW, &outH);
+  stats_ = {};
   SDL_RendererInfo info{};
   const bool software =
       SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -226,13 +324,26 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
     kept.clear();
     const float x0 = static_cast<float>(bounds.x), y0 = static_cast<float>(bounds.y);
     const float x1 = x0 + static_cast<float>(bounds.w), y1 = y0 + static_cast<float>(bounds.h);
-    for (int i = b.firstIndex, end = b.firstIndex + b.indexCount; i + 2 < end; i += 3) {
+    for (int i = std::max(b.firstIndex, skipBelow_), end = b.firstIndex + b.indexCount; i + 2 < end; i += 3) {
       const SDL_FPoint& p = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i)])].position;
       const SDL_FPoint& q = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i + 1)])].position;
       const SDL_FPoint& r = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i + 2)])].position;
       if ((p.x < x0 && q.x < x0 && r.x < x0) || (p.x > x1 && q.x > x1 && r.x > x1) ||
           (p.y < y0 && q.y < y0 && r.y < y0) || (p.y > y1 && q.y > y1 && r.y > y1))
         continue;
+      const float tx0 = std::min({p.x, q.x, r.x}), tx1 = std::max({p.x, q.x, r.x});
+      const float ty0 = std::min({p.y, q.y, r.y}), ty1 = std::max({p.y, q.y, r.y});
+      // Hidden under an opaque picture drawn later: not drawn at all.
+      if (std::any_of(occluders_.begin(), occluders_.end(), [&](const Occluder& o) {
+            return o.before > i && Inside(o.rect, tx0, ty0, tx1, ty1);
+          }))
+        continue;
+      // The share of the bounding box on the target stands for the share of the triangle.
+      const float bw = tx1 - tx0, bh = ty1 - ty0;
+      const float vw = std::min(tx1, x1) - std::max(tx0, x0), vh = std::min(ty1, y1) - std::max(ty0, y0);
+      const double share = bw > 0 && bh > 0 ? std::clamp(static_cast<double>(vw) * vh / (static_cast<double>(bw) * bh), 0.0, 1.0) : 0.0;
+      stats_.pixels += TriangleArea(p, q, r) * share;
+      ++stats_.triangles;
       if (software) {
         // Cut into cells: the rasteriser's texel arithmetic overflows on triangles that
         // are both large on screen and wide in the texture (reads far outside it).
@@ -262,11 +373,14 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
                                indices_[static_cast<size_t>(i + 2)]});
     }
     if (kept.empty()) continue;
-    if (b.tex) SDL_SetTextureBlendMode(b.tex, ToSdl(b.blend));
-    else SDL_SetRenderDrawBlendMode(renderer, ToSdl(b.blend));
+    const SDL_BlendMode mode = b.opaque ? SDL_BLENDMODE_NONE : ToSdl(b.blend);
+    if (b.tex) SDL_SetTextureBlendMode(b.tex, mode);
+    else SDL_SetRenderDrawBlendMode(renderer, mode);
     const std::vector<SDL_Vertex>& verts = software ? snapped : vertices_;
     SDL_RenderGeometry(renderer, b.tex, verts.data(), static_cast<int>(verts.size()),
                        kept.data(), static_cast<int>(kept.size()));
+    ++stats_.drawCalls;
+    if (record_) record_->push_back({b.tex, mode, b.clip, kept});
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }

@@ -32,6 +32,19 @@ void SceneRegistry::RegisterTemplate(std::string path, TemplateSetup setup) {
   templates_[std::move(path)] = std::move(setup);
 }
 
+std::vector<std::string> SceneRegistry::AssetsOf(std::string_view name) const {
+  auto it = scenes_.find(name);
+  return it == scenes_.end() ? std::vector<std::string>{} : it->second.assets;
+}
+
+void SceneRegistry::AddAssets(std::string_view name, const std::vector<std::string>& paths) {
+  auto it = scenes_.find(name);
+  if (it == scenes_.end()) return;
+  auto& list = it->second.assets;
+  for (const auto& p : paths)
+    if (std::find(list.begin(), list.end(), p) == list.end()) list.push_back(p);
+}
+
 bool SceneRegistry::Has(std::string_view name) const {
   return scenes_.find(name) != scenes_.end();
 }
@@ -533,8 +546,11 @@ void World::ActivateScene(const std::string& name) {
   std::erase_if(routines_, [](auto& r) { return r->ownerToken.expired() || *r->stop; });
   activeScene_ = name;
   auto setup = it->second.setup;
-  BuildScope scope(*this);
-  setup(*this);
+  {
+    BuildScope scope(*this);
+    setup(*this);
+  }
+  if (sceneBuilt_) sceneBuilt_(name);
 }
 
 }  // namespace engine

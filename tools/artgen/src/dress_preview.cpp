@@ -46,7 +46,8 @@ const std::vector<std::string> kBodyTint = {"armRU", "armLU", "body2", "armR", "
                                             "legR1", "legR2", "legL1", "legL2"};
 const std::vector<std::string> kHandTint = {"handL", "handL1", "handL2", "handL3", "handL4",
                                             "handR", "handR1", "handR2", "handR3", "handR4"};
-const std::array<Rgb, 4> kRace = {pal::kWhite, Hex(0x513228), Hex(0xFDC8BE), Hex(0xD78E6D)};
+const std::array<Rgb, 4> kRace = {pal::kToneTint[0], pal::kToneTint[1], pal::kToneTint[2],
+                                  pal::kToneTint[3]};
 const std::array<const char*, 4> kRaceBrow = {"0", "6", "7", "6"};
 const std::array<const char*, 10> kColours = {"0", "BL", "B", "G", "O", "P", "R", "V", "Y", "BR"};
 
@@ -155,7 +156,10 @@ struct Wardrobe {
     draw(h[1], hairLook);
     draw(face, skin);
     draw(h[2], hairLook);
-    draw(hand, skin);
+    // The hand skeleton wears the dress's skin too: its front forearms carry the sleeves.
+    Dressing handLook = skin;
+    if (o.dress >= 0) handLook.skin = "dress" + std::to_string(o.dress);
+    draw(hand, handLook);
     if (o.glove > 0) draw(glove, outfit("glove", o.glove));
   }
 };
@@ -290,8 +294,9 @@ void WearPreviewStep(const Context& ctx) {
   {
     Sheet s;
     s.columns = 10;
-    s.scale = 0.75;
-    s.view = {236, 860, 280, 150};
+    s.scale = 0.7;
+    // Wide enough for the foot that pose 6 lifts out to the side.
+    s.view = {196, 860, 380, 150};
     for (int n = 0; n < 30; ++n) {
       Outfit o;
       o.label = "s" + std::to_string(n);
@@ -306,7 +311,7 @@ void WearPreviewStep(const Context& ctx) {
   }
   {
     Sheet s;
-    s.columns = 4;
+    s.columns = 5;
     s.scale = 1.0;
     s.view = {76, 60, 600, 960};
     Outfit a = FullOutfit(0, "", "0_idle", 0);
@@ -315,11 +320,16 @@ void WearPreviewStep(const Context& ctx) {
     Outfit b = FullOutfit(5, "", "pose6_idle", 1.0);
     Outfit c = FullOutfit(8, "", "pose2_idle", 1.0);
     c.wing = 0;
-    // Forearms in front of the bodice (the hand skeleton's copies), in a sleeveless dress.
+    // Forearms in front of the bodice (the hand skeleton's copies), in a sleeveless dress and
+    // in long sleeves.
     Outfit d = FullOutfit(2, "", "pose5_idle", 1.0);
     d.dress = 3;
     d.wing = 0;
-    s.frames = {a, b, c, d};
+    Outfit e = FullOutfit(3, "", "pose9_idle", 1.0);
+    e.dress = 14;
+    e.wing = 0;
+    e.glove = 0;
+    s.frames = {a, b, c, d, e};
     DrawSheet(master, s, std::min(threads, 4u)).WritePng(ctx.sheetDir / "WearLarge.png");
   }
   std::printf("artgen:   %-12s %6.2f s\n", "wear preview",

@@ -1,7 +1,8 @@
 // Family "Face": the six faces.
 //   Sprites/ReplaceImage/faceN_Atlas   an atlas with the region "face" (N = 0..5), all of one size
 //                                      so a face attachment can be re-pointed at any of them
-//   NewImage/Face/faceN                the face button of the race and face scene
+//   NewImage/Face/faceN                the face button of the race and face scene (fair tone)
+//   NewImage/Face/faceN_T              the same on skin tone T (1 deep, 2 light, 3 tan)
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,30 +25,48 @@ void FaceJob(const Context& ctx, int n) {
   const std::string atlas = "Sprites/ReplaceImage/face" + std::to_string(n) + "_Atlas";
   if (!WriteAtlas(ctx, atlas, {{"face", &face}})) throw std::runtime_error(atlas);
 
-  Canvas button(kButton, kButton);
-  cairo_t* cr = button.cr();
-  Card(cr, 0, 0, kButton, kButton);
-  cairo_save(cr);
-  cairo_new_path(cr);
-  CardInside(cr, 0, 0, kButton, kButton);
-  cairo_clip(cr);
-  const double s = (kButton - 24.0) / 320;
-  cairo_translate(cr, kButton / 2.0, kButton / 2.0 + 4);
-  cairo_scale(cr, s, s);
-  cairo_translate(cr, -kCX, -318);
-  // A short, neutral hairdo so the face reads as a face, not a bald head.
-  // A bob without accessories: it frames the face without hiding its outline.
-  static const hair::Style kHair = [] {
-    hair::Style st = hair::MakeStyle(17);
-    st.front.extras.clear();
-    return st;
-  }();
-  hair::Whole(cr, kHair.back, pal::kHair[0].colour);
-  HeadPreview(cr, n);
-  hair::Whole(cr, kHair.front, pal::kHair[0].colour);
-  cairo_restore(cr);
-  if (!WriteImage(ctx, "NewImage/Face/face" + std::to_string(n), button)) {
-    throw std::runtime_error("face button");
+  // One card per skin tone: the race scene shows the faces on the tone the princess has.
+  // "faceN" is the fair tone, "faceN_T" tone T.
+  for (int tone = 0; tone < 4; ++tone) {
+    Canvas button(kButton, kButton);
+    cairo_t* cr = button.cr();
+    Card(cr, 0, 0, kButton, kButton);
+    auto frame = [](cairo_t* c) {
+      const double s = (kButton - 24.0) / 320;
+      cairo_translate(c, kButton / 2.0, kButton / 2.0 + 4);
+      cairo_scale(c, s, s);
+      cairo_translate(c, -kCX, -318);
+    };
+    // The head on its own, multiplied by the tone as the game tints the face.
+    Canvas head(kButton, kButton);
+    cairo_save(head.cr());
+    frame(head.cr());
+    HeadPreview(head.cr(), n);
+    cairo_restore(head.cr());
+    MultiplyInPlace(head, Hex(kToneTintHex[tone]));
+    cairo_save(cr);
+    cairo_new_path(cr);
+    CardInside(cr, 0, 0, kButton, kButton);
+    cairo_clip(cr);
+    // A neutral hairdo so the face reads as a face, not a bald head: swept back under a braided
+    // crown, without accessories, so the whole outline of the face (the option) shows.
+    static const hair::Style kHair = [] {
+      hair::Style st = hair::MakeStyle(29);
+      st.front.extras.clear();
+      return st;
+    }();
+    cairo_save(cr);
+    frame(cr);
+    hair::Whole(cr, kHair.back, pal::kHair[0].colour);
+    cairo_restore(cr);
+    cairo_set_source_surface(cr, head.surface(), 0, 0);
+    cairo_paint(cr);
+    frame(cr);
+    hair::Whole(cr, kHair.front, pal::kHair[0].colour);
+    cairo_restore(cr);
+    const std::string name =
+        "NewImage/Face/face" + std::to_string(n) + (tone == 0 ? "" : "_" + std::to_string(tone));
+    if (!WriteImage(ctx, name, button)) throw std::runtime_error("face button");
   }
 }
 
@@ -58,6 +77,7 @@ std::vector<Job> Jobs() {
     jobs.push_back({"face " + i,
                     [n](const Context& ctx) { FaceJob(ctx, n); },
                     {{"Face", "face" + i, "NewImage/Face/face" + i},
+                     {"Face", "face" + i + " deep", "NewImage/Face/face" + i + "_1"},
                      {"Face", "face" + i + "_Atlas", "Sprites/ReplaceImage/face" + i + "_Atlas"}}});
   }
   return jobs;

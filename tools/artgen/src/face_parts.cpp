@@ -64,7 +64,12 @@ void Face(cairo_t* cr, int face) {
                         {kCX + s * 35, kMouthY + 2},
                         {kCX + s * 31, kMouthY + 8}});
             },
-            Shade(detail, 0.12), 3.2);
+            Shade(detail, 0.2), 4.2);
+        // Rosy apples of the cheeks that go with the dimpled smile.
+        cairo_new_path(cr);
+        Ellipse(cr, kCX + s * 84, kCheekY + 2, 26, 16);
+        SetColour(cr, WithAlpha(Hex(0xF59AAE), 0.55));
+        cairo_fill(cr);
       }
       break;
     case 2: {  // freckles over the nose and cheeks
@@ -73,29 +78,38 @@ void Face(cairo_t* cr, int face) {
       for (int s = -1; s <= 1; s += 2) {
         for (const Pt& d : dots) {
           cairo_new_path(cr);
-          Circle(cr, kCX + s * -d.x, kCheekY - 14 + d.y, 3.4);
+          Circle(cr, kCX + s * -d.x * 1.15, kCheekY - 14 + d.y * 1.3, 4.6);
           SetColour(cr, Hex(0xC98468));
           cairo_fill(cr);
         }
       }
       break;
     }
-    case 3:  // beauty mark
+    case 3:  // beauty mark on round, rosy cheeks
+      for (int side = -1; side <= 1; side += 2) {
+        cairo_new_path(cr);
+        Circle(cr, kCX + side * 86, kCheekY + 4, 24);
+        SetColour(cr, WithAlpha(Hex(0xF7A0B4), 0.6));
+        cairo_fill(cr);
+      }
       cairo_new_path(cr);
-      Circle(cr, kCX + 56, kMouthY - 4, 4.5);
+      Circle(cr, kCX + 56, kMouthY - 4, 6);
       SetColour(cr, Hex(0x8A5A4C));
       cairo_fill(cr);
       break;
     case 4:  // a little gold star on the cheek
       Shape(
-          cr, [&](cairo_t* k) { Star(k, kCX + 86, kCheekY + 4, 12, 5.5, 5, 0.1); },
+          cr, [&](cairo_t* k) { Star(k, kCX + 86, kCheekY + 4, 20, 9, 5, 0.1); },
           Flat(pal::kGold, 2, 2));
-      Sparkle(cr, kCX + 104, kCheekY - 14, 6, pal::kGold);
+      Sparkle(cr, kCX + 112, kCheekY - 20, 9, pal::kGold);
+      Sparkle(cr, kCX + 66, kCheekY + 26, 6, pal::kGold);
       break;
     case 5:  // a pink heart on the cheek
       Shape(
-          cr, [&](cairo_t* k) { Heart(k, kCX - 88, kCheekY + 6, 22); }, Flat(pal::kPink, 2, 2));
-      Sparkle(cr, kCX - 110, kCheekY - 12, 6, Hex(0xF9B6D2));
+          cr, [&](cairo_t* k) { Heart(k, kCX - 88, kCheekY + 6, 36); }, Flat(pal::kPink, 2, 2));
+      Shape(
+          cr, [&](cairo_t* k) { Heart(k, kCX + 92, kCheekY - 4, 20); }, Flat(Hex(0xF9B6D2), 1, 1));
+      Sparkle(cr, kCX - 116, kCheekY - 16, 8, Hex(0xF9B6D2));
       break;
     default:
       break;

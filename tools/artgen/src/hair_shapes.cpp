@@ -26,11 +26,20 @@ void Glosses(cairo_t* cr, const Piece& p) {
   cairo_new_path(cr);
   p.path(cr);
   cairo_clip(cr);
+  // A soft band of light with a bright core along its middle: thin half-white lines alone
+  // turn into grey wires over dark hair.
   for (const std::vector<Pt>& g : p.gloss) {
     Line(
-        cr, [&](cairo_t* k) { Curve(k, g); }, WithAlpha(pal::kWhite, 0.55), 7);
+        cr, [&](cairo_t* k) { Curve(k, g); }, WithAlpha(pal::kWhite, 0.22), 15);
     Line(
-        cr, [&](cairo_t* k) { Curve(k, g); }, WithAlpha(pal::kWhite, 0.5), 3);
+        cr, [&](cairo_t* k) { Curve(k, g); }, WithAlpha(pal::kWhite, 0.3), 8);
+    if (g.size() >= 3) {
+      const std::vector<Pt> core(g.begin() + static_cast<std::ptrdiff_t>(g.size() / 4),
+                                 g.end() - static_cast<std::ptrdiff_t>(g.size() / 4));
+      Line(
+          cr, [&](cairo_t* k) { Curve(k, core.size() >= 2 ? core : g); },
+          WithAlpha(pal::kWhite, 0.8), 3.5);
+    }
   }
   cairo_restore(cr);
 }

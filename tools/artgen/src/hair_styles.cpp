@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 #include "draw.hpp"
 
@@ -83,7 +84,7 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kPonyHigh, kMidBack, Bangs::kSideR, Mid::kNone, 0, Top::kNone, Acc::kBow, 0x7CC3F5,
      true},
     /* 5*/
-    {Back::kCap, kShort, Bangs::kChoppy, Mid::kNone, 0, Top::kNone, Acc::kStars, 0xF7C948, true},
+    {Back::kCloud, kBobY, Bangs::kChoppy, Mid::kNone, 0, Top::kNone, Acc::kStars, 0xF7C948, false},
     /* 6*/
     {Back::kCurly, kLong, Bangs::kWispy, Mid::kRinglets, kWaist, Top::kNone, Acc::kTiara, 0x7CC3F5,
      false},
@@ -103,8 +104,8 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kCap, kShort, Bangs::kBlunt, Mid::kTwinBraids, kLong, Top::kNone, Acc::kRibbons,
      0x7FD8BE, false},
     /*12*/
-    {Back::kStraight, kLong, Bangs::kMiddle, Mid::kStraight, kWaist, Top::kNone, Acc::kCrown,
-     0xF06FA8, false},
+    {Back::kCloud, kWaist, Bangs::kMiddle, Mid::kRinglets, kWaist, Top::kNone, Acc::kCrown, 0xF06FA8,
+     false},
     /*13*/
     {Back::kCap, kShort, Bangs::kBack, Mid::kNone, 0, Top::kTopBun, Acc::kTiara, 0xB58CF0, true},
     /*14*/
@@ -114,13 +115,14 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kStraight, kMidBack, Bangs::kHeart, Mid::kRinglets, kMidBack, Top::kNone, Acc::kBow,
      0xF48FB8, false},
     /*16*/
-    {Back::kPonySide, kMidBack, Bangs::kSideL, Mid::kNone, 0, Top::kNone, Acc::kFlower, 0xF7C948,
-     true},
-    /*17*/
-    {Back::kBob, kBobY, Bangs::kChoppy, Mid::kNone, 0, Top::kNone, Acc::kHeadband, 0xF06FA8, false},
-    /*18*/
-    {Back::kWavy, kWaist, Bangs::kSideR, Mid::kWavy, kMidBack, Top::kNone, Acc::kFlowers, 0xF7C948,
+    {Back::kCap, kShort, Bangs::kCurls, Mid::kBraid, kWaist, Top::kNone, Acc::kFlower, 0xF7C948,
      false},
+    /*17*/
+    {Back::kBob, kShoulder, Bangs::kMiddle, Mid::kWavy, kShoulder, Top::kHalfBun, Acc::kHeadband,
+     0xF06FA8, false},
+    /*18*/
+    {Back::kCap, kShort, Bangs::kSideR, Mid::kTwinBraids, kWaist, Top::kSpaceBuns, Acc::kFlowers,
+     0xF7C948, false},
     /*19*/
     {Back::kTwinShort, kShoulder, Bangs::kWispy, Mid::kNone, 0, Top::kNone, Acc::kStars, 0xF06FA8,
      true},
@@ -134,10 +136,11 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kCurly, kFloor, Bangs::kMiddle, Mid::kRinglets, kLong, Top::kNone, Acc::kPearls,
      0xFFFFFF, false},
     /*23*/
-    {Back::kCap, kShort, Bangs::kSideL, Mid::kTailOver, kWaist, Top::kNone, Acc::kBow, 0xF06FA8,
-     true},
+    {Back::kCurly, kShoulder, Bangs::kSideL, Mid::kTailOver, kWaist, Top::kNone, Acc::kBow, 0xF06FA8,
+     false},
     /*24*/
-    {Back::kCap, kShort, Bangs::kSwoop, Mid::kNone, 0, Top::kNone, Acc::kTiara, 0xF48FB8, false},
+    {Back::kTwinShort, kBobY, Bangs::kSwoop, Mid::kNone, 0, Top::kNone, Acc::kTiara, 0xF48FB8,
+     false},
     /*25*/
     {Back::kCap, kShort, Bangs::kBlunt, Mid::kNone, 0, Top::kSideBuns, Acc::kPearls, 0xFFFFFF,
      true},
@@ -145,13 +148,13 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kCurly, kShoulder, Bangs::kHeart, Mid::kNone, 0, Top::kNone, Acc::kFlower, 0xB58CF0,
      false},
     /*27*/
-    {Back::kWavy, kMidBack, Bangs::kBlunt, Mid::kNone, 0, Top::kNone, Acc::kHeadband, 0xB58CF0,
+    {Back::kBob, kBobY, Bangs::kBlunt, Mid::kNone, 0, Top::kTopBun, Acc::kHeadband, 0xB58CF0,
      true},
     /*28*/
     {Back::kTwinTails, kMidBack, Bangs::kWispy, Mid::kNone, 0, Top::kSpaceBuns, Acc::kRibbons,
      0xF06FA8, false},
     /*29*/
-    {Back::kStraight, kWaist, Bangs::kBack, Mid::kNone, 0, Top::kBraidCrown, Acc::kFlowers,
+    {Back::kCurly, kMidBack, Bangs::kBack, Mid::kNone, 0, Top::kBraidCrown, Acc::kFlowers,
      0xF06FA8, false},
     /*30*/
     {Back::kCap, kShort, Bangs::kCurls, Mid::kNone, 0, Top::kPuffs, Acc::kRibbons, 0x7FD8BE, false},
@@ -159,10 +162,11 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kCurly, kMidBack, Bangs::kChoppy, Mid::kRinglets, kShoulder, Top::kNone, Acc::kTiara,
      0x7FD8BE, false},
     /*32*/
-    {Back::kPonyHigh, kWaist, Bangs::kBlunt, Mid::kNone, 0, Top::kNone, Acc::kCrown, 0xF7C948,
-     true},
+    {Back::kPonyHigh, kFloor, Bangs::kWispy, Mid::kNone, 0, Top::kBraidCrown, Acc::kCrown,
+     0xF7C948, false},
     /*33*/
-    {Back::kWavy, kWaist, Bangs::kSwoop, Mid::kNone, 0, Top::kNone, Acc::kBow, 0xD9463F, false},
+    {Back::kTwinShort, kShoulder, Bangs::kSwoop, Mid::kNone, 0, Top::kPuffs, Acc::kBow, 0xD9463F,
+     false},
     /*34*/
     {Back::kTwinTails, kWaist, Bangs::kHeart, Mid::kNone, 0, Top::kNone, Acc::kStars, 0xF7C948,
      false},
@@ -231,13 +235,20 @@ Piece Fringe(std::vector<Pt> fringe, bool strands = true) {
   return p;
 }
 
-// Tips and valleys alternate, right to left; tips first.
+// Locks of a fringe, right to left: each tip is the rounded end of a lock (a point either side
+// of it, a little higher), and between two locks a clear parting rises, so the edge reads as
+// locks of hair rather than a torn zig-zag.
 std::vector<Pt> Tips(const std::vector<double>& xs, const std::vector<double>& ys, double valley) {
   std::vector<Pt> pts;
   for (std::size_t i = 0; i < xs.size(); ++i) {
+    const double left = i + 1 < xs.size() ? xs[i] - xs[i + 1] : xs[i - 1] - xs[i];
+    const double right = i > 0 ? xs[i - 1] - xs[i] : left;
+    if (i > 0) pts.push_back({xs[i] + 0.3 * right, ys[i] - 0.4 * valley});
     pts.push_back({xs[i], ys[i]});
-    if (i + 1 < xs.size())
-      pts.push_back({(xs[i] + xs[i + 1]) / 2, std::min(ys[i], ys[i + 1]) - valley});
+    if (i + 1 < xs.size()) {
+      pts.push_back({xs[i] - 0.3 * left, ys[i] - 0.4 * valley});
+      pts.push_back({(xs[i] + xs[i + 1]) / 2, std::min(ys[i], ys[i + 1]) - 1.4 * valley});
+    }
   }
   return pts;
 }
@@ -314,9 +325,11 @@ Piece MakeBangs(Bangs b) {
 
 Piece FrameLock(bool right) {
   const double m = right ? -1 : 1;
-  const Pt top = {kCX + m * 118, 288}, bottom = {kCX + m * 116, 440};
+  // Its top starts high and narrow, well inside the dome, so no flat end shows beside the eye;
+  // the lock swells below the dome's edge and tapers to its tip.
+  const Pt top = {kCX + m * 108, 236}, bottom = {kCX + m * 116, 440};
   Piece p;
-  p.path = Lock(top, bottom, 34, 22, m * 6, 1.5);
+  p.path = Lock(top, bottom, 18, 22, m * 6, 1.5, 0, 16);
   p.strands = LockStrands(top, bottom, 26, 1, m * 6, 1.5);
   p.shadowDx = 5;
   p.shadowDy = 5;
@@ -490,10 +503,14 @@ Piece Bob() {
 Piece Cloud(Pt c, double rx, double ry, int bumps) {
   Piece p;
   std::vector<Pt> pts;
-  for (int k = 0; k < bumps * 2; ++k) {
-    const double a = k * kPi / bumps - kPi / 2;
-    const double r = (k % 2 == 0) ? 1.0 : 0.9;
-    pts.push_back({c.x + std::cos(a) * rx * r, c.y + std::sin(a) * ry * r});
+  // Round puffs with a soft dip between them (a valley, two shoulders and the top of each
+  // puff), not the points of a star.
+  const double step = 2 * kPi / bumps;
+  for (int k = 0; k < bumps; ++k) {
+    for (auto [f, r] : {std::pair{0.0, 0.89}, {0.22, 0.975}, {0.5, 1.02}, {0.78, 0.975}}) {
+      const double a = (k + f) * step - kPi / 2;
+      pts.push_back({c.x + std::cos(a) * rx * r, c.y + std::sin(a) * ry * r});
+    }
   }
   p.path = [pts](cairo_t* cr) { Blob(cr, pts, 1.0); };
   Rng rng(static_cast<std::uint64_t>(c.x * 131 + c.y * 7 + rx));
@@ -721,8 +738,9 @@ Style MakeStyle(int index) {
     case Back::kCap:
       st.back.pieces.push_back(BackCap());
       break;
-    case Back::kCloud:
-      st.back.pieces.push_back(Cloud({376, 340}, 196, 186, 15));
+    case Back::kCloud:  // a short cloud is a smaller, rounder puff than the shoulder-long one
+      st.back.pieces.push_back(s.length <= kBobY ? Cloud({376, 318}, 170, 146, 11)
+                                                 : Cloud({376, 340}, 196, 186, 15));
       break;
     case Back::kBob:
       st.back.pieces.push_back(Bob());

@@ -104,8 +104,9 @@ int main(int argc, char** argv) {
     if (!Selected(o, f.name)) continue;
     for (artgen::Job& j : f.make()) all.push_back({f.name, std::move(j)});
   }
-  // Jobs run in registration order; families split big work into many small jobs so the pool
-  // stays busy to the end.
+  // Jobs run in registration order, the early ones first; families split big work into many
+  // small jobs so the pool stays busy to the end. The order changes only timing, not output.
+  std::stable_partition(all.begin(), all.end(), [](const Entry& e) { return e.job.early; });
   Parallel(all.size(), o.jobs, [&](std::size_t i) {
     const auto t0 = std::chrono::steady_clock::now();
     try {

@@ -284,7 +284,25 @@ void LashUp(cairo_t* cr, Side s, int i) {
     const double dy = -38 + u * u * 26;
     const double out = kPi / 2 + m * (0.5 + u * 0.9);  // pointing up and outward
     const double angle = -out;
-    OneLash(cr, s, E(s, dx, dy), angle, d.length * (0.75 + 0.35 * u), d.curl, d.width, c);
+    OneLash(cr, s, E(s, dx, dy), angle, 1.3 * d.length * (0.75 + 0.35 * u), d.curl,
+            1.2 * d.width, c);
+  }
+  // Every other design adds a line along the lid: a winged flick or a soft coloured liner, so
+  // that neighbours in the row differ at a glance.
+  if (i % 4 == 1) {
+    Line(
+        cr, [&](cairo_t* k) { Curve(k, {E(s, 14, -40), E(s, -18, -40), E(s, -40, -26)}); }, c,
+        6);
+    Line(
+        cr, [&](cairo_t* k) { Curve(k, {E(s, -38, -27), E(s, -52, -34), E(s, -62, -44)}); }, c,
+        4);
+  } else if (i % 4 == 3) {
+    Line(
+        cr, [&](cairo_t* k) { Curve(k, {E(s, 16, -38), E(s, -14, -42), E(s, -40, -26)}); },
+        WithAlpha(Tint(c, 0.35), 0.9), 7);
+    Shape(
+        cr, [&](cairo_t* k) { Heart(k, E(s, -50, -16).x, E(s, -50, -16).y, 14); },
+        Flat(Hex(0xF06FA8), 1, 1));
   }
   if (d.glitter) {
     Sparkle(cr, E(s, -40, -44).x, E(s, -40, -44).y, 7, Hex(0xFFE680));
@@ -473,8 +491,8 @@ void LipDown(cairo_t* cr, int i) {
 namespace {
 constexpr std::array<std::uint32_t, kEyeBlush> kShadowColours = {
     0xF7B7C0, 0xF48FB8, 0xB58CF0, 0x7CC3F5, 0x7FD8BE, 0xF7C948, 0xF39B7B, 0xC68EDB,
-    0x9B6BD8, 0xF06FA8, 0x6CC58A, 0xE8907A, 0xA0C8F0, 0xF5D76E, 0xD98AB0, 0x8AA8E8,
-    0xF2A7B0, 0xC0A0E0, 0x9AD8C8, 0xF0B070, 0xE06F8E, 0xB8B0D8, 0xF4C2A0, 0x8CC8E8};
+    0x9B6BD8, 0xF06FA8, 0x6CC58A, 0xE8907A, 0x6FA8EC, 0xF2B83A, 0xD98AB0, 0x8AA8E8,
+    0xF2A7B0, 0xC0A0E0, 0x9AD8C8, 0xF0B070, 0xE06F8E, 0x9C88E0, 0xF29A6A, 0x8CC8E8};
 }  // namespace
 
 void EyeBlush(cairo_t* cr, Side s, int i) {
@@ -517,10 +535,14 @@ void Pink(cairo_t* cr, int i) {
       case 0:
         Dot(cr, x, y, 22, WithAlpha(c, 0.6));
         break;
-      case 1:
+      case 1:  // a long swept blush with a brighter middle
         cairo_new_path(cr);
-        Ellipse(cr, x, y, 30, 15, side * 0.15);
-        SetColour(cr, WithAlpha(c, 0.55));
+        Ellipse(cr, x, y, 32, 16, side * 0.15);
+        SetColour(cr, WithAlpha(Shade(c, 0.08), 0.8));
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        Ellipse(cr, x - side * 4, y - 3, 14, 6, side * 0.15);
+        SetColour(cr, WithAlpha(pal::kWhite, 0.55));
         cairo_fill(cr);
         break;
       case 2:
@@ -545,10 +567,10 @@ void Pink(cairo_t* cr, int i) {
         Shape(
             cr, [&](cairo_t* q) { Star(q, x + side * 4, y, 13, 6, 5); }, Flat(Hex(0xF7C948), 2, 2));
         break;
-      case 5:  // freckles with a light blush
-        Dot(cr, x, y, 20, WithAlpha(c, 0.35));
+      case 5:  // freckles over a blush
+        Dot(cr, x, y, 21, WithAlpha(c, 0.6));
         for (int k = 0; k < 5; ++k) {
-          Dot(cr, x - 12 + k * 6, y - 4 + ((k % 2) ? 6 : 0), 2.2, Hex(0xC88A70));
+          Dot(cr, x - 14 + k * 7, y - 5 + ((k % 2) ? 7 : 0), 3.2, Hex(0xB0705A));
         }
         break;
       case 6:
@@ -570,11 +592,13 @@ void Pink(cairo_t* cr, int i) {
   }
 }
 
+// Seven mask shapes, each in three colours, so that the row shows a new shape at every card:
+// 0 classic, 1 cat ears, 2 feather, 3 butterfly, 4 swept cat-eye, 5 hearts, 6 round lenses.
 void Mask(cairo_t* cr, int i) {
   const std::array<std::uint32_t, 7> colours = {0xF06FA8, 0xB58CF0, 0x7FD8BE, 0xF7C948,
                                                 0x7CC3F5, 0xD9463F, 0x5A3350};
-  const Rgb c = Hex(colours[static_cast<std::size_t>(i % 7)]);
-  const int style = i / 7;  // 0 plain, 1 cat ears, 2 feather
+  const int style = i % 7;
+  const Rgb c = Hex(colours[static_cast<std::size_t>((style * 3 + i / 7 * 2) % 7)]);
   const double y = kEyeY - 2;
   std::vector<Pt> top = {{kCX - 118, y - 6}, {kCX - 70, y - 40}, {kCX - 20, y - 30}, {kCX, y - 20},
                          {kCX + 20, y - 30}, {kCX + 70, y - 40}, {kCX + 118, y - 6}};
@@ -583,28 +607,87 @@ void Mask(cairo_t* cr, int i) {
   if (style == 1) {
     top[1] = {kCX - 84, y - 64};
     top[5] = {kCX + 84, y - 64};
+  } else if (style == 3) {  // butterfly: wings up and down at the sides
+    top = {{kCX - 132, y - 70}, {kCX - 80, y - 44}, {kCX - 20, y - 30}, {kCX, y - 18},
+           {kCX + 20, y - 30},  {kCX + 80, y - 44}, {kCX + 132, y - 70}};
+    bottom = {{kCX + 126, y + 62}, {kCX + 60, y + 40}, {kCX + 10, y + 26},
+              {kCX - 10, y + 26},  {kCX - 60, y + 40}, {kCX - 126, y + 62}};
+  } else if (style == 4) {  // swept cat-eye: long points out and up
+    top = {{kCX - 160, y - 48}, {kCX - 80, y - 34}, {kCX - 20, y - 26}, {kCX, y - 18},
+           {kCX + 20, y - 26},  {kCX + 80, y - 34}, {kCX + 160, y - 48}};
+    bottom = {{kCX + 96, y + 22}, {kCX + 50, y + 34}, {kCX + 10, y + 22},
+              {kCX - 10, y + 22}, {kCX - 50, y + 34}, {kCX - 96, y + 22}};
   }
+  // Hearts or round lenses over the eyes (with a little bridge), or one band.
+  auto outer = [&](cairo_t* k) {
+    if (style == 5) {
+      for (Side s : {Side::kR, Side::kL}) Heart(k, EyeX(s), kEyeY + 8, 118);
+    } else if (style == 6) {
+      for (Side s : {Side::kR, Side::kL}) Circle(k, EyeX(s), kEyeY, 46);
+    } else {
+      Band(k, top, bottom);
+    }
+  };
+  auto holes = [&](cairo_t* k) {
+    for (Side s : {Side::kR, Side::kL}) {
+      cairo_new_sub_path(k);
+      Ellipse(k, EyeX(s), kEyeY, 26, 22);
+    }
+  };
   cairo_save(cr);
+  cairo_push_group(cr);
   cairo_new_path(cr);
-  Band(cr, top, bottom);
-  for (Side s : {Side::kR, Side::kL}) Ellipse(cr, EyeX(s), kEyeY, 26, 22);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  outer(cr);
+  if (style >= 5) {
+    cairo_new_sub_path(cr);
+    cairo_rectangle(cr, kCX - 24, y - 12, 48, 14);
+  }
   SetColour(cr, c);
-  cairo_fill_preserve(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  outer(cr);
+  holes(cr);
   SetColour(cr, pal::kOutline);
   cairo_set_line_width(cr, 3);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
+  // The eye holes are see-through (their own outline stays).
+  cairo_new_path(cr);
+  for (Side s : {Side::kR, Side::kL}) {
+    cairo_new_sub_path(cr);
+    Ellipse(cr, EyeX(s), kEyeY, 24.5, 20.5);
+  }
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_fill(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
   cairo_restore(cr);
   Gloss(cr, kCX - 80, y - 20, 14, 5, -0.4, 0.6);
-  Shape(
-      cr, [&](cairo_t* k) { Circle(k, kCX, y + 4, 8); },
-      Flat(style == 2 ? pal::kMint : pal::kGold, 2, 2));
+  if (style < 5) {
+    Shape(
+        cr, [&](cairo_t* k) { Circle(k, kCX, y + 4, 8); },
+        Flat(style == 2 ? pal::kMint : pal::kGold, 2, 2));
+  }
   if (style == 2) {
     Shape(
         cr, [&](cairo_t* k) { Teardrop(k, kCX + 100, y - 30, 12, 70, -1.1); }, Flat(Tint(c, 0.3)));
     Shape(
         cr, [&](cairo_t* k) { Teardrop(k, kCX + 86, y - 26, 10, 60, -1.45); }, Flat(Tint(c, 0.5)));
+  }
+  if (style == 3) {  // dots on the wings
+    for (double side : {-1.0, 1.0}) {
+      Shape(
+          cr, [&](cairo_t* k) { Circle(k, kCX + side * 104, y - 40, 7); }, Flat(Tint(c, 0.6), 1, 1));
+      Shape(
+          cr, [&](cairo_t* k) { Circle(k, kCX + side * 100, y + 40, 6); }, Flat(Tint(c, 0.6), 1, 1));
+    }
+  }
+  if (style == 4) {  // gems at the points
+    for (double side : {-1.0, 1.0}) {
+      Shape(
+          cr, [&](cairo_t* k) { Circle(k, kCX + side * 146, y - 44, 6); }, Flat(pal::kGold, 1, 1));
+    }
   }
   for (int k = 0; k < 3; ++k) Sparkle(cr, kCX - 96 + k * 12, y + 18 - k * 6, 4);
 }

@@ -15,8 +15,8 @@ constexpr double kPi = std::numbers::pi;
 constexpr int kIcon = 220;
 
 // Skin tones as the game shows them: the near-white skin times a run-time tint.
-constexpr Rgb kPeach = Hex(0xFDC8BE);
-constexpr Rgb kTan = Hex(0xD78E6D);
+constexpr Rgb kPeach = pal::kToneTint[2];
+constexpr Rgb kTan = pal::kToneTint[3];
 
 // A low tiara hugging the head: three rounded points, a heart gem and two small gems.
 void Tiara(cairo_t* cr, double cx, double baseY, double w) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "skin_tones.hpp"
+
 namespace artgen {
 
 // A colour with channels 0..1 (straight alpha).
@@ -42,6 +44,8 @@ inline constexpr double kShadow = 0.15;  // shadow tone: 15 % darker than the ba
 inline constexpr Rgb kSkin = Hex(0xFFF6F0);
 inline constexpr Rgb kSkinShadow = Hex(0xF3DAD0);
 inline constexpr Rgb kCheek = Hex(0xF7B7C0, 0.6);
+inline constexpr Rgb kToneTint[4] = {Hex(kToneTintHex[0]), Hex(kToneTintHex[1]),
+                                     Hex(kToneTintHex[2]), Hex(kToneTintHex[3])};
 
 inline constexpr Rgb kWhite = Hex(0xFFFFFF);
 inline constexpr Rgb kPanel = Hex(0xFFF4FA);

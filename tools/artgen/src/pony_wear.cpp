@@ -288,7 +288,30 @@ void ConePath(cairo_t* p, double tipY, double w) {
 void HornPiece(cairo_t* cr, int shape, int colour) {
   const Rgb c = kHornColours[colour], c2 = kHornColours2[colour];
   const Look look = Tone(c, 0, 4);
-  auto cone = [](cairo_t* p) { ConePath(p, kHornTip, kHornW); };
+  // Each shape has its own height and girth, and the smooth one curves, so the horns differ in
+  // outline and not only in colour.
+  struct Cone {
+    double tip, width;
+  };
+  constexpr Cone kCones[kHornShapes] = {{326, 34}, {340, 40}, {348, 38}, {318, 30},
+                                        {348, 38}, {348, 38}, {362, 54}, {372, 46},
+                                        {352, 58}, {348, 38}, {338, 46}};
+  const Cone cs = kCones[static_cast<std::size_t>(shape % kHornShapes)];
+  auto cone = [cs, shape](cairo_t* p) {
+    if (shape != 1) {
+      ConePath(p, cs.tip, cs.width);
+      return;
+    }
+    // A gently curved horn, bending back over the mane.
+    const double w = cs.width;
+    cairo_move_to(p, kHornX - w / 2, kHornBase);
+    cairo_curve_to(p, kHornX - w * 0.4, kHornBase - 50, kHornX + 4, cs.tip + 40, kHornX + 26,
+                   cs.tip);
+    cairo_curve_to(p, kHornX + 18, cs.tip + 40, kHornX + w * 0.5, kHornBase - 50, kHornX + w / 2,
+                   kHornBase);
+    cairo_curve_to(p, kHornX + w * 0.2, kHornBase + 6, kHornX - w * 0.2, kHornBase + 6,
+                   kHornX - w / 2, kHornBase);
+  };
   auto clipCone = [&](const std::function<void()>& inside) {
     cairo_save(cr);
     cairo_new_path(cr);
@@ -318,16 +341,18 @@ void HornPiece(cairo_t* cr, int shape, int colour) {
       bands(6, {Tint(c, 0.55)}, 3, -6);
       Line(cr, cone, pal::kOutline, 3);
       break;
-    case 1:  // smooth with a long shine
+    case 1:  // smooth and curved, with a long shine
       Shape(cr, cone, look);
-      Line(
-          cr,
-          [](cairo_t* p) {
-            cairo_move_to(p, kHornX - 8, kHornBase - 16);
-            cairo_curve_to(p, kHornX - 6, kHornBase - 60, kHornX - 3, kHornTip + 50, kHornX - 1,
-                           kHornTip + 20);
-          },
-          WithAlpha(pal::kWhite, 0.8), 4);
+      clipCone([&] {
+        Line(
+            cr,
+            [](cairo_t* p) {
+              cairo_move_to(p, kHornX - 8, kHornBase - 16);
+              cairo_curve_to(p, kHornX - 7, kHornBase - 60, kHornX + 2, kHornTip + 50, kHornX + 12,
+                             kHornTip + 14);
+            },
+            WithAlpha(pal::kWhite, 0.8), 4);
+      });
       break;
     case 2: {  // crystal
       auto crystal = [](cairo_t* p) {

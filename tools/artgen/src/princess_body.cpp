@@ -1,4 +1,5 @@
 // The princess's body parts in the setup pose: skin drawn near white.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -26,6 +27,36 @@ void Limb(cairo_t* cr, Pt a, Pt b, double ra, double rb) {
   cairo_arc(cr, b.x, b.y, rb, ang - pi / 2, ang + pi / 2);
   cairo_arc(cr, a.x, a.y, ra, ang + pi / 2, ang + 3 * pi / 2);
   cairo_close_path(cr);
+}
+
+// A limb segment whose ends at the elbow or knee (`softA`, `softB`) are drawn with a soft crease
+// instead of the outline: the segments overlap there, and a dark cap line across the other
+// segment reads as a doll's seam.
+void JointLimb(cairo_t* cr, Pt a, Pt b, double ra, double rb, const Look& look, bool softA,
+               bool softB) {
+  ShapeFill(cr, [&](cairo_t* k) { Limb(k, a, b, ra, rb); }, look);
+  const double ang = std::atan2(b.y - a.y, b.x - a.x);
+  const double pi = std::numbers::pi;
+  const Rgb crease = Shade(pal::kSkinShadow, 0.16);
+  auto cap = [&](Pt c, double r, double from, bool soft) {
+    Line(
+        cr, [&](cairo_t* k) { cairo_arc(k, c.x, c.y, r, from, from + pi); },
+        soft ? crease : look.line, soft ? 2.0 : look.lineWidth);
+  };
+  cap(a, ra, ang + pi / 2, softA);
+  cap(b, rb, ang - pi / 2, softB);
+  for (double side : {-1.0, 1.0}) {
+    const double n = ang + side * pi / 2;
+    // A side, as the capsule's path runs it: between the ends' points square to the axis.
+    const double na = n;
+    Line(
+        cr,
+        [&](cairo_t* k) {
+          cairo_move_to(k, a.x + ra * std::cos(na), a.y + ra * std::sin(na));
+          cairo_line_to(k, b.x + rb * std::cos(na), b.y + rb * std::sin(na));
+        },
+        look.line, look.lineWidth);
+  }
 }
 
 Pt J(const char* bone) {
@@ -78,30 +109,19 @@ void Hips(cairo_t* cr) {
 void UpperArm(cairo_t* cr, Side s) {
   const Pt a = J(s == Side::kR ? "upperArmR" : "upperArmL");
   const Pt b = J(s == Side::kR ? "foreArmR" : "foreArmL");
-  Shape(
-      cr,
-      [&](cairo_t* k) {
-        Limb(k, {a.x + Sx(s, -2), a.y + 4}, b, 18.5, 14.5);
-      },
-      SkinLook(5, 4));
+  JointLimb(cr, {a.x + Sx(s, -2), a.y + 4}, b, 18.5, 14.5, SkinLook(5, 4), false, true);
 }
 
 void ForeArm(cairo_t* cr, Side s) {
   const Pt a = J(s == Side::kR ? "foreArmR" : "foreArmL");
   const Pt b = J(s == Side::kR ? "handR" : "handL");
-  Shape(
-      cr, [&](cairo_t* k) { Limb(k, a, b, 14.5, 12); }, SkinLook(5, 4));
+  JointLimb(cr, a, b, 14.5, 12, SkinLook(5, 4), true, false);
 }
 
 void Thigh(cairo_t* cr, Side s) {
   const Pt a = J(s == Side::kR ? "thighR" : "thighL");
   const Pt b = J(s == Side::kR ? "shinR" : "shinL");
-  Shape(
-      cr,
-      [&](cairo_t* k) {
-        Limb(k, {a.x + Sx(s, 4), a.y}, b, 29, 21);
-      },
-      SkinLook(7, 4));
+  JointLimb(cr, {a.x + Sx(s, 4), a.y}, b, 29, 21, SkinLook(7, 4), false, true);
 }
 
 void Shin(cairo_t* cr, Side s) {
@@ -111,12 +131,7 @@ void Shin(cairo_t* cr, Side s) {
   Shape(
       cr, [&](cairo_t* k) { Ellipse(k, b.x + Sx(s, 8), 984, 22, 13, Sx(s, 0.12)); },
       SkinLook(5, 4));
-  Shape(
-      cr,
-      [&](cairo_t* k) {
-        Limb(k, a, {b.x, b.y - 4}, 21, 13.5);
-      },
-      SkinLook(6, 4));
+  JointLimb(cr, a, {b.x, b.y - 4}, 21, 13.5, SkinLook(6, 4), true, false);
   // Knee hint.
   Line(
       cr,

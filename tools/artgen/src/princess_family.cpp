@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "atlas.hpp"
+#include "dress_designs.hpp"
 #include "hair_styles.hpp"
 #include "job.hpp"
 #include "princess_parts.hpp"
@@ -205,6 +206,21 @@ void HandJob(const Context& ctx) {
     const Item& it = parts.Add(region, Draw([&f](cairo_t* cr) { ArmPiece(cr, f); }));
     b.AddSlot(f.handSlot, f.bone);
     b.Add("default", f.handSlot, rig::Place(region, region, it.image, f.bone));
+    b.AddSlot(f.sleeveSlot, f.bone);
+  }
+  // Each dress's forearm sleeves, under the dress's skin name: the same pictures the dress
+  // skeleton wears, shown over the front copies of the forearms.
+  for (int n = 0; n < wear::kDresses; ++n) {
+    const std::string skin = "dress" + std::to_string(n);
+    b.AddSkin(skin);
+    for (const wear::DressPiece& p : wear::DressPieces(n)) {
+      for (const rig::FrontArm& f : rig::FrontArms()) {
+        if (p.name != f.sleeve) continue;
+        const std::string region = skin + "_" + p.name;
+        const Item& it = parts.Add(region, Draw(p.draw));
+        b.Add(skin, f.sleeveSlot, rig::Place(p.name, region, it.image, p.bone));
+      }
+    }
   }
   for (Side s : {Side::kR, Side::kL}) {
     const std::string side = s == Side::kR ? "R" : "L";

@@ -271,8 +271,10 @@ const std::vector<std::string> kBodyTint = {"armRU", "armLU", "body2", "armR", "
                                             "legR1", "legR2", "legL1", "legL2"};
 const std::vector<std::string> kHandTint = {"handL", "handL1", "handL2", "handL3", "handL4",
                                             "handR", "handR1", "handR2", "handR3", "handR4"};
-const std::array<Rgb, 4> kRace = {pal::kWhite, Hex(0x513228), Hex(0xFDC8BE), Hex(0xD78E6D)};
-const std::array<Rgb, 4> kRaceHair = {pal::kWhite, Hex(0x000000), Hex(0x542900), Hex(0xC95800)};
+const std::array<Rgb, 4> kRace = {pal::kToneTint[0], pal::kToneTint[1], pal::kToneTint[2],
+                                  pal::kToneTint[3]};
+const std::array<Rgb, 4> kRaceHair = {Hex(kToneHairHex[0]), Hex(kToneHairHex[1]),
+                                      Hex(kToneHairHex[2]), Hex(kToneHairHex[3])};
 const std::array<const char*, 4> kRaceBrow = {"0", "6", "7", "6"};
 const std::array<const char*, 4> kRaceBand = {"headband0", "headband2", "headband1", "headband2"};
 

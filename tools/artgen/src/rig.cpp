@@ -117,19 +117,24 @@ Anim Idle() {
   return a;
 }
 
+// A twirl seen from the front: she rises on her toes, sways her upper body one way and the
+// other with the arms held out, and the skirt flares and swings against the sway. No flip
+// through zero width: the body keeps its shape all the way.
 Anim Twirl() {
-  Anim a{"1_twirl", 1.4, {}};
+  const double d = 1.4;
+  Anim a{"1_twirl", d, {}};
   a.tracks = {
-      S("root", {{0, 1, 1}, {0.45, -1, 1}, {0.9, 1, 1, Curve::kEaseOut}, {1.4, 1, 1}}),
-      T("hip", {{0, 0, 0}, {0.45, 0, 16}, {0.9, 0, 0}, {1.4, 0, 0}}),
-      R("upperArmR", {{0, 0, 0}, {0.3, -60, 0}, {0.95, -60, 0}, {1.4, 0, 0}}),
-      R("upperArmL", {{0, 0, 0}, {0.3, 60, 0}, {0.95, 60, 0}, {1.4, 0, 0}}),
-      R("foreArmR", {{0, 0, 0}, {0.3, -15, 0}, {0.95, -15, 0}, {1.4, 0, 0}}),
-      R("foreArmL", {{0, 0, 0}, {0.3, 15, 0}, {0.95, 15, 0}, {1.4, 0, 0}}),
-      S("skirt", {{0, 1, 1}, {0.45, 1.14, 0.95}, {0.9, 1.05, 1}, {1.4, 1, 1}}),
-      R("hairB", {{0, 0, 0}, {0.45, 7, 0}, {0.9, -5, 0}, {1.15, 2, 0}, {1.4, 0, 0}}),
-      R("hairD", {{0, 0, 0}, {0.45, 5, 0}, {0.9, -4, 0}, {1.4, 0, 0}}),
-      R("head", {{0, 0, 0}, {0.9, 0, 0}, {1.15, 5, 0}, {1.4, 0, 0}}),
+      T("hip", {{0, 0, 0}, {0.3, 0, 10}, {1.05, 0, 10}, {d, 0, 0}}),
+      R("waist", {{0, 0, 0}, {0.35, -6, 0}, {0.7, 6, 0}, {1.05, -3, 0}, {d, 0, 0}}),
+      R("upperArmR", {{0, 0, 0}, {0.3, -72, 0}, {1.05, -72, 0}, {d, 0, 0}}),
+      R("upperArmL", {{0, 0, 0}, {0.3, 72, 0}, {1.05, 72, 0}, {d, 0, 0}}),
+      R("foreArmR", {{0, 0, 0}, {0.3, -22, 0}, {1.05, -22, 0}, {d, 0, 0}}),
+      R("foreArmL", {{0, 0, 0}, {0.3, 22, 0}, {1.05, 22, 0}, {d, 0, 0}}),
+      S("skirt", {{0, 1, 1}, {0.35, 1.14, 0.96}, {0.7, 1.2, 0.94}, {1.05, 1.1, 0.97}, {d, 1, 1}}),
+      R("skirt", {{0, 0, 0}, {0.35, 4, 0}, {0.7, -4, 0}, {1.05, 2, 0}, {d, 0, 0}}),
+      R("hairB", {{0, 0, 0}, {0.35, 6, 0}, {0.7, -6, 0}, {1.05, 3, 0}, {d, 0, 0}}),
+      R("hairD", {{0, 0, 0}, {0.35, 4, 0}, {0.7, -4, 0}, {1.05, 2, 0}, {d, 0, 0}}),
+      R("head", {{0, 0, 0}, {0.35, 4, 0}, {0.7, -4, 0}, {1.05, 2, 0}, {d, 0, 0}}),
   };
   return a;
 }
@@ -156,24 +161,29 @@ Anim Wave() {
   return a;
 }
 
+// A curtsy: the left foot steps behind the right, the knees dip a little, the hands hold the
+// skirt out at the sides and the head bows.
 Anim Curtsy() {
   Anim a{"3_curtsy", 2.0, {}};
   auto hold = [](double v) {
     return std::vector<Key>{{0, 0, 0}, {0.6, v, 0}, {1.2, v, 0}, {1.8, 0, 0}, {2.0, 0, 0}};
   };
   a.tracks = {
-      T("hip", {{0, 0, 0}, {0.6, 0, -20}, {1.2, 0, -20}, {1.8, 0, 0}, {2.0, 0, 0}}),
-      R("thighR", hold(-20)),
-      R("shinR", hold(40)),
-      R("thighL", hold(20)),
-      R("shinL", hold(-40)),
-      R("upperArmR", hold(-24)),
-      R("upperArmL", hold(24)),
-      R("foreArmR", hold(12)),
-      R("foreArmL", hold(-12)),
-      R("head", hold(9)),
+      T("hip", {{0, 0, 0}, {0.6, -4, -8}, {1.2, -4, -8}, {1.8, 0, 0}, {2.0, 0, 0}}),
+      R("thighL", hold(-9)),
+      R("shinL", hold(6)),
+      R("thighR", hold(-3)),
+      R("shinR", hold(8)),
+      R("upperArmR", hold(-30)),
+      R("upperArmL", hold(30)),
+      R("foreArmR", hold(8)),
+      R("foreArmL", hold(-8)),
+      R("handR", hold(-12)),
+      R("handL", hold(12)),
+      R("head", hold(10)),
+      T("head", {{0, 0, 0}, {0.6, 0, -6}, {1.2, 0, -6}, {1.8, 0, 0}, {2.0, 0, 0}}),
       R("chest", hold(3)),
-      S("skirt", {{0, 1, 1}, {0.6, 1.1, 0.96}, {1.2, 1.1, 0.96}, {1.8, 1, 1}, {2.0, 1, 1}}),
+      S("skirt", {{0, 1, 1}, {0.6, 1.14, 0.97}, {1.2, 1.14, 0.97}, {1.8, 1, 1}, {2.0, 1, 1}}),
   };
   return a;
 }
@@ -192,9 +202,12 @@ Anim Jump() {
       R("shinR", {{0, 0, 0}, {0.2, 32, 0}, {0.5, 0, 0}, {0.8, 0, 0}, {0.95, 26, 0}, {1.3, 0, 0}}),
       R("thighL", {{0, 0, 0}, {0.2, 16, 0}, {0.5, 0, 0}, {0.8, 0, 0}, {0.95, 13, 0}, {1.3, 0, 0}}),
       R("shinL", {{0, 0, 0}, {0.2, -32, 0}, {0.5, 0, 0}, {0.8, 0, 0}, {0.95, -26, 0}, {1.3, 0, 0}}),
-      // Arms up in a V that keeps the hands outside the hair.
-      R("upperArmR", {{0, 0, 0}, {0.2, 18, 0}, {0.5, -128, 0}, {0.85, -40, 0}, {1.3, 0, 0}}),
-      R("upperArmL", {{0, 0, 0}, {0.2, -18, 0}, {0.5, 128, 0}, {0.85, 40, 0}, {1.3, 0, 0}}),
+      // Arms out and up like a cheer: the upper arms just above the shoulders, clear of long
+      // hair, the forearms rising from there.
+      R("upperArmR", {{0, 0, 0}, {0.2, 14, 0}, {0.5, -98, 0}, {0.85, -36, 0}, {1.3, 0, 0}}),
+      R("upperArmL", {{0, 0, 0}, {0.2, -14, 0}, {0.5, 98, 0}, {0.85, 36, 0}, {1.3, 0, 0}}),
+      R("foreArmR", {{0, 0, 0}, {0.2, 6, 0}, {0.5, -34, 0}, {0.85, -10, 0}, {1.3, 0, 0}}),
+      R("foreArmL", {{0, 0, 0}, {0.2, -6, 0}, {0.5, 34, 0}, {0.85, 10, 0}, {1.3, 0, 0}}),
       S("skirt", {{0, 1, 1}, {0.5, 1.06, 1.05}, {0.95, 1.1, 0.95}, {1.3, 1, 1}}),
       R("hairB", {{0, 0, 0}, {0.5, -3, 0}, {0.9, 4, 0}, {1.3, 0, 0}}),
       T("hairB", {{0, 0, 0}, {0.5, 0, -10}, {0.9, 0, 6}, {1.3, 0, 0}}),
@@ -252,9 +265,10 @@ const std::vector<Anim>& Animations() {
                       {"head", 6},
                       {"chest", 2}},
                      {6, 0}));
-    v.push_back(Pose(3, {{"upperArmR", -125},
-                         {"foreArmR", 35},
-                         {"handR", 10},
+    // Hello: the upper arm out at the shoulder's height, the forearm up beside the hair.
+    v.push_back(Pose(3, {{"upperArmR", -92},
+                         {"foreArmR", -72},
+                         {"handR", -8},
                          {"upperArmL", 8},
                          {"head", 7},
                          {"chest", 2}}));
@@ -352,6 +366,7 @@ std::vector<SlotKey> KeysOf(const Anim& a) {
     const bool front = std::find(a.front.begin(), a.front.end(), f.bodySlot) != a.front.end();
     keys.push_back({f.bodySlot, front ? std::string() : std::string(f.bodySlot)});
     keys.push_back({f.handSlot, front ? std::string(f.bodySlot) : std::string()});
+    keys.push_back({f.sleeveSlot, front ? std::string(f.sleeve) : std::string()});
   }
   return keys;
 }
@@ -410,8 +425,8 @@ Json AnimationJson(const Anim& a, const std::function<bool(std::string_view)>& h
 const std::vector<FrontArm>& FrontArms() {
   // The hand skeleton draws these in this order, before the hands.
   static const std::vector<FrontArm> arms = {
-      {"armR", "handR2", "foreArmR"},
-      {"armL", "handL2", "foreArmL"},
+      {"armR", "handR2", "foreArmR", "handSleeveR", "sleeveR"},
+      {"armL", "handL2", "foreArmL", "handSleeveL", "sleeveL"},
   };
   return arms;
 }

@@ -55,6 +55,11 @@ struct FrontArm {
   const char* bodySlot;  // the body skeleton's slot, e.g. "armR"
   const char* handSlot;  // its front copy on the hand skeleton, e.g. "handR2"
   const char* bone;
+  // The hand skeleton's slot just above the copy for the dress's sleeve on this forearm, and
+  // the sleeve's attachment name (as in the dress skins). The hand skeleton has a skin per dress
+  // ("dress0" ..) holding that dress's sleeve, so a long sleeve comes forward with the arm.
+  const char* sleeveSlot;
+  const char* sleeve;
 };
 const std::vector<FrontArm>& FrontArms();
 

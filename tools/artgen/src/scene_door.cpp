@@ -1,4 +1,5 @@
-// The scene-change door: two castle doors that swing shut over the whole canvas in 0.8 s.
+// The scene-change door: two castle doors that swing shut over the whole canvas, at any screen
+// shape from tall phones to 3:4 tablets, in 0.8 s.
 // Skeleton "Anim/Door/door" (animation "close"), atlas "Anim/Door/door_Atlas".
 // The skeleton's origin is the canvas centre; each door hangs on a hinge bone just outside
 // its side of the canvas and swings by growing its x scale from edge-on (open) to flat
@@ -20,9 +21,11 @@ using namespace ui;
 using scene::Json;
 constexpr double kPi = std::numbers::pi;
 
-constexpr int kDoorW = 400;          // each door, in canvas units; two of them cover 800 > 752
+// The canvas is always 1336 high and as wide as the screen's shape makes it: 752 on the
+// reference phone, about 1002 on a 3:4 tablet. The doors hang outside the widest of those.
+constexpr int kDoorW = 560;          // each door, in canvas units; two of them cover 1120 > 1002
 constexpr int kDoorH = 1400;         // taller than the 1336 canvas
-constexpr double kHinge = 396;       // hinge distance from the centre; doors overlap by 4 units
+constexpr double kHinge = 556;       // hinge distance from the centre; doors overlap by 4 units
 constexpr double kOpenScale = 0.01;  // edge-on: the set-up pose shows the doors open
 constexpr double kDuration = 0.8;
 
@@ -35,7 +38,7 @@ void DrawDoor(Canvas& c) {
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height();
   // Planks.
-  const int planks = 4;
+  const int planks = 5;
   const double pw = w / planks;
   for (int i = 0; i < planks; ++i) {
     const double x = i * pw;
@@ -73,8 +76,8 @@ void DrawDoor(Canvas& c) {
   for (double by : {250.0, 1090.0}) {
     DrawShape(cr, [=](cairo_t* p) { RoundedRect(p, -20, by, w + 40, 60, 14); },
               {.base = pal::kGold, .lift = 12});
-    for (int i = 0; i < 8; ++i) {
-      const double rx = 30 + i * (w - 60) / 7;
+    for (int i = 0; i < 10; ++i) {
+      const double rx = 30 + i * (w - 60) / 9;
       DrawShape(cr, [=](cairo_t* p) { Circle(p, rx, by + 27, 8); },
                 {.base = Shade(pal::kGold, 0.08), .lift = 3, .outline = 2.5});
     }

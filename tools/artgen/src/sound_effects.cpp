@@ -40,13 +40,14 @@ const std::vector<Partial> kBell = {
 const std::vector<Partial> kChime = {
     {1.0, 1.0, 2.0}, {2.0, 0.35, 3.5}, {3.0, 0.15, 6.0}, {4.2, 0.08, 10.0}, {5.4, 0.04, 16.0}};
 
-// A quick rising run of high bells (C major pentatonic), with a last shimmer.
+// A quick rising run of bells (C major pentatonic) with a last shimmer, kept below the
+// piercing top octave so it stays sweet when pressed many times in a row.
 void Sparkle(Buffer& b) {
-  const int notes[] = {84, 88, 91, 93, 96, 100, 103};
+  const int notes[] = {79, 84, 88, 91, 93, 96, 100};
   for (int i = 0; i < 7; ++i) {
-    AddVoice(b, 0.05 * i, NoteHz(notes[i]), 0.6, 0.002, 0.5 - 0.03 * i, 0.5, kBell);
+    AddVoice(b, 0.05 * i, NoteHz(notes[i]), 0.6, 0.003, 0.46 - 0.03 * i, 0.5, kBell);
   }
-  AddVoice(b, 0.36, NoteHz(108), 0.5, 0.004, 0.18, 0.5, kBell);
+  AddVoice(b, 0.36, NoteHz(103), 0.5, 0.006, 0.14, 0.5, kBell);
 }
 
 // Camera: two soft mechanical clicks (noise tick plus a low knock) and a tiny wind-on whirr.

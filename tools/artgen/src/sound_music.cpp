@@ -1,7 +1,8 @@
-// The background music "bgm": a 16-bar loop at 100 beats per minute in C major (38.4 s)
-// with a celesta tune, a music-box arpeggio, pizzicato bass and soft pads. Everything is
-// rendered into a wrapping buffer, so notes ringing past the end sound at the start and the
-// loop point is seamless.
+// The background music "bgm": a 40-bar loop at 96 beats per minute in C major (100 s), made to
+// be heard for a long while: a soft celesta tune that comes and goes, warm pads, a round bass
+// on the strong beats only, a quiet harp in the middle part, and the highs rolled off.
+// Everything is rendered into a wrapping buffer, so notes ringing past the end sound at the
+// start and the loop point is seamless. Stored as Ogg Vorbis.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -15,121 +16,135 @@ namespace {
 
 using namespace sound;
 
-constexpr double kBeat = 0.6;  // seconds at 100 bpm
+constexpr double kBeat = 0.625;  // seconds at 96 bpm
 constexpr double kBar = 4 * kBeat;
-constexpr int kBars = 16;
+constexpr int kPhrase = 8;  // bars
+constexpr int kBars = 5 * kPhrase;
 constexpr int kRest = -1;
+using Chord = std::array<int, 3>;
+using Phrase = std::array<Chord, kPhrase>;
+using Line = std::array<std::array<int, 8>, kPhrase>;  // eighth notes
 
-// Chord of each bar as MIDI notes (root in octave 3), i.e. C Am F G C Am Dm G F G Em Am F G Dm G.
-constexpr std::array<std::array<int, 3>, kBars> kChords = {{{48, 52, 55},
-                                                            {45, 48, 52},
-                                                            {41, 45, 48},
-                                                            {43, 47, 50},
-                                                            {48, 52, 55},
-                                                            {45, 48, 52},
-                                                            {50, 53, 57},
-                                                            {43, 47, 50},
-                                                            {41, 45, 48},
-                                                            {43, 47, 50},
-                                                            {40, 43, 47},
-                                                            {45, 48, 52},
-                                                            {41, 45, 48},
-                                                            {43, 47, 50},
-                                                            {50, 53, 57},
-                                                            {43, 47, 50}}};
+// Chords as MIDI notes (root in octave 3).
+constexpr Chord C{48, 52, 55}, Am{45, 48, 52}, F{41, 45, 48}, G{43, 47, 50}, Dm{50, 53, 57},
+    Em{40, 43, 47};
+constexpr Phrase kVerseChords = {C, Am, F, G, C, Am, Dm, G};
+constexpr Phrase kChorusChords = {F, G, Em, Am, F, G, Dm, G};
+constexpr Phrase kMiddleChords = {Am, F, C, G, Am, F, Dm, G};
 
-// The tune in eighth notes, eight per bar.
-constexpr std::array<std::array<int, 8>, kBars> kTune = {{
-    {76, 79, 84, 79, 76, kRest, 74, 76},
-    {81, kRest, 79, 76, 72, kRest, 76, kRest},
-    {77, 81, 84, 81, 79, 77, 76, 77},
-    {79, kRest, kRest, 74, 79, kRest, 83, kRest},
-    {76, 79, 84, 86, 88, kRest, 86, 84},
-    {84, kRest, 81, kRest, 76, kRest, 81, 83},
-    {86, kRest, 84, 81, 77, kRest, 81, kRest},
-    {79, kRest, 83, 86, 91, kRest, kRest, kRest},
-    {81, kRest, 84, kRest, 81, 79, 77, kRest},
-    {83, kRest, 86, kRest, 83, 81, 79, kRest},
-    {79, 83, 88, 83, 79, kRest, 76, kRest},
-    {81, 84, 88, 84, 81, kRest, kRest, kRest},
-    {77, 81, 84, 89, 88, kRest, 84, kRest},
-    {86, kRest, 83, kRest, 79, 81, 83, kRest},
-    {81, kRest, 77, 81, 86, kRest, 84, kRest},
-    {83, kRest, 79, kRest, 74, kRest, kRest, kRest},
+constexpr Line kVerse = {{
+    {76, kRest, 79, kRest, 76, kRest, 74, 72},
+    {72, kRest, kRest, kRest, 69, kRest, 72, kRest},
+    {77, kRest, 76, kRest, 74, kRest, 72, kRest},
+    {74, kRest, kRest, kRest, kRest, kRest, kRest, kRest},
+    {76, kRest, 79, kRest, 81, kRest, 79, 76},
+    {76, kRest, kRest, 72, 69, kRest, kRest, kRest},
+    {74, kRest, 77, kRest, 76, kRest, 74, kRest},
+    {71, kRest, kRest, kRest, 74, kRest, kRest, kRest},
+}};
+constexpr Line kChorus = {{
+    {81, kRest, kRest, 79, 77, kRest, 76, kRest},
+    {79, kRest, kRest, kRest, 74, kRest, kRest, kRest},
+    {76, kRest, 79, kRest, 83, kRest, 79, kRest},
+    {81, kRest, kRest, kRest, 76, kRest, kRest, kRest},
+    {77, kRest, 81, kRest, 84, kRest, 81, kRest},
+    {83, kRest, kRest, 81, 79, kRest, kRest, kRest},
+    {77, kRest, 76, kRest, 74, kRest, 77, kRest},
+    {79, kRest, kRest, kRest, kRest, kRest, kRest, kRest},
 }};
 
-// Celesta: a clear fundamental, an octave, a little inharmonic shine that fades fast.
-const std::vector<Partial> kCelesta = {
-    {1.0, 1.0, 2.4}, {2.0, 0.38, 3.6}, {3.0, 0.12, 6.0}, {4.2, 0.08, 11.0}, {6.8, 0.03, 24.0}};
-// Music box: a thin tine with its high partials.
-const std::vector<Partial> kMusicBox = {
-    {1.0, 1.0, 3.2}, {3.01, 0.22, 7.0}, {5.4, 0.08, 14.0}, {8.9, 0.03, 30.0}};
+// The sections: chords, tune (null: none), harp arpeggio.
+struct Section {
+  const Phrase* chords;
+  const Line* tune;
+  bool harp;
+};
+constexpr std::array<Section, 5> kForm = {{
+    {&kVerseChords, &kVerse, false},
+    {&kChorusChords, &kChorus, false},
+    {&kMiddleChords, nullptr, true},
+    {&kVerseChords, &kVerse, true},
+    {&kChorusChords, &kChorus, false},
+}};
+
+const Chord& ChordAt(int bar) {
+  return (*kForm[static_cast<std::size_t>(bar / kPhrase)].chords)[static_cast<std::size_t>(
+      bar % kPhrase)];
+}
+
+// Celesta, softened: a clear fundamental, a quiet octave and only a breath of shine.
+const std::vector<Partial> kCelesta = {{1.0, 1.0, 2.2}, {2.0, 0.22, 3.8}, {3.0, 0.05, 7.0}};
+// A round bass: nearly a sine with a little warmth.
+const std::vector<Partial> kBass = {{1.0, 1.0, 1.6}, {2.0, 0.18, 3.0}, {3.0, 0.05, 5.0}};
 
 void RenderBgm(Buffer& mix) {
-  // Tune: each note rings until a little after the next one starts.
   Buffer tune(2, mix.frames(), true);
   for (int bar = 0; bar < kBars; ++bar) {
+    const Line* line = kForm[static_cast<std::size_t>(bar / kPhrase)].tune;
+    if (line == nullptr) continue;
+    const auto& steps = (*line)[static_cast<std::size_t>(bar % kPhrase)];
     for (int step = 0; step < 8; ++step) {
-      const int note = kTune[bar][step];
+      const int note = steps[static_cast<std::size_t>(step)];
       if (note == kRest) continue;
       int len = 1;
-      while (step + len < 8 && kTune[bar][step + len] == kRest) ++len;
+      while (step + len < 8 && steps[static_cast<std::size_t>(step + len)] == kRest) ++len;
       const double start = bar * kBar + step * kBeat / 2;
-      const double ring = std::min(1.6, len * kBeat / 2 + 0.7);
-      AddVoice(tune, start, NoteHz(note), ring, 0.004, 0.30, 0.42, kCelesta);
+      const double ring = std::min(2.0, len * kBeat / 2 + 0.8);
+      AddVoice(tune, start, NoteHz(note), ring, 0.012, 0.24, 0.45, kCelesta);
     }
   }
-  Echo(tune, 0.45, 0.32, 0.28, true);
-  // Music-box arpeggio over the second half: chord tones two octaves up, on the off-beats.
-  Buffer box(2, mix.frames(), true);
-  for (int bar = 8; bar < kBars; ++bar) {
-    const auto& c = kChords[bar];
-    const std::array<int, 4> arp = {c[0] + 24, c[1] + 24, c[2] + 24, c[1] + 24};
-    for (int step = 0; step < 4; ++step) {
-      const double start = bar * kBar + (2 * step + 1) * kBeat / 2;
-      AddVoice(box, start, NoteHz(arp[step] + 12), 0.9, 0.003, 0.085, 0.68, kMusicBox);
-    }
-  }
-  Echo(box, 0.3, 0.25, 0.3, true);
-  // Pizzicato bass (root, fifth, octave, fifth) and soft off-beat chord plucks.
-  Buffer pizz(2, mix.frames(), true);
+  Echo(tune, 0.47, 0.3, 0.26, true);
+
+  // Harp in the middle and the second verse: chord tones rising in quarter notes.
+  Buffer harp(2, mix.frames(), true);
   std::uint64_t seed = 1;
   for (int bar = 0; bar < kBars; ++bar) {
-    const auto& c = kChords[bar];
-    const int root = c[0] - 12 < 36 ? c[0] : c[0] - 12;
-    const std::array<int, 4> line = {root, root + 7, root + 12, root + 7};
+    if (!kForm[static_cast<std::size_t>(bar / kPhrase)].harp) continue;
+    const Chord& c = ChordAt(bar);
+    const std::array<int, 4> arp = {c[0] + 12, c[1] + 12, c[2] + 12, c[0] + 24};
     for (int beat = 0; beat < 4; ++beat) {
-      AddPluck(pizz, bar * kBar + beat * kBeat, NoteHz(line[beat]), 0.55, 0.42, 0.5, 0.994, seed++);
-    }
-    for (int beat : {1, 3}) {
-      for (int i = 0; i < 3; ++i) {
-        AddPluck(pizz, bar * kBar + beat * kBeat + kBeat / 2 + i * 0.012, NoteHz(c[i] + 12), 0.35,
-                 0.1, 0.3 + 0.2 * i, 0.985, seed++);
-      }
+      AddPluck(harp, bar * kBar + beat * kBeat, NoteHz(arp[static_cast<std::size_t>(beat)]), 1.4,
+               0.16, 0.3 + 0.12 * beat, 0.9975, seed++);
     }
   }
+  Echo(harp, 0.47, 0.25, 0.2, true);
+
+  // Bass on beats one and three: root, then the fifth.
+  Buffer bass(2, mix.frames(), true);
+  for (int bar = 0; bar < kBars; ++bar) {
+    const Chord& c = ChordAt(bar);
+    const int root = c[0] >= 48 ? c[0] - 12 : c[0];
+    AddVoice(bass, bar * kBar, NoteHz(root), 2 * kBeat, 0.02, 0.34, 0.5, kBass);
+    AddVoice(bass, bar * kBar + 2 * kBeat, NoteHz(root + 7), 2 * kBeat, 0.02, 0.26, 0.5, kBass);
+  }
+
   // Pads: the chord, held through the bar, an octave above the bass.
   Buffer pads(2, mix.frames(), true);
   for (int bar = 0; bar < kBars; ++bar) {
+    const Chord& c = ChordAt(bar);
     for (int i = 0; i < 3; ++i) {
-      AddPad(pads, bar * kBar, NoteHz(kChords[bar][i] + 12), kBar - 0.2, 0.035, 0.5);
+      AddPad(pads, bar * kBar, NoteHz(c[static_cast<std::size_t>(i)] + 12), kBar - 0.1, 0.04,
+             0.5);
     }
   }
   auto& out = mix.samples();
   for (std::size_t i = 0; i < out.size(); ++i) {
-    out[i] = tune.samples()[i] + box.samples()[i] + pizz.samples()[i] + pads.samples()[i];
+    out[i] = tune.samples()[i] + harp.samples()[i] + bass.samples()[i] + pads.samples()[i];
   }
-  mix.Normalize(0.84);  // -1.5 dBFS
+  LowPassLoop(mix, 5200);
+  // -3 dBFS before encoding: the codec's small overshoots stay well below -1 dBFS.
+  mix.Normalize(0.7);
 }
 
 std::vector<Job> MusicJobs() {
   Job job;
   job.name = "Music:AudioClip/bgm";
+  job.early = true;  // the longest single job of the run
   job.run = [](const Context& ctx) {
     Buffer mix(2, static_cast<std::size_t>(kBars * kBar * kRate + 0.5), true);
     RenderBgm(mix);
-    if (!WriteWav(ctx.assetRoot, "AudioClip/bgm", mix)) {
-      std::fprintf(stderr, "artgen: could not write AudioClip/bgm.wav\n");
+    if (!WriteOgg(ctx.assetRoot, "AudioClip/bgm", mix, 0.3)) {
+      std::fprintf(stderr, "artgen: could not write AudioClip/bgm.ogg\n");
     }
   };
   return {job};

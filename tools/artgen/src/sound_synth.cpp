@@ -6,6 +6,8 @@
 #include <numbers>
 #include <system_error>
 
+#include <vorbis/vorbisenc.h>
+
 namespace artgen::sound {
 
 namespace {
@@ -43,8 +45,14 @@ void Buffer::Add(std::size_t i, double v, double pan) {
     data_[i] += static_cast<float>(v);
     return;
   }
-  data_[2 * i] += static_cast<float>(v * std::cos(pan * kPi / 2) * std::numbers::sqrt2);
-  data_[2 * i + 1] += static_cast<float>(v * std::sin(pan * kPi / 2) * std::numbers::sqrt2);
+  // Voices add sample by sample at one position: the gains are worked out once per position.
+  if (pan != lastPan_) {
+    lastPan_ = pan;
+    gainL_ = std::cos(pan * kPi / 2) * std::numbers::sqrt2;
+    gainR_ = std::sin(pan * kPi / 2) * std::numbers::sqrt2;
+  }
+  data_[2 * i] += static_cast<float>(v * gainL_);
+  data_[2 * i + 1] += static_cast<float>(v * gainR_);
 }
 
 double Buffer::Peak() const {
@@ -132,7 +140,7 @@ void AddPad(Buffer& out, double startSec, double hz, double lengthSec, double ga
   const double release = 0.9;
   const double total = lengthSec + release;
   std::vector<Partial> harmonics;
-  for (int h = 1; h <= 6; ++h)
+  for (int h = 1; h <= 4; ++h)
     harmonics.push_back({static_cast<double>(h), 1.0 / std::pow(h, 1.6), 0.0});
   // Two voices a few cents apart, one to each side, for a slow gentle beating.
   for (double side : {-1.0, 1.0}) {
@@ -207,6 +215,104 @@ bool WriteWav(const std::filesystem::path& root, const std::string& resource, co
     const long v = std::lround(std::clamp(static_cast<double>(x), -1.0, 1.0) * 32767.0);
     PutLe(out, static_cast<std::uint32_t>(static_cast<std::int16_t>(v)) & 0xFFFF, 2);
   }
+  return static_cast<bool>(out);
+}
+
+void LowPassLoop(Buffer& b, double hz) {
+  const int ch = b.channels();
+  const std::size_t frames = b.frames();
+  if (frames == 0) return;
+  const double k = 1.0 - std::exp(-2 * kPi * hz / kRate);
+  auto& s = b.samples();
+  std::vector<double> state(static_cast<std::size_t>(ch), 0.0);
+  // The first lap only settles the filter; the second writes, starting from the end's state.
+  for (int lap = 0; lap < 2; ++lap) {
+    for (std::size_t i = 0; i < frames; ++i) {
+      for (int c = 0; c < ch; ++c) {
+        float& x = s[i * static_cast<std::size_t>(ch) + static_cast<std::size_t>(c)];
+        double& y = state[static_cast<std::size_t>(c)];
+        y += k * (x - y);
+        if (lap == 1) x = static_cast<float>(y);
+      }
+    }
+  }
+}
+
+bool WriteOgg(const std::filesystem::path& root, const std::string& resource, const Buffer& b,
+              double quality) {
+  const auto file = root / (resource + ".ogg");
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  if (ec) return false;
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+
+  vorbis_info info;
+  vorbis_info_init(&info);
+  if (vorbis_encode_init_vbr(&info, b.channels(), kRate, static_cast<float>(quality)) != 0) {
+    vorbis_info_clear(&info);
+    return false;
+  }
+  vorbis_comment comment;
+  vorbis_comment_init(&comment);
+  vorbis_dsp_state dsp;
+  vorbis_analysis_init(&dsp, &info);
+  vorbis_block block;
+  vorbis_block_init(&dsp, &block);
+  ogg_stream_state stream;
+  ogg_stream_init(&stream, 0x50524E43);  // fixed serial: the same bytes on every run
+  ogg_page page;
+  ogg_packet packet;
+  auto writePage = [&] {
+    out.write(reinterpret_cast<const char*>(page.header), page.header_len);
+    out.write(reinterpret_cast<const char*>(page.body), page.body_len);
+  };
+  {
+    ogg_packet header, commentHeader, codeHeader;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &commentHeader);
+    ogg_stream_packetin(&stream, &codeHeader);
+    while (ogg_stream_flush(&stream, &page) != 0) writePage();
+  }
+  const int ch = b.channels();
+  const auto& s = b.samples();
+  constexpr std::size_t kChunk = 4096;
+  std::size_t at = 0;
+  bool ended = false;
+  while (!ended) {
+    const std::size_t n = std::min(kChunk, b.frames() - at);
+    if (n == 0) {
+      vorbis_analysis_wrote(&dsp, 0);  // end of stream
+    } else {
+      float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
+      for (std::size_t i = 0; i < n; ++i) {
+        for (int c = 0; c < ch; ++c) {
+          buffer[c][i] = std::clamp(s[(at + i) * static_cast<std::size_t>(ch) +
+                                      static_cast<std::size_t>(c)],
+                                    -1.0f, 1.0f);
+        }
+      }
+      vorbis_analysis_wrote(&dsp, static_cast<int>(n));
+      at += n;
+    }
+    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+      vorbis_analysis(&block, nullptr);
+      vorbis_bitrate_addblock(&block);
+      while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
+        ogg_stream_packetin(&stream, &packet);
+        while (ogg_stream_pageout(&stream, &page) != 0) {
+          writePage();
+          if (ogg_page_eos(&page)) ended = true;
+        }
+      }
+    }
+  }
+  ogg_stream_clear(&stream);
+  vorbis_block_clear(&block);
+  vorbis_dsp_clear(&dsp);
+  vorbis_comment_clear(&comment);
+  vorbis_info_clear(&info);
   return static_cast<bool>(out);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Small synthesiser kit for the music and the effects: a mono or stereo float buffer that can
 // wrap around (for seamless loops), additive bell voices, a plucked string, a soft pad, noise
-// through a resonant filter, and a 16-bit PCM WAV writer.
+// through a resonant filter, a 16-bit PCM WAV writer and an Ogg Vorbis one.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -44,6 +44,7 @@ class Buffer {
   std::size_t frames_;
   bool wrap_;
   std::vector<float> data_;
+  double lastPan_ = -1, gainL_ = 0, gainR_ = 0;  // stereo gains of the last position used
 };
 
 // Equal-tempered frequency of a MIDI note number (69 = A4 = 440 Hz).
@@ -60,7 +61,7 @@ void AddVoice(Buffer& out, double startSec, double hz, double lengthSec, double 
 // A plucked string (Karplus-Strong): bright start, warm decay. `seed` shapes the pluck.
 void AddPluck(Buffer& out, double startSec, double hz, double lengthSec, double gain, double pan,
               double damping, std::uint64_t seed);
-// A soft pad note: a few detuned harmonics, slow attack and release.
+// A soft pad note: four detuned harmonics (no bright top), slow attack and release.
 void AddPad(Buffer& out, double startSec, double hz, double lengthSec, double gain, double pan);
 
 // Noise through a resonant band-pass whose centre moves from `hz0` to `hz1` (log sweep) and
@@ -75,6 +76,13 @@ void Echo(Buffer& b, double delaySec, double feedback, double mix, bool pingPong
 
 // Writes 16-bit PCM to <root>/<resource>.wav (rounded, clamped). Returns false on failure.
 bool WriteWav(const std::filesystem::path& root, const std::string& resource, const Buffer& b);
+// Writes Ogg Vorbis (variable bit rate at `quality`, -0.1..1) to <root>/<resource>.ogg, with a
+// fixed stream serial so two runs give the same bytes. Returns false on failure.
+bool WriteOgg(const std::filesystem::path& root, const std::string& resource, const Buffer& b,
+              double quality);
+// A gentle one-pole low-pass at `hz` over a looping buffer: run twice round the loop so the
+// start continues the end without a step.
+void LowPassLoop(Buffer& b, double hz);
 
 }  // namespace artgen::sound
 

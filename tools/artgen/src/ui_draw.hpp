@@ -9,6 +9,7 @@
 #include <string>
 
 #include "job.hpp"
+#include "skin_tones.hpp"
 
 namespace artgen::ui {
 
@@ -44,6 +45,8 @@ inline constexpr Rgb kTextOutline = Hex(0xB0487A);
 inline constexpr Rgb kSkin = Hex(0xFFF6F0);
 inline constexpr Rgb kSkinShadow = Hex(0xF3DAD0);
 inline constexpr Rgb kCheek = Hex(0xF7B7C0);
+inline constexpr Rgb kToneTint[4] = {Hex(kToneTintHex[0]), Hex(kToneTintHex[1]),
+                                     Hex(kToneTintHex[2]), Hex(kToneTintHex[3])};
 inline constexpr Rgb kGreen = Hex(0x5CC98A);  // the Yes button: the mint accent, a step greener
 inline constexpr Rgb kOff = Hex(0xC9BBD6);    // switched-off toggles: a greyed lilac
 inline constexpr double kShade = 0.15;        // shadow tone, within the 12-18 % of the look

@@ -120,9 +120,6 @@ void DrawWheel(cairo_t* cr, int count, const std::vector<SectorArt>& art, IconFn
 
 // --- Race wheel: the four skin tones, each with a little smiling face. ---
 
-// Tints of the skin tones (index = "raceIndex"), as the game multiplies them over the
-// near-white skin.
-constexpr std::array<unsigned, 4> kToneTint = {0xFFFFFF, 0x513228, 0xFDC8BE, 0xD78E6D};
 constexpr std::array<int, 8> kRaceSectorTone = {0, 1, 3, 2, 0, 1, 3, 2};
 
 void FaceIcon(cairo_t* cr, int sector, double s) {
@@ -414,7 +411,7 @@ void DrawMakeupIcon(cairo_t* cr, int category, double size) {
 void DrawRaceWheel(cairo_t* cr) {
   std::vector<SectorArt> art;
   for (int tone : kRaceSectorTone) {
-    const Rgb tint = Hex(kToneTint[tone]);
+    const Rgb tint = pal::kToneTint[tone];
     art.push_back({Multiply(pal::kSkin, tint), Multiply(pal::kSkinShadow, tint)});
   }
   DrawWheel(cr, 8, art, FaceIcon, 136, 104);

@@ -51,6 +51,11 @@ const std::array<WingDesign, kWings> kTable = {{
     {"star wings", Kind::kStar, Hex(0xB9DDFA), Hex(0xE8F5FF), Hex(0xF7D774)},
 }};
 
+// The outline width of the wing being drawn: the skeleton's pictures use the usual 3 px, the
+// option cards (drawn at a quarter of the size) a wider line, so that every card shows the
+// same outline as the rest of the game's art.
+thread_local double tLine = pal::kLine;
+
 // From root-relative (u outwards, v down) to canvas.
 // Shapes are laid out at 1/kScale size and spread by kScale, so outlines keep their width.
 constexpr double kScale = 1.32;
@@ -90,7 +95,7 @@ void Membrane(cairo_t* cr, const std::vector<Pt>& outline, const std::vector<Pt>
         cr, [&](cairo_t* k) { Curve(k, Map(f, v)); }, WithAlpha(d.detail, 0.8), 2.5);
   }
   cairo_restore(cr);
-  Line(cr, path, pal::kOutline, pal::kLine);
+  Line(cr, path, pal::kOutline, tLine);
 }
 
 void Fairy(cairo_t* cr, const WingDesign& d, Rng& rng, bool stars) {
@@ -151,7 +156,7 @@ void Fairy(cairo_t* cr, const WingDesign& d, Rng& rng, bool stars) {
                        {40, 10}}),
                0.9);
         },
-        pal::kOutline, pal::kLine);
+        pal::kOutline, tLine);
   }
   if (stars) {
     for (int i = 0; i < 7; ++i) {
@@ -188,8 +193,9 @@ void Butterfly(cairo_t* cr, const WingDesign& d) {
     cairo_new_path(cr);
     path(cr);
     cairo_clip(cr);
-    // The dark border with light spots.
-    Line(cr, path, d.detail, 26);
+    // The border with light spots: a band of the detail colour, softened towards the fill so
+    // it never reads as a second, heavier outline.
+    Line(cr, path, Mix(d.detail, d.main, 0.3), 18);
     const std::vector<Pt> rim = AlongCurve(*w, 14);
     for (std::size_t i = 2; i + 2 < rim.size(); ++i) {
       cairo_new_path(cr);
@@ -209,7 +215,7 @@ void Butterfly(cairo_t* cr, const WingDesign& d) {
           Shade(d.main, 0.22), 2);
     }
     cairo_restore(cr);
-    Line(cr, path, pal::kOutline, pal::kLine);
+    Line(cr, path, pal::kOutline, tLine);
   }
   // Eye spots, or hearts.
   const bool hearts = d.special;
@@ -262,7 +268,7 @@ void Dragonfly(cairo_t* cr, const WingDesign& d, Rng& rng) {
     }
     cairo_stroke(cr);
     cairo_restore(cr);
-    Line(cr, path, pal::kOutline, pal::kLine);
+    Line(cr, path, pal::kOutline, tLine);
     Sparkle(cr, c.x - std::cos(b.angle) * len * 0.5, c.y - 6, rng.Uniform(5, 8));
   }
 }
@@ -301,7 +307,9 @@ void Feather(cairo_t* cr, const WingDesign& d, Rng& rng) {
       }
       cairo_close_path(k);
     };
-    Shape(cr, path, Flat(tones[r], 6, 4));
+    Look featherLook = Flat(tones[r], 6, 4);
+    featherLook.lineWidth = tLine;
+    Shape(cr, path, featherLook);
     // A quill line in each outer feather.
     if (r == 0) {
       for (std::size_t i = 0; i + 1 < scallops.size(); ++i) {
@@ -371,7 +379,7 @@ void Crystal(cairo_t* cr, const WingDesign& d, Rng& rng) {
           WithAlpha(d.detail, 0.9), 2);
     }
     cairo_restore(cr);
-    Line(cr, path, pal::kOutline, pal::kLine);
+    Line(cr, path, pal::kOutline, tLine);
   }
   Gloss(cr, f(150, -150).x, f(150, -150).y, 14, 4, 0.7, 0.8);
   for (int i = 0; i < 5; ++i) {
@@ -418,6 +426,7 @@ void Petal(cairo_t* cr, const WingDesign& d, Rng& rng) {
         },
         Shade(fill, 0.18), 2);
     cairo_restore(cr);
+    Line(cr, path, pal::kOutline, tLine);
   }
   // A flower where the petals meet.
   const Pt c = f(16, 0);
@@ -457,6 +466,7 @@ void HeartWings(cairo_t* cr, const WingDesign& d, Rng& rng) {
     SetColour(cr, WithAlpha(d.second, 0.8));
     cairo_fill(cr);
     cairo_restore(cr);
+    Line(cr, path, pal::kOutline, tLine);
   }
   for (int i = 0; i < 6; ++i) {
     const Pt p = f(rng.Uniform(50, 180), rng.Uniform(-160, 130));
@@ -470,9 +480,27 @@ const char* WingLabel(int n) {
   return kTable[static_cast<std::size_t>(n - 1) % kTable.size()].label;
 }
 
-void WingRight(cairo_t* cr, int n) {
-  const WingDesign& d = kTable[static_cast<std::size_t>(n - 1) % kTable.size()];
+void WingRight(cairo_t* cr, int n, double line) {
+  tLine = line;
+  const std::size_t index = static_cast<std::size_t>(n - 1) % kTable.size();
+  const WingDesign& d = kTable[index];
   Rng rng(std::string("wing ") + d.label);
+  // Wings of one kind differ in their set as well as their colours: the second of a kind is
+  // raised and longer, the third lowered and rounder, the fourth swept up.
+  int sameKind = 0;
+  for (std::size_t i = 0; i < index; ++i) sameKind += kTable[i].kind == d.kind ? 1 : 0;
+  struct Set {
+    double angle, sx, sy;
+  };
+  constexpr Set kSets[4] = {{0, 1, 1}, {-0.16, 1.1, 0.92}, {0.12, 0.9, 1.08}, {-0.3, 1.0, 1.0}};
+  const Set set = kSets[sameKind % 4];
+  const Pt root = rig::BoneCanvas("wingR");
+  cairo_save(cr);
+  cairo_translate(cr, root.x, root.y);
+  cairo_rotate(cr, -set.angle);  // the right wing spreads to the screen's left
+  cairo_scale(cr, set.sx, set.sy);
+  cairo_translate(cr, -root.x, -root.y);
+  tLine = line / std::sqrt(set.sx * set.sy);  // the outline keeps its width
   switch (d.kind) {
     case Kind::kFairy:
       Fairy(cr, d, rng, false);
@@ -499,6 +527,7 @@ void WingRight(cairo_t* cr, int n) {
       HeartWings(cr, d, rng);
       break;
   }
+  cairo_restore(cr);
 }
 
 }  // namespace artgen::wear

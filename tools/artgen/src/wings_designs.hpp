@@ -8,8 +8,8 @@ namespace artgen::wear {
 
 inline constexpr int kWings = 25;
 
-// The right wing of pair n (1 .. kWings), in canvas coordinates.
-void WingRight(cairo_t* cr, int n);
+// The right wing of pair n (1 .. kWings), in canvas coordinates, outlined `line` wide.
+void WingRight(cairo_t* cr, int n, double line = pal::kLine);
 const char* WingLabel(int n);
 
 }  // namespace artgen::wear

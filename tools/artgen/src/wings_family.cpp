@@ -42,8 +42,10 @@ void WingJob(const Context& ctx) {
     const rig::Attachment right = rig::Place("wingR", skin, c, "wingR");
     b.Add(skin, "wingR", right);
     b.Add(skin, "wingL", Mirrored(right, "wingL"));
+    // The card shrinks the pair about four times: drawn again with a line to match.
+    const Cropped forCard = DrawCropped([n](cairo_t* cr) { WingRight(cr, n, 4 * pal::kLine); });
     const Canvas card = FittedCard(
-        kCard, [&](cairo_t* cr) { PaintPair(cr, c); }, 12);
+        kCard, [&](cairo_t* cr) { PaintPair(cr, forCard); }, 12);
     if (!WriteImage(ctx, "NewImage/FairyWing/w_" + std::to_string(n - 1), card)) {
       throw std::runtime_error("wing card " + std::to_string(n));
     }

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/render.hpp"
@@ -80,6 +81,14 @@ class Assets {
   // Decoding threads not yet joined (finished ones are joined at the next Preload).
   size_t workerCount() const { return workers_.size(); }
 
+  // Drops the cached images that nothing holds any more (the scene that used them is gone),
+  // except those in `keep` (what the new scene loads soon); atlas pages stay with their
+  // atlases. Returns how many were dropped.
+  size_t ReleaseUnused(const std::vector<std::string>& keep);
+  // Images decoded since the last call on the thread that draws (not decoded in the
+  // background beforehand).
+  std::vector<std::string> TakeMainThreadDecodes() { return std::exchange(mainDecodes_, {}); }
+
   void Clear();
   static bool NaturalLess(const std::string& a, const std::string& b);
   // Applies a sprite's metadata file ({"border": [l, b, r, t], "pivot": [x, y]}); false when
@@ -110,6 +119,8 @@ class Assets {
   std::map<std::string, std::shared_ptr<skeleton::Atlas>, std::less<>> atlases_;
   std::map<std::string, std::shared_ptr<const skeleton::SkeletonData>, std::less<>> skeletons_;
   std::set<std::string, std::less<>> logged_;
+  std::vector<std::shared_ptr<Texture>> atlasPages_;  // the atlases point at these
+  std::vector<std::string> mainDecodes_;
   std::mutex decodedMutex_;
   std::map<std::string, SDL_Surface*> decoded_;
   // Decoding threads of scene loads; each is joined once it has finished, at the next load.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,11 @@ struct EngineOptions {
   bool openPrefs = true;     // open the preference store in the data folder
   // A window opens at the size it had when the game last closed (kept in the data folder).
   bool rememberSize = true;
+  // A window runs as fast as it can instead of waiting for the display (for measuring).
+  bool unpaced = false;
+  // Every picture blended, nothing left out under opaque ones, the canvas cleared and then
+  // filled: the look to compare the normal drawing against.
+  bool plainDrawing = false;
 };
 
 // The game's reference canvas: 752 x 1336 units, scaled by height.
@@ -152,11 +158,26 @@ class Engine {
 
   Color clearColor{0.96f, 0.9f, 0.95f, 1};
 
+  // What the last frame cost: game work (input, updates, tweens, posing, layout and the
+  // draw list) and drawing (submitting, presenting and, headless, waiting for the pixels),
+  // in seconds; and what it drew.
+  struct FrameCost {
+    double work = 0, draw = 0;
+    int drawCalls = 0, triangles = 0;
+    double screens = 0;  // textured area over the target's area
+    std::string scene;
+  };
+  const FrameCost& lastFrame() const { return lastFrame_; }
+  // Keeps what the next frames submit, for replaying the same calls (null stops).
+  void RecordSubmits(std::vector<DrawList::SentBatch>* sent) { drawList_.Record(sent); }
+  const DrawList& drawList() const { return drawList_; }
+
  private:
   void PollEvents();
   void UpdateViewport();
   void Draw();
   ViewTransform MainView() const;
+  void LearnMainThreadDecodes();
 
   EngineOptions options_;
   std::filesystem::path dataDir_;
@@ -176,6 +197,13 @@ class Engine {
   SDL_Texture* white_ = nullptr;
   Uint64 lastCounter_ = 0;
   bool quit_ = false;
+  bool vsync_ = false;
+  std::string builtScene_;
+  std::set<std::string> decodeLogged_;  // scenes whose own decoding was logged
+  FrameCost lastFrame_;
+  Uint64 drawTicks_ = 0;  // the scene whose images are being loaded now  // presenting waits for the display, so no pacing of our own
+  // Headless, presenting draws nothing: this makes the frame's commands run (GL renderers).
+  void (*finishFrame_)() = nullptr;
   // Shared with the handles (weakly) so that one outliving the engine finds nothing.
   std::shared_ptr<EngineCallbacks> callbacks_;
   Engine* previous_ = nullptr;

@@ -174,4 +174,8 @@ class ParticleEmitter {
   std::vector<Particle> particles_;
 };
 
+// Fresh seeds (autoRandomSeed) follow from this value from now on: runs with fixed steps
+// seed it with a constant so that every effect repeats exactly.
+void SeedFreshParticleSeeds(std::uint64_t seed);
+
 }  // namespace engine

@@ -27,6 +27,16 @@ class Texture {
   SDL_Texture* sdl() const { return tex_; }
   int width() const { return w_; }
   int height() const { return h_; }
+  // Marks the texture as having no transparent pixel: drawn at full alpha it needs no
+  // blending and hides what lies under it.
+  void SetOpaque(bool opaque) { MarkOpaque(tex_, opaque); }
+  static void MarkOpaque(SDL_Texture* tex, bool opaque);
+  static bool IsOpaque(SDL_Texture* tex);
+  // Marks a plain white texture: quads over it are just their colour.
+  static void MarkWhite(SDL_Texture* tex);
+  static bool IsWhite(SDL_Texture* tex);
+  // Whether every pixel of an RGBA32 surface has full alpha.
+  static bool SurfaceOpaque(SDL_Surface* surface);
 
  private:
   SDL_Texture* tex_;
@@ -83,8 +93,34 @@ class DrawList {
 
   size_t vertexCount() const { return vertices_.size(); }
   size_t batchCount() const { return batches_.size(); }
+  // Whether an opaque picture drawn later hides the whole pixel rectangle `r`.
+  bool Covers(const SDL_Rect& r) const;
+  // When the last thing hiding all of `r` is a plain colour, Submit leaves it out (with
+  // everything under it) and its colour is returned for clearing the target instead.
+  std::optional<SDL_Color> TakeBackdrop(const SDL_Rect& r);
   // Draws everything onto the renderer's current target.
   void Submit(SDL_Renderer* renderer) const;
+
+  // What the last Submit sent: geometry calls, triangles and their area in pixels.
+  struct Stats {
+    int drawCalls = 0;
+    int triangles = 0;
+    double pixels = 0;
+  };
+  const Stats& stats() const { return stats_; }
+  // One geometry call as Submit made it, for replaying the same work without the engine.
+  struct SentBatch {
+    SDL_Texture* tex;
+    SDL_BlendMode blend;
+    std::optional<SDL_Rect> clip;
+    std::vector<int> indices;
+  };
+  // Plain drawing blends everything and hides nothing under opaque pictures: the same
+  // look at a higher cost, to compare against.
+  void SetPlain(bool plain) { plain_ = plain; }
+  // Keeps every call of the next Submits in `sent` (null stops it).
+  void Record(std::vector<SentBatch>* sent) { record_ = sent; }
+  const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
 
  private:
   struct Batch {
@@ -92,8 +128,22 @@ class DrawList {
     BlendMode blend;
     std::optional<SDL_Rect> clip;
     int firstIndex, indexCount;
+    bool opaque;  // drawn without blending
   };
-  Batch& BatchFor(SDL_Texture* tex, BlendMode blend);
+  Batch& BatchFor(SDL_Texture* tex, BlendMode blend, bool opaque = false);
+  // An opaque axis-aligned quad: everything drawn before index `before` inside `rect`
+  // is hidden by it.
+  struct Occluder {
+    SDL_FRect rect;
+    int before;
+    bool solid;  // one colour over the white texture
+    SDL_Color color;
+  };
+  int skipBelow_ = 0;  // indices before this are not drawn (a backdrop given to the clear)
+  std::vector<Occluder> occluders_;
+  mutable Stats stats_;
+  std::vector<SentBatch>* record_ = nullptr;
+  bool plain_ = false;
   ViewTransform view_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

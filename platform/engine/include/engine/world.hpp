@@ -51,6 +51,11 @@ class SceneRegistry {
   void Register(std::string name, SceneSetup setup, std::vector<std::string> assets = {});
   void RegisterTemplate(std::string path, TemplateSetup setup);
   bool Has(std::string_view name) const;
+  // The resource paths decoded before the scene is activated (empty if unknown).
+  std::vector<std::string> AssetsOf(std::string_view name) const;
+  // Adds paths the scene was seen to use to its list, so that later loads decode them
+  // in the background too.
+  void AddAssets(std::string_view name, const std::vector<std::string>& paths);
 
  private:
   friend class World;
@@ -115,6 +120,8 @@ class World {
   void SetPreloader(std::function<std::function<float()>(const std::vector<std::string>&)> p) {
     preloader_ = std::move(p);
   }
+  // Called once a new scene has been built (the old one is gone by then).
+  void SetSceneBuilt(std::function<void(const std::string& scene)> fn) { sceneBuilt_ = std::move(fn); }
 
   // Everything created while a scope lives wakes when the outermost scope ends, so a
   // set-up function can set fields before Awake runs.
@@ -185,6 +192,7 @@ class World {
   std::string pendingScene_;
   std::vector<std::shared_ptr<AsyncOperation>> pendingAsync_;
   std::function<std::function<float()>(const std::vector<std::string>&)> preloader_;
+  std::function<void(const std::string&)> sceneBuilt_;
   uint64_t nextId_ = 1;
 };
 

@@ -1,0 +1,113 @@
+// The pony scene ("Pony"): the pony in the middle, five part tabs below it and the row of
+// the chosen part's options; the next button swaps tabs and options for the backgrounds
+// and the camera. Back goes to "Main".
+#include "engine/skeleton_player.hpp"
+#include "game/dressup/pony_control.hpp"
+#include "game/dressup/print_screen.hpp"
+#include "game/scenes/chooser_scene.hpp"
+#include "game/scenes/photo_set.hpp"
+#include "game/scenes/scene_names.hpp"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+constexpr const char* kStartBackground = "NewImage/BgChoose/bg9";
+constexpr const char* kTabImage = "Sprites/PonyRes/tab/tab_";
+// The pony's layers back to front; every part skeleton shares one rig, rooted at the hooves.
+constexpr const char* kLayers[] = {"wing_down", "tail",     "hair_down", "leg_down", "boots_down",
+                                   "leg_up",    "boots_up", "hair_up",   "horn",     "wing_up"};
+constexpr const char* kStartSkins[] = {"Wing_0", "Tail_0",  "Hair_0", "",       "Boots_0",
+                                       "",       "Boots_0", "Hair_0", "Horn_0", "Wing_0"};
+// Tabs small enough that the current one, grown, still shows whole on the narrowest phones.
+constexpr float kTabSize = 104;
+constexpr float kTabPitch = 116;
+constexpr float kTabsY = 850;
+
+void MakeParts(GameObject* pony) {
+  for (size_t i = 0; i < std::size(kLayers); ++i) {
+    GameObject* part = pony->world().CreateUIObject(kLayers[i], pony);
+    part->transform().SetSizeDelta({10, 10});
+    auto* anim = part->AddComponent<engine::SkeletonPlayer>();
+    anim->dataPath = std::string("Sprites/PonyRes/Spine/") + kLayers[i] + "_SkeletonData";
+    anim->initialSkin = kStartSkins[i];
+    anim->startAnimation = "idle";  // breathing, a swish of the tail, a blink
+    anim->loop = true;
+  }
+  photoset::PutOnPhotoLayer(pony);  // the photo shows the pony and the background
+}
+
+void Wire(PonyControl& c, const chain::Built& b) {
+  // The two background layers cover the frame's own backdrop.
+  if (GameObject* own = b.frame.canvas->Find("Background")) own->SetActive(false);
+  photoset::Layers layers = photoset::MakeBackgroundLayers(b.frame.canvas, kStartBackground);
+  c.bg = layers.bg;
+  c.bgTemp = layers.bgTemp;
+  MakeParts(b.princess.stand);
+  b.princess.stand->AddComponent<PrintScreen>();
+  c.typeBtns = b.tabs;
+  // The camera takes the next button's place once the backgrounds show.
+  engine::Ref<PonyControl> self(&c);
+  engine::Button* camera = photoset::MakePhotoButton(b.frame.canvas, 672, 80, [self] {
+    if (self) self->PrintSceen();
+  });
+  camera->gameObject().SetActive(false);
+  c.printScreenBtn = &camera->gameObject();
+  c.printScreenDialog = photoset::MakePhotoDialog(b.frame.canvas->world());
+}
+
+chain::ChooserDef<PonyControl> Pony() {
+  chain::TabsDef<PonyControl> tabs{.container = "TypeBtns"};
+  for (int i = 0; i < PonyControl::kCategories; ++i)
+    tabs.tabs.push_back({.name = "tab_" + std::to_string(i),
+                         .sprite = kTabImage + std::to_string(i),
+                         .x = 376 + kTabPitch * static_cast<float>(i - 2),
+                         .y = kTabsY,
+                         .w = kTabSize,
+                         .h = kTabSize,
+                         .press = [](PonyControl& c) { c.ChangeBtnType(); },
+                         .pinToSide = false,
+                         .click = true});
+
+  // The other categories' pictures and the backgrounds (the start one among them) come
+  // with the scene, so neither a tab nor the next button waits for a decode.
+  std::vector<std::string> preload = {"UI/Photo/camera", "UI/Photo/frame", "UI/Photo/frameBow"};
+  for (int i = 1; i < PonyControl::kCategories; ++i) {
+    const auto& cat = PonyControl::Categories()[static_cast<size_t>(i)];
+    for (int k = 0; k < PonyControl::kOptionCounts[static_cast<size_t>(i)]; ++k)
+      preload.push_back(cat.imagePath + std::to_string(k));
+  }
+  for (int b = 0; b < BgCrossFade::kBackgrounds; ++b) preload.push_back(BgCrossFade::ImagePath(b));
+
+  return {
+      .scene = scenes::kPony,
+      .title = "Pony",
+      .backdrop = {0.93f, 0.95f, 1, 1},
+      .stage = {.x = 376,
+                .yFeet = 790,
+                .scale = 0.8f,
+                .figure = chain::StageDef::Figure::kEmpty,
+                .name = "Pony"},
+      .row = chain::RowDef{.y = 1030,
+                           .height = 220,
+                           .spacing = PonyControl::kRowSpacing,
+                           .templateName = "PonyOption",
+                           .preload = {{PonyControl::Categories()[0].imagePath,
+                                        PonyControl::kOptionCounts[0]}}},
+      .tabs = tabs,
+      // Next ends the dressing inside the scene.
+      .nav = {.back = scenes::kMain, .beforeNext = [](PonyControl& c) { c.NextScene(); }},
+      .heartSize = PonyControl::kOptionSize,
+      .preload = preload,
+      .wire = Wire,
+  };
+}
+
+}  // namespace
+
+void RegisterPonyScene() {
+  chain::RegisterChooser(Pony());
+}
+
+}  // namespace game

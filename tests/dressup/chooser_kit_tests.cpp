@@ -1,0 +1,332 @@
+// The chooser kit on a scene of its own: a dressed princess, two rows behind two tabs, a
+// wheel and a hidden button, built from one definition, then driven by pointer events.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "chain_fixture.hpp"
+#include "engine/ui_image.hpp"
+#include "engine/ui_layout.hpp"
+#include "game/dressup/option_row.hpp"
+#include "game/dressup/option_wheel.hpp"
+#include "game/dressup/pressed_option.hpp"
+#include "game/scenes/chooser_scene.hpp"
+#include "game/scenes/scene_names.hpp"
+
+namespace {
+
+using chaintest::ChainTest;
+using game::stage::Layer;
+namespace option = game::option;
+namespace chain = game::chain;
+
+class KitChooser : public engine::Behaviour<KitChooser, game::AvatarRestore>,
+                   public game::wheel::WheelEvents<KitChooser> {
+ public:
+  KitChooser() { form_ = game::RestoreForm::ChangeBag(); }
+
+  engine::Ref<engine::GameObject> content, btnTemplate, heart, wheel, extra;
+  option::Buttons dresses, bags;
+  game::wheel::OptionWheel wheelDrag{{.sectorDegrees = 90}};
+  std::vector<int> sectors;
+  std::vector<std::string> pressed;
+  bool dressTab = true;
+
+  void ShowDresses(bool v) {
+    dressTab = v;
+    option::ShowRow(dresses, v);
+    option::ShowRow(bags, !v);
+    option::Switched(content.get(), v ? dresses : bags,
+                     {.layout = option::Pitched(300, 200, 10), .parkMarker = true}, heart.get());
+  }
+  void Press() {
+    if (auto p = game::press::Current("KitChooser")) {
+      pressed.push_back(p->button->name());
+      option::MoveMarker(heart.get(), p->button);
+    }
+  }
+  void OnPointUp() {
+    wheelDrag.Up(wheel.get(), [this](int s) { sectors.push_back(s); });
+  }
+
+ protected:
+  void Start() override {
+    auto press = option::Handler(this, &KitChooser::Press);
+    dresses = option::BuildRow(content.get(), btnTemplate.get(),
+                               {.count = 6,
+                                .image = option::Numbered("NewImage/Dress/dress"),
+                                .name = option::Numbered("dressBtn_"),
+                                .turned = {4},
+                                .layout = option::Pitched(277, 166, 6),
+                                .onPress = press,
+                                .pop = true},
+                               "KitChooser");
+    bags = option::BuildRow(content.get(), btnTemplate.get(),
+                            {.count = 5,
+                             .image = option::Numbered("NewImage/Bag/"),
+                             .name = option::Numbered("bag_", 1),
+                             .locked = [](int i) { return i == 0; },
+                             .size = option::SizeRule::Fixed(180, 180),
+                             .shown = false,
+                             .onPress = press},
+                            "KitChooser");
+  }
+  void OnCloned(const engine::CloneMap& map) override {
+    AvatarRestore::OnCloned(map);
+    for (auto* r : {&content, &btnTemplate, &heart, &wheel, &extra}) *r = map.Map(r->get());
+  }
+};
+
+constexpr const char* kScene = "KitTest";
+
+chain::ChooserDef<KitChooser> Definition() {
+  return {
+      .scene = kScene,
+      .title = "Kit",
+      .backdrops = {{.name = "Bg", .sprite = "NewImage/BgChoose/bg3"}},
+      .stage = {.yFeet = 700,
+                .scale = 0.5f,
+                .princess = {.layers = game::stage::kDressed,
+                             .hairStyle = "4",
+                             .skins = {{Layer::kBag, "bagL2"}, {Layer::kHair, "hair4_R"}}}},
+      .row = chain::RowDef{.templateName = "KitOption", .preload = {{"NewImage/Dress/dress", 3}}},
+      .wheel = chain::WheelDef{.sprite = "UI/Wheel/hairWheel",
+                               .icons = {"UI/Wheel/makeupIcon0", "UI/Wheel/makeupIcon1",
+                                         "UI/Wheel/makeupIcon0", "UI/Wheel/makeupIcon2"}},
+      .buttons = {{.name = "Extra", .sprite = "UI/btnWhite", .x = 672, .y = 1120, .hidden = true}},
+      .tabs =
+          chain::TabsDef<KitChooser>{.container = "typeBtns",
+                                     .tabs = {{.name = "tab_0",
+                                               .sprite = "UI/tab",
+                                               .x = 250,
+                                               .y = 960,
+                                               .w = 200,
+                                               .h = 80,
+                                               .press = [](KitChooser& c) { c.ShowDresses(true); },
+                                               .label = "Dresses",
+                                               .pinToSide = false,
+                                               .sliced = true},
+                                              {.name = "tab_1",
+                                               .sprite = "UI/tab",
+                                               .x = 502,
+                                               .y = 960,
+                                               .w = 200,
+                                               .h = 80,
+                                               .press = [](KitChooser& c) { c.ShowDresses(false); },
+                                               .icon = "NewImage/Bag/0",
+                                               .pinToSide = false}}},
+      .nav = {.back = game::scenes::kMain, .hasNext = false},
+      .wire = [](KitChooser& c, const chain::Built& b) { c.extra = b.Button("Extra"); },
+  };
+}
+
+class ChooserKitTest : public ChainTest {
+ protected:
+  void SetUp() override {
+    ChainTest::SetUp();
+    static const bool registered = [] {
+      chain::RegisterChooser(Definition());
+      return true;
+    }();
+    (void)registered;
+  }
+  void EnterKit() {
+    Enter(kScene);
+    chooser = world().FindObjectOfType<KitChooser>();
+    ASSERT_NE(chooser, nullptr);
+  }
+  KitChooser* chooser = nullptr;
+};
+
+TEST_F(ChooserKitTest, TheDefinitionBuildsTheLayeredPrincessAndWiresTheChooser) {
+  EnterKit();
+  engine::GameObject& stand = chooser->gameObject();
+  EXPECT_EQ(stand.name(), "Princess");
+  // Back to front, every layer on the same spot.
+  const std::vector<std::string> order = {"Wing",    "HairBack", "Body",      "Dress",
+                                          "BagBelt", "Bag",      "HairPanel", "Face",
+                                          "Hair",    "Hand",     "Glove"};
+  ASSERT_EQ(stand.childCount(), order.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    EXPECT_EQ(stand.child(i)->name(), order[i]);
+    EXPECT_EQ(stand.child(i)->transform().localPosition(), (engine::Vec3{0, 0, 0}));
+  }
+  auto anim = [&](const char* name) {
+    return stand.Find(name)->GetComponent<engine::SkeletonPlayer>();
+  };
+  EXPECT_EQ(anim("HairBack")->dataPath, "Sprites/Spine/HairDress/03_hairB4_SkeletonData");
+  EXPECT_EQ(anim("HairBack")->initialSkin, "hair4_0");
+  EXPECT_EQ(anim("Hair")->initialSkin, "hair4_R");
+  EXPECT_EQ(anim("Bag")->initialSkin, "bagL2");
+  EXPECT_EQ(anim("Glove")->dataPath, "Sprites/Princess/glove_SkeletonData");
+  // The restore's layers, and the fields every chooser shares.
+  EXPECT_EQ(chooser->body.get(), stand.Find("Body"));
+  EXPECT_EQ(chooser->hairPanel.get(), stand.Find("HairPanel"));
+  EXPECT_EQ(chooser->dress.get(), stand.Find("Dress"));
+  EXPECT_EQ(chooser->content->name(), "Content");
+  EXPECT_EQ(chooser->btnTemplate->name(), "KitOption");
+  EXPECT_EQ(chooser->wheel->name(), "Wheel");
+  EXPECT_EQ(chooser->heart->name(), "Heart");
+  ASSERT_TRUE(chooser->extra);
+  EXPECT_FALSE(chooser->extra->activeSelf());
+  // The backdrop picture lies behind the princess; the tabs are children of their container.
+  engine::GameObject* tabs = world().Find("typeBtns");
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_EQ(tabs->childCount(), 2u);
+  EXPECT_EQ(tabs->child(1)->name(), "tab_1");
+  EXPECT_NE(tabs->child(1)->Find("Icon"), nullptr);
+  EXPECT_NE(tabs->child(0)->Find("Label"), nullptr);
+  EXPECT_NE(world().Find("Bg"), nullptr);
+  EXPECT_EQ(world().Find("Next"), nullptr);  // left out
+  EXPECT_NE(world().Find("Back"), nullptr);
+}
+
+TEST_F(ChooserKitTest, ThePreloadListFollowsWhatTheDefinitionShows) {
+  const std::vector<std::string> assets = chain::PreloadList(Definition());
+  for (const char* path :
+       {"UI/Wheel/hairWheel", "UI/Wheel/pointer", "UI/Wheel/makeupIcon2", "UI/btnBack", "UI/panel",
+        "UI/card", "UI/heartMarker", "NewImage/Dress/dress0", "NewImage/Dress/dress2",
+        "UI/btnWhite", "UI/tab", "NewImage/Bag/0", "NewImage/BgChoose/bg3"})
+    EXPECT_EQ(std::count(assets.begin(), assets.end(), path), 1) << path;
+  EXPECT_EQ(std::count(assets.begin(), assets.end(), "UI/btnNext"), 0);
+  EXPECT_EQ(std::count(assets.begin(), assets.end(), "NewImage/Dress/dress3"), 0);
+  EXPECT_EQ(std::count(assets.begin(), assets.end(), "UI/Wheel/makeupIcon0"), 1);
+}
+
+TEST_F(ChooserKitTest, RowsAreNamedSizedLockedAndLaidOut) {
+  hostCalls.answers["isAdOpen"] = true;
+  EnterKit();
+  ASSERT_EQ(chooser->dresses.size(), 6u);
+  ASSERT_EQ(chooser->bags.size(), 5u);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    engine::GameObject& b = *chooser->dresses[static_cast<size_t>(i)];
+    EXPECT_EQ(b.name(), "dressBtn_" + std::to_string(i));
+    EXPECT_TRUE(b.activeSelf());
+    EXPECT_EQ(b.Find("lock") != nullptr, i % 2 == 1);  // odd positions by default
+    auto sprite = b.GetComponent<engine::Image>()->sprite;
+    ASSERT_NE(sprite, nullptr);
+    engine::Vec2 size = b.transform().sizeDelta();
+    if (i == 4) {  // turned: 150 wide, as tall as the picture's aspect keeps
+      EXPECT_NEAR(b.transform().localRotationZ(), 270, 1e-3);
+      EXPECT_NEAR(size.x, 150, 1e-3);
+      EXPECT_NEAR(size.y, sprite->rect.h / sprite->rect.w * 150, 1e-3);
+    } else {
+      EXPECT_NEAR(size.y, 150, 1e-3);
+      EXPECT_NEAR(size.x, 150 / sprite->rect.h * sprite->rect.w, 1e-3);
+    }
+  }
+  // Pitched(277, 166, 6): spacing 277 - w0, length (277 - w0 + 166) x 6 + 166.
+  auto* group = chooser->content->GetComponent<engine::HorizontalLayoutGroup>();
+  const float w0 = chooser->dresses[0]->transform().rectSize().x;
+  EXPECT_NEAR(group->spacing, 277 - w0, 1e-3);
+  EXPECT_NEAR(chooser->content->transform().sizeDelta().x, (277 - w0 + 166) * 6 + 166, 1e-2);
+  EXPECT_EQ(chooser->content->transform().sizeDelta().y, 200);
+  // The second row: hidden, fixed 180 x 180, named from 1, its own lock rule.
+  for (int i = 0; i < 5; ++i) {
+    engine::GameObject& b = *chooser->bags[static_cast<size_t>(i)];
+    EXPECT_EQ(b.name(), "bag_" + std::to_string(i + 1));
+    EXPECT_FALSE(b.activeSelf());
+    EXPECT_EQ(b.transform().sizeDelta(), (engine::Vec2{180, 180}));
+  }
+  // Its lock starts once the row shows: only the first bag.
+  TapObject(*world().Find("tab_1"));
+  Frames(2);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_TRUE(chooser->bags[static_cast<size_t>(i)]->activeInHierarchy());
+    EXPECT_EQ(chooser->bags[static_cast<size_t>(i)]->Find("lock") != nullptr, i == 0) << i;
+  }
+  for (const auto& b : chooser->dresses) EXPECT_FALSE(b->activeSelf());
+  // The switch re-laid the row over the bags: 300 - 180 and (120 + 200) x 10 + 200.
+  EXPECT_NEAR(group->spacing, 120, 1e-3);
+  EXPECT_NEAR(chooser->content->transform().sizeDelta().x, 3400, 1e-3);
+}
+
+TEST_F(ChooserKitTest, APressedCardPopsAfterThePressWasHandled) {
+  EnterKit();
+  engine::GameObject& card = *chooser->dresses[0];
+  TapObject(card);
+  // The press was handled at once; the card pops after it, and the bounce ends at 1.
+  ASSERT_EQ(chooser->pressed, std::vector<std::string>{"dressBtn_0"});
+  float highest = card.transform().localScale().x;
+  for (int i = 0; i < 20; ++i) {
+    Frames(1);
+    highest = std::max(highest, card.transform().localScale().x);
+  }
+  EXPECT_GT(highest, 1.1f);
+  EXPECT_LE(highest, option::kPopScale + 1e-3f);
+  EXPECT_EQ(card.transform().localScale(), (engine::Vec3{1, 1, 1}));
+  // A second press while it pops restarts it and is handled too.
+  TapObject(card);
+  Frames(4);
+  TapObject(card);
+  EXPECT_EQ(chooser->pressed.size(), 3u);
+  Frames(20);
+  EXPECT_EQ(card.transform().localScale(), (engine::Vec3{1, 1, 1}));
+  // Rows without the pop keep their scale.
+  TapObject(*world().Find("tab_1"));
+  TapObject(*chooser->bags[1]);
+  ASSERT_EQ(chooser->pressed.back(), "bag_2");
+  Frames(3);
+  EXPECT_EQ(chooser->bags[1]->transform().localScale(), (engine::Vec3{1, 1, 1}));
+}
+
+TEST_F(ChooserKitTest, APressMovesTheMarkerAndATabSwitchParksIt) {
+  EnterKit();
+  TapObject(*chooser->dresses[0]);
+  ASSERT_EQ(chooser->pressed, std::vector<std::string>{"dressBtn_0"});
+  Frames(20);  // the pop is over
+  EXPECT_EQ(chooser->heart->parent(), chooser->dresses[0].get());
+  EXPECT_EQ(chooser->heart->transform().position().xy(),
+            chooser->dresses[0]->transform().position().xy());
+  TapObject(*world().Find("tab_1"));
+  EXPECT_FALSE(chooser->dressTab);
+  EXPECT_EQ(chooser->heart->transform().position(), (engine::Vec3{100, 100, 100}));
+  // Parked, it stays on the button it was on and hides with its row.
+  EXPECT_EQ(chooser->heart->parent(), chooser->dresses[0].get());
+  EXPECT_FALSE(chooser->heart->activeInHierarchy());
+}
+
+TEST_F(ChooserKitTest, TheWheelSettlesOnItsSectorsWithItsIconsUpright) {
+  EnterKit();
+  engine::GameObject& w = *chooser->wheel;
+  ASSERT_EQ(w.childCount(), 4u);
+  // Icons a quarter turn apart, clockwise from the top, 150 from the centre.
+  const engine::Vec2 centre = w.transform().position().xy();
+  const engine::Vec2 right = w.child(1)->transform().position().xy() - centre;
+  const float scale = (w.child(0)->transform().position().xy() - centre).Length() / 150;
+  EXPECT_NEAR(right.x / scale, 150, 0.5);
+  EXPECT_NEAR(right.y / scale, 0, 0.5);
+
+  struct Case {
+    float u;
+    int sector;
+    float rest;
+  };
+  const Case cases[] = {{44, 0, 0}, {46, 1, 90}, {135, 1, 90}, {136, 2, 180}, {350, 4, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.u);
+    chooser->sectors.clear();
+    chooser->OnPointDown();
+    w.transform().SetLocalRotationZ(c.u);
+    chooser->OnPointUp();
+    EXPECT_EQ(chooser->sectors, std::vector<int>{c.sector});  // at the release
+    Frames(40);
+    EXPECT_NEAR(std::fmod(w.transform().rotationZ() + 360.0f, 360.0f), c.rest, 1e-2);
+    for (const auto& icon : w.children())
+      EXPECT_NEAR(std::fmod(icon->transform().rotationZ() + 0.5f, 360.0f), 0.5f, 0.05f);
+  }
+  // A touch during a settle turn stops it where it is.
+  w.transform().SetLocalRotationZ(60);
+  chooser->OnPointUp();
+  Frames(5);
+  chooser->OnPointDown();
+  const float stopped = w.transform().rotationZ();
+  Frames(30);
+  EXPECT_NEAR(w.transform().rotationZ(), stopped, 1e-3);
+  EXPECT_GT(stopped, 60);
+  EXPECT_LT(stopped, 90);
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// The dress, wing, shoes and bag scenes as they are set up: what a visit shows and stores
+// before any press, the rows and their locks, taps through the input path, and where each
+// scene's next control leads on either route.
+#include "engine/ui_layout.hpp"
+#include "game/dressup/change_bag.hpp"
+#include "game/dressup/change_dress.hpp"
+#include "game/dressup/change_shoes.hpp"
+#include "game/dressup/change_wing.hpp"
+#include "game/scenes/scene_names.hpp"
+#include "outfit_fixture.hpp"
+
+namespace {
+
+using chaintest::OutfitTest;
+using game::ChangeBag;
+using game::ChangeDress;
+using game::ChangeShoes;
+using game::ChangeWing;
+namespace look = game::look;
+namespace scenes = game::scenes;
+
+class OutfitSceneTest : public OutfitTest {
+ protected:
+  template <class C>
+  C* EnterScene(const char* scene) {
+    Enter(scene);
+    C* c = world().FindObjectOfType<C>();
+    EXPECT_NE(c, nullptr) << scene;
+    return c;
+  }
+  // Scrolls a row so that button `b` is the first in view, then taps it.
+  void TapInRow(engine::GameObject& content, engine::GameObject& b) {
+    engine::Canvas::ForceUpdateCanvases(world());
+    float left = b.transform().localPosition().x - b.transform().rectSize().x / 2;
+    content.transform().SetLocalPosition({20 - left, 0, 0});
+    Frames(1);
+    TapObject(b);
+  }
+  void TapNext() { TapObject(*world().Find("Next")); }
+  float RowWidth(const engine::Ref<engine::GameObject>& content) {
+    return content->transform().sizeDelta().x;
+  }
+  float Spacing(const engine::Ref<engine::GameObject>& content) {
+    return content->GetComponent<engine::HorizontalLayoutGroup>()->spacing;
+  }
+};
+
+TEST_F(OutfitSceneTest, AVisitShowsOptionZeroWhileTheRecordSaysZero) {
+  prefs().SetString(look::kDressId, "12");
+  prefs().SetString(look::kShoesId, "7");
+  prefs().SetString(look::kWingId, "9");
+  prefs().SetString(look::kHairType, "4");
+  prefs().SetInt(look::kIsFairy, 0);
+
+  ChangeDress* dress = EnterScene<ChangeDress>(scenes::kDress);
+  EXPECT_EQ(prefs().GetString(look::kDressId), "0");
+  EXPECT_EQ(Skin(dress->dress), "dress0");
+  EXPECT_EQ(Skin(dress->hair), "hair4_0");
+
+  prefs().SetString(look::kDressId, "12");
+  ChangeWing* wing = EnterScene<ChangeWing>(scenes::kWings);
+  EXPECT_EQ(prefs().GetString(look::kWingId), "0");
+  EXPECT_EQ(Skin(wing->wing), "wing0");
+  EXPECT_EQ(Skin(wing->dress), "dress12");
+
+  ChangeShoes* shoes = EnterScene<ChangeShoes>(scenes::kShoes);
+  EXPECT_EQ(prefs().GetString(look::kShoesId), "0");
+  EXPECT_EQ(Skin(shoes->body), "s0");
+  EXPECT_EQ(Skin(shoes->dress), "dress12");
+  EXPECT_EQ(Skin(shoes->wing), "wing0");  // a fairy keeps her (empty) wings on
+
+  // Left without a press: the bag scene dresses her in exactly that.
+  ChangeBag* bag = EnterScene<ChangeBag>(scenes::kBag);
+  EXPECT_EQ(Skin(bag->dress), "dress12");
+  EXPECT_EQ(Skin(bag->body), "s0");
+  EXPECT_EQ(Skin(bag->wing), "wing0");
+  EXPECT_EQ(Skin(bag->hair), "hair4_0");
+}
+
+TEST_F(OutfitSceneTest, RowsLockTheirOddPlacesAndFollowTheirLengthRules) {
+  hostCalls.answers["isAdOpen"] = true;
+  struct Row {
+    const char* scene;
+    const char* firstLocked;  // the second button
+    const char* firstFree;
+    int count;
+  };
+  const Row rows[] = {{scenes::kDress, "dressBtn_1", "dressBtn_2", 40},
+                      {scenes::kWings, "wingBtn_2", "wingBtn_3", 25},
+                      {scenes::kShoes, "shoesBtn_1", "shoesBtn_2", 30},
+                      {scenes::kBag, "bag_2", "bag_3", 50}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.scene);
+    Enter(r.scene);
+    engine::GameObject* content = world().Find("Content");
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(static_cast<int>(content->childCount()), r.count);
+    Frames(1);
+    EXPECT_NE(world().Find(r.firstLocked)->Find("lock"), nullptr);
+    EXPECT_EQ(world().Find(r.firstFree)->Find("lock"), nullptr);
+    EXPECT_TRUE(prefs().HasKey(std::string(r.firstLocked) + "_lock"));
+  }
+  // The glove row's locks start once the row is first shown, keyed by their own names.
+  ChangeBag* gloves = world().FindObjectOfType<ChangeBag>();
+  EXPECT_FALSE(prefs().HasKey("glove_2_lock"));
+  gloves->ChangeBtnType(false);
+  Frames(2);
+  EXPECT_TRUE(prefs().HasKey("glove_2_lock"));
+  EXPECT_NE(gloves->gloveBtns[1]->Find("lock"), nullptr);
+  EXPECT_FALSE(prefs().HasKey("glove_1_lock"));
+
+  ChangeDress* dress = EnterScene<ChangeDress>(scenes::kDress);
+  float w0 = dress->btns.front()->transform().rectSize().x;
+  EXPECT_NEAR(Spacing(dress->content), 277 - w0, 1e-3);
+  EXPECT_NEAR(RowWidth(dress->content), (277 - w0 + 166) * 40 + 166, 1e-2);
+  ChangeShoes* shoes = EnterScene<ChangeShoes>(scenes::kShoes);
+  w0 = shoes->btns.front()->transform().rectSize().x;
+  EXPECT_NEAR(RowWidth(shoes->content), (277 - w0 + 166) * 30 + 166, 1e-2);
+  ChangeWing* wing = EnterScene<ChangeWing>(scenes::kWings);
+  EXPECT_EQ(Spacing(wing->content), 0);
+  EXPECT_EQ(wing->content->transform().sizeDelta(), (engine::Vec2{6806, 200}));
+  // The wing cards share the fixed length out: the last one ends inside it.
+  engine::Canvas::ForceUpdateCanvases(world());
+  const engine::Transform& last = wing->btns.back()->transform();
+  EXPECT_GT(last.localPosition().x, 6000);
+  EXPECT_LE(last.localPosition().x + last.rectSize().x / 2, 6806 + 0.5f);
+  ChangeBag* bag = EnterScene<ChangeBag>(scenes::kBag);
+  EXPECT_NEAR(RowWidth(bag->content), (Spacing(bag->content) + 200) * 25, 1e-2);
+}
+
+TEST_F(OutfitSceneTest, ATappedCardDressesThePrincessAndALockedOneOpensTheDialog) {
+  hostCalls.answers["isAdOpen"] = true;
+  ChangeDress* dress = EnterScene<ChangeDress>(scenes::kDress);
+  Frames(1);
+  TapInRow(*dress->content, *dress->btns[6]);
+  EXPECT_EQ(Skin(dress->dress), "dress6");
+  EXPECT_EQ(prefs().GetString(look::kDressId), "6");
+  EXPECT_EQ(dress->dressId(), "6");
+  EXPECT_EQ(dress->heart->parent(), dress->btns[6].get());
+  TapInRow(*dress->content, *dress->btns[7]);
+  Frames(2);
+  EXPECT_NE(world().FindWithTag("AdsDialog"), nullptr);
+  EXPECT_EQ(Skin(dress->dress), "dress6");
+  EXPECT_EQ(prefs().GetString(look::kDressId), "6");
+}
+
+TEST_F(OutfitSceneTest, TheNextControlsFollowTheRoute) {
+  const bool background = engine::SceneRegistry::Get().Has(scenes::kBackground);
+  const char* afterBag = background ? scenes::kBackground : scenes::kMain;
+  struct Case {
+    bool fairy;
+    const char* from;
+    const char* to;
+  };
+  const Case cases[] = {{true, scenes::kDress, scenes::kWings},
+                        {false, scenes::kDress, scenes::kShoes},
+                        {true, scenes::kWings, scenes::kShoes},
+                        {true, scenes::kShoes, scenes::kBag},
+                        {false, scenes::kShoes, scenes::kBag},
+                        {false, scenes::kBag, afterBag}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + (c.fairy ? " fairy" : " plain"));
+    if (c.fairy)
+      prefs().SetInt(look::kIsFairy, 0);
+    else
+      prefs().DeleteKey(look::kIsFairy);
+    Enter(c.from);
+    TapNext();
+    EXPECT_TRUE(WaitForScene(c.to));
+  }
+}
+
+TEST_F(OutfitSceneTest, NextPressedAgainWhileTheNextSceneLoadsStartsOneLoad) {
+  engine::Ref<ChangeDress> dress(EnterScene<ChangeDress>(scenes::kDress));
+  // Every background load asks the preloader once; this one counts them and is done at once.
+  int loads = 0;
+  world().SetPreloader([&loads](const std::vector<std::string>&) {
+    ++loads;
+    return std::function<float()>([] { return 1.0f; });
+  });
+  dress->NextScene();
+  dress->NextScene();
+  TapNext();  // the tap finds the input off: the scene is already on its way
+  EXPECT_EQ(loads, 1);
+  ASSERT_TRUE(WaitForScene(scenes::kShoes));
+  engine::Ref<ChangeShoes> shoes(world().FindObjectOfType<ChangeShoes>());
+  ASSERT_TRUE(shoes);
+  Frames(60);
+  EXPECT_TRUE(shoes);
+  EXPECT_EQ(world().activeSceneName(), scenes::kShoes);
+}
+
+}  // namespace

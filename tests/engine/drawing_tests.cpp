@@ -1,0 +1,197 @@
+// Drawing less for the same picture: opaque art unblended, what it hides left out, a plain
+// backdrop turned into the clear; fixed-step loads on a frame of their own; unused images
+// released; particle seeds that repeat.
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/particles.hpp"
+
+using namespace engine;
+
+namespace {
+
+struct Block : Behaviour<Block>, Drawable {
+  Rect r;
+  Color c;
+  void Draw(DrawList& list) override {
+    Vec2 q[4] = {{r.x, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}};
+    list.Quad(Engine::Get()->whiteTexture(), q, 0, 0, 1, 1, c);
+  }
+};
+
+std::filesystem::path TestDir(const std::string& what) {
+  return std::filesystem::temp_directory_path() /
+         ("drawing-" + what + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
+
+std::unique_ptr<Engine> HeadlessEngine(const std::filesystem::path& dir, bool plain = false) {
+  EngineOptions o;
+  o.headless = true;
+  o.fixedDt = true;
+  o.dataDir = dir;
+  o.openPrefs = false;
+  o.audio = false;
+  o.plainDrawing = plain;
+  return std::make_unique<Engine>(o);
+}
+
+struct Layer {
+  Rect r;
+  Color c;
+};
+
+struct CoverCase {
+  const char* name;
+  std::vector<Layer> layers;
+  int triangles;  // what is drawn; the rest is hidden or became the clear
+};
+
+class CoverTest : public ::testing::TestWithParam<CoverCase> {};
+
+TEST_P(CoverTest, DrawsOnlyWhatShowsAndLooksTheSameAsPlainDrawing) {
+  const CoverCase& c = GetParam();
+  std::vector<uint8_t> pixels[2];
+  int triangles[2] = {0, 0};
+  for (int plain = 0; plain < 2; ++plain) {
+    auto dir = TestDir(std::to_string(plain));
+    std::filesystem::remove_all(dir);
+    auto eng = HeadlessEngine(dir, plain == 1);
+    ASSERT_TRUE(eng->ok());
+    for (const Layer& l : c.layers) {
+      auto* b = eng->world().CreateObject("block")->AddComponent<Block>();
+      b->r = l.r;
+      b->c = l.c;
+    }
+    eng->Frame();
+    triangles[plain] = eng->drawList().stats().triangles;
+    auto shot = dir / "shot.png";
+    eng->QueueScreenshot(shot);
+    eng->Frame();
+    SDL_Surface* raw = IMG_Load(shot.c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    const auto* p = static_cast<const uint8_t*>(s->pixels);
+    pixels[plain].assign(p, p + static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h));
+    SDL_FreeSurface(s);
+    eng.reset();
+    std::filesystem::remove_all(dir);
+  }
+  EXPECT_EQ(triangles[0], c.triangles) << c.name;
+  EXPECT_EQ(triangles[1], 2 * static_cast<int>(c.layers.size())) << c.name;
+  ASSERT_EQ(pixels[0].size(), pixels[1].size());
+  size_t off = 0;
+  for (size_t i = 0; i < pixels[0].size(); ++i)
+    if (std::abs(pixels[0][i] - pixels[1][i]) > 2) ++off;
+  EXPECT_EQ(off, 0u) << c.name;
+}
+
+const Color kGreenHalf{0, 1, 0, 0.5f}, kBlue{0, 0, 1, 1}, kRed{1, 0, 0, 1}, kRedHalf{1, 0, 0, 0.5f};
+const Rect kAll{-10, -10, 800, 1400};
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, CoverTest,
+    ::testing::Values(
+        // A full-screen colour over a translucent one: the clear paints it, nothing is drawn.
+        CoverCase{"backdrop", {{kAll, kGreenHalf}, {kAll, kBlue}}, 0},
+        // What lies on top of the backdrop is still drawn.
+        CoverCase{"backdrop and block", {{kAll, kBlue}, {{100, 100, 200, 200}, kRed}}, 2},
+        // A block wholly under a later opaque one is left out; one sticking out is not.
+        CoverCase{"hidden block",
+                  {{{120, 120, 50, 50}, kRedHalf}, {{100, 600, 50, 400}, kRed},
+                   {{100, 100, 300, 300}, kBlue}},
+                  4},
+        // A translucent block on top hides nothing.
+        CoverCase{"translucent cover", {{{120, 120, 50, 50}, kRed}, {{100, 100, 300, 300}, kRedHalf}},
+                  4}),
+    [](const auto& param) {
+      std::string n = param.param.name;
+      for (char& ch : n)
+        if (ch == ' ') ch = '_';
+      return n;
+    });
+
+void WritePng(const std::filesystem::path& file, int side, Uint8 alpha) {
+  std::filesystem::create_directories(file.parent_path());
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, alpha));
+  IMG_SavePNG(s, file.c_str());
+  SDL_FreeSurface(s);
+}
+
+TEST(FixedStepLoadTest, ASceneWithAssetsComesOnTheNextFrameHoweverSlowItsDecoding) {
+  auto dir = TestDir("load");
+  std::filesystem::remove_all(dir);
+  std::vector<std::string> paths;
+  for (int i = 0; i < 12; ++i) {
+    paths.push_back("Big/img" + std::to_string(i));
+    WritePng(dir / "assets" / (paths.back() + ".png"), 1024, 255);
+  }
+  EngineOptions o;
+  o.headless = true;
+  o.fixedDt = true;
+  o.dataDir = dir / "data";
+  o.assetRoot = dir / "assets";
+  o.openPrefs = false;
+  o.audio = false;
+  auto eng = std::make_unique<Engine>(o);
+  ASSERT_TRUE(eng->ok());
+  int built = 0;
+  SceneRegistry::Get().Register("DrawingStart", [](World&) {});
+  SceneRegistry::Get().Register("DrawingHeavy", [&built](World&) { ++built; }, paths);
+  eng->world().LoadSceneNow("DrawingStart");
+  auto op = eng->world().LoadSceneAsync("DrawingHeavy");
+  ASSERT_TRUE(op);
+  // Asked for between frames: the next frame waits for the decoding, however long it takes.
+  eng->Frame();
+  EXPECT_EQ(eng->world().activeSceneName(), "DrawingHeavy");
+  EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(built, 1);
+  // Every image was decoded in the background: loading them now only uploads.
+  for (const auto& p : paths) EXPECT_TRUE(eng->assets().LoadSprite(p));
+  EXPECT_TRUE(eng->assets().TakeMainThreadDecodes().empty());
+  eng.reset();
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ReleaseTest, ImagesNothingHoldsAreDroppedUnlessTheNextSceneWantsThem) {
+  auto dir = TestDir("release");
+  std::filesystem::remove_all(dir);
+  for (const char* n : {"held", "loose", "wanted"}) WritePng(dir / "Img" / (std::string(n) + ".png"), 8, 128);
+  Assets assets;
+  assets.SetRoot(dir);
+  auto held = assets.LoadSprite("Img/held");
+  std::weak_ptr<Sprite> loose = assets.LoadSprite("Img/loose");
+  std::weak_ptr<Sprite> wanted = assets.LoadSprite("Img/wanted");
+  ASSERT_TRUE(held && !loose.expired() && !wanted.expired());
+  EXPECT_EQ(assets.TakeMainThreadDecodes().size(), 3u);  // nothing was preloaded
+  EXPECT_EQ(assets.ReleaseUnused({"Img/wanted"}), 1u);
+  EXPECT_TRUE(loose.expired());
+  EXPECT_FALSE(wanted.expired());
+  EXPECT_EQ(assets.LoadSprite("Img/held"), held);
+  EXPECT_TRUE(assets.LoadSprite("Img/loose"));  // loads again when asked for
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ParticleSeedTest, FreshSeedsRepeatAfterTheSameSeeding) {
+  auto seeds = [] {
+    std::vector<std::uint32_t> out;
+    for (int i = 0; i < 3; ++i) {
+      ParticleEmitter e;
+      e.Play();
+      out.push_back(e.seed());
+    }
+    return out;
+  };
+  SeedFreshParticleSeeds(42);
+  auto first = seeds();
+  SeedFreshParticleSeeds(42);
+  EXPECT_EQ(seeds(), first);
+  EXPECT_NE(first[0], first[1]);
+}
+
+}  // namespace
