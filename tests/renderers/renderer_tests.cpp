@@ -55,7 +55,10 @@ Picture RunScene(const std::string& scene, const std::string& renderer, std::str
                           (env.empty() ? "" : "-env");
   const fs::path dir = fs::temp_directory_path() / ("princess-renderers-" + tag);
   fs::remove_all(dir);
-  const std::string cmd = env + (env.empty() ? "" : " ") + "'" PRINCESS_BIN "'" +
+  // Under the sanitizers the program's exit would report the GL driver's blocks as leaks
+  // (it unloads the driver); these runs are about what is drawn.
+  const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + env + (env.empty() ? "" : " ") +
+                          "'" PRINCESS_BIN "'" +
                           " --headless --fixed-dt --seed 7 --ads off --video none --frames 90" +
                           " --size 752x1336 --scene " + scene +
                           (renderer.empty() ? "" : " --renderer " + renderer) + " --shots '" +
