@@ -147,19 +147,19 @@ class OutfitChooser : public AvatarRestore {
   // A row of `count` buttons 150 high: option i shows `imagePrefix` + i and is named
   // `namePrefix` + (i + `firstNumber`); a press runs `onPress` on this chooser.
   template <class C>
-  option::RowSpec NumberedRow(int count, const std::string& imagePrefix,
+  option::RowDesc NumberedRow(int count, const std::string& imagePrefix,
                               const std::string& namePrefix, int firstNumber,
                               void (C::*onPress)()) {
-    option::RowSpec spec;
-    spec.count = count;
-    spec.image = option::Numbered(imagePrefix);
-    spec.name = option::Numbered(namePrefix, firstNumber);
-    spec.size = option::SizeRule::AtHeight(kButtonHeight);
+    option::RowDesc desc;
+    desc.count = count;
+    desc.image = option::Numbered(imagePrefix);
+    desc.name = option::Numbered(namePrefix, firstNumber);
+    desc.size = option::SizeRule::AtHeight(kButtonHeight);
     engine::Ref<C> self(static_cast<C*>(this));
-    spec.onPress = [self, onPress] {
+    desc.onPress = [self, onPress] {
       if (self) (self.get()->*onPress)();
     };
-    return spec;
+    return desc;
   }
   // A press: the click, then the pressed button's option when it lies in first..last (no
   // button, no "_", no number or one outside the row is logged under `who` and ignored);

@@ -37,11 +37,11 @@ void ChangeBag::Start() {
 }
 
 void ChangeBag::CreateBtns() {
-  option::RowSpec bags = NumberedRow(kBags, "NewImage/Bag/", "bag_", 1, &ChangeBag::ChangeBagType);
+  option::RowDesc bags = NumberedRow(kBags, "NewImage/Bag/", "bag_", 1, &ChangeBag::ChangeBagType);
   bags.layout = option::CellsAfterSpacing(kCell);
   bagBtns = option::BuildRow(content.get(), btnTemplate.get(), bags, "ChangeBag");
   // The glove row starts hidden; the length set for the bags serves it too.
-  option::RowSpec gloves =
+  option::RowDesc gloves =
       NumberedRow(kGloves, "NewImage/Glove/", "glove_", 1, &ChangeBag::ChangeGloveType);
   gloves.shown = false;
   gloveBtns = option::BuildRow(content.get(), btnTemplate.get(), gloves, "ChangeBag");

@@ -30,10 +30,10 @@ void ChangeDress::Start() {
 }
 
 void ChangeDress::CreateChangeDressBtns() {
-  option::RowSpec spec =
+  option::RowDesc desc =
       NumberedRow(kDresses, "NewImage/Dress/dress", "dressBtn_", 0, &ChangeDress::ChangeDressType);
-  spec.layout = RowRule();
-  btns = option::BuildRow(content.get(), btnTemplate.get(), spec, "ChangeDress");
+  desc.layout = RowRule();
+  btns = option::BuildRow(content.get(), btnTemplate.get(), desc, "ChangeDress");
 }
 
 void ChangeDress::SetDressId(std::optional<std::string> id) {

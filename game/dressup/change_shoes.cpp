@@ -23,10 +23,10 @@ void ChangeShoes::Start() {
 }
 
 void ChangeShoes::CreateChangeShoesBtns() {
-  option::RowSpec spec =
+  option::RowDesc desc =
       NumberedRow(kShoes, "NewImage/Shoes/s", "shoesBtn_", 0, &ChangeShoes::ChangeShoesType);
-  spec.layout = RowRule();
-  btns = option::BuildRow(content.get(), btnTemplate.get(), spec, "ChangeShoes");
+  desc.layout = RowRule();
+  btns = option::BuildRow(content.get(), btnTemplate.get(), desc, "ChangeShoes");
 }
 
 void ChangeShoes::SetShoesId(std::optional<std::string> id) {

@@ -26,10 +26,10 @@ void ChangeWing::Start() {
 }
 
 void ChangeWing::CreateChangeWingBtns() {
-  option::RowSpec spec =
+  option::RowDesc desc =
       NumberedRow(kWings, "NewImage/FairyWing/w_", "wingBtn_", 1, &ChangeWing::ChangeWingType);
-  spec.layout = RowRule();
-  btns = option::BuildRow(content.get(), btnTemplate.get(), spec, "ChangeWing");
+  desc.layout = RowRule();
+  btns = option::BuildRow(content.get(), btnTemplate.get(), desc, "ChangeWing");
 }
 
 void ChangeWing::SetWingId(std::optional<std::string> id) {

@@ -61,7 +61,7 @@ bool OddPosition(int i) {
   return i % 2 == 1;
 }
 
-Buttons BuildRow(engine::GameObject* content, engine::GameObject* tmpl, const RowSpec& spec,
+Buttons BuildRow(engine::GameObject* content, engine::GameObject* tmpl, const RowDesc& desc,
                  std::string_view who) {
   Buttons row;
   if (!content || !tmpl) {
@@ -71,43 +71,43 @@ Buttons BuildRow(engine::GameObject* content, engine::GameObject* tmpl, const Ro
   engine::World& world = content->world();
   // The loaded pictures (null where missing: such a button keeps the template's picture).
   std::vector<std::shared_ptr<engine::Sprite>> pictures;
-  for (int i = 0; i < spec.count; ++i) {
-    std::shared_ptr<engine::Sprite> sprite = spec.image ? LoadImage(spec.image(i)) : nullptr;
+  for (int i = 0; i < desc.count; ++i) {
+    std::shared_ptr<engine::Sprite> sprite = desc.image ? LoadImage(desc.image(i)) : nullptr;
     pictures.push_back(sprite);
     engine::GameObject* b = world.Instantiate(*tmpl, content);
     // The lock reads the button's name when it starts, by then it is set.
-    if (spec.locked ? spec.locked(i) : OddPosition(i)) b->AddComponent<ItemLock>();
-    if (spec.name) b->SetName(spec.name(i));
-    engine::GameObject* picture = PictureOf(*b, spec.imageOnFirstChild);
+    if (desc.locked ? desc.locked(i) : OddPosition(i)) b->AddComponent<ItemLock>();
+    if (desc.name) b->SetName(desc.name(i));
+    engine::GameObject* picture = PictureOf(*b, desc.imageOnFirstChild);
     engine::Image* img = picture ? picture->GetComponent<engine::Image>() : nullptr;
     if (img && sprite) img->sprite = sprite;
-    if (picture) Size(*picture, img, spec.size);
-    b->SetActive(spec.shown);
+    if (picture) Size(*picture, img, desc.size);
+    b->SetActive(desc.shown);
     row.emplace_back(b);
     if (auto* button = b->GetComponentInChildren<engine::Button>(true)) {
-      if (spec.onPress) button->onClick.AddListener(spec.onPress);
-      if (spec.pop)
+      if (desc.onPress) button->onClick.AddListener(desc.onPress);
+      if (desc.pop)
         button->onClick.AddListener([card = engine::Ref<engine::GameObject>(b)] {
           if (card) Pop(*card);
         });
     }
   }
-  for (int index : spec.turned) {
+  for (int index : desc.turned) {
     if (index < 0 || static_cast<size_t>(index) >= row.size()) continue;
     engine::GameObject* b = row[static_cast<size_t>(index)].get();
     b->transform().SetLocalRotationZ(b->transform().localEulerAngles().z - 90);
     // Turned, a wide picture stands `height` high: its rect is that wide and as tall as
     // its aspect keeps.
     const auto& s = pictures[static_cast<size_t>(index)];
-    if (SizeAtHeight(s, spec.size.height))
-      b->transform().SetSizeDelta({spec.size.height, s->rect.h / s->rect.w * spec.size.height});
+    if (SizeAtHeight(s, desc.size.height))
+      b->transform().SetSizeDelta({desc.size.height, s->rect.h / s->rect.w * desc.size.height});
   }
-  if (spec.layout) {
+  if (desc.layout) {
     RowMetrics m = Measure(*content, row);
     m.lastImageWidth.reset();
     for (const auto& s : pictures)
       if (s) m.lastImageWidth = s->rect.w;
-    if (std::optional<RowLayout> l = spec.layout(m)) ApplyLayout(*content, *l);
+    if (std::optional<RowLayout> l = desc.layout(m)) ApplyLayout(*content, *l);
   }
   return row;
 }

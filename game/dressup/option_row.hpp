@@ -56,7 +56,7 @@ LayoutRule Pitched(float pitch, float tail, int repeats);
 LayoutRule CellsAfterSpacing(float cell);
 
 // One row: what its option i is.
-struct RowSpec {
+struct RowDesc {
   int count = 0;
   std::function<std::string(int)> image{};  // resource path of option i's image
   std::function<std::string(int)> name{};   // button name of option i
@@ -90,7 +90,7 @@ using Buttons = std::vector<engine::Ref<engine::GameObject>>;
 // Builds the row's buttons under `content` from `tmpl`, in option order, applies its
 // turned buttons and then its layout rule (over these buttons). Logs and builds nothing
 // without a container or template.
-Buttons BuildRow(engine::GameObject* content, engine::GameObject* tmpl, const RowSpec& spec,
+Buttons BuildRow(engine::GameObject* content, engine::GameObject* tmpl, const RowDesc& desc,
                  std::string_view who);
 
 // The metrics of a row of buttons in `content` (sized, not necessarily laid out).

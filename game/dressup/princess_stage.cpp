@@ -51,23 +51,23 @@ void PrincessLayers::Wire(AvatarRestore& restore) const {
   restore.dress = (*this)[Layer::kDress];
 }
 
-PrincessLayers MakePrincess(engine::GameObject* stand, const StageLayers& spec) {
+PrincessLayers MakePrincess(engine::GameObject* stand, const StageLayers& wanted) {
   PrincessLayers p;
   p.stand = stand;
   if (!stand) return p;
-  if (spec.layers.empty()) {
+  if (wanted.layers.empty()) {
     p.single = AddSkeleton(stand, kSingleSkeleton, "");
     return p;
   }
   for (size_t i = 0; i < kLayerCount; ++i) {
     const Layer l = static_cast<Layer>(i);
-    if (!spec.layers.Has(l)) continue;
-    auto named = spec.skins.find(l);
-    std::string skin = named != spec.skins.end() ? named->second
-                       : Info(l).hair            ? "hair" + spec.hairStyle + "_0"
+    if (!wanted.layers.Has(l)) continue;
+    auto named = wanted.skins.find(l);
+    std::string skin = named != wanted.skins.end() ? named->second
+                       : Info(l).hair            ? "hair" + wanted.hairStyle + "_0"
                                                  : "";
     p.layer[i] =
-        &MakeSkeleton(stand, Info(l).name, LayerDataPath(l, spec.hairStyle), skin)->gameObject();
+        &MakeSkeleton(stand, Info(l).name, LayerDataPath(l, wanted.hairStyle), skin)->gameObject();
   }
   return p;
 }

@@ -89,7 +89,7 @@ struct PrincessLayers {
 
 // Makes the princess on `stand`: the single skeleton on the stand itself, or the layers as
 // its children, back to front, every one playing the idle loop.
-PrincessLayers MakePrincess(engine::GameObject* stand, const StageLayers& spec);
+PrincessLayers MakePrincess(engine::GameObject* stand, const StageLayers& wanted);
 
 // A princess skeleton (playing the idle loop) on a new child object at its parent's origin,
 // or on an existing object.
