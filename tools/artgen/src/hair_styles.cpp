@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <utility>
 
@@ -211,59 +212,79 @@ Piece Dome() {
   return p;
 }
 
-// Bangs: the dome's arc plus a fringe through the given points from right to left.
-Piece Fringe(std::vector<Pt> fringe, bool strands = true) {
+// Bangs: the dome's arc plus a fringe edge from right to left. The edge is either a smooth curve
+// through points (a parted or swept fringe) or a row of locks.
+using Edge = std::function<void(cairo_t*)>;
+
+Piece Fringe(Edge edge, std::vector<Pt> tips) {
   Piece p;
-  p.path = [fringe](cairo_t* cr) {
+  p.path = [edge](cairo_t* cr) {
     cairo_new_sub_path(cr);
     DomeArc(cr, 166, 374);
-    std::vector<Pt> f = {{520, 350}};
-    f.insert(f.end(), fringe.begin(), fringe.end());
-    f.push_back({232, 350});
-    AppendCurve(cr, f, 0.9);
+    cairo_line_to(cr, 520, 350);
+    edge(cr);
+    cairo_line_to(cr, 232, 350);
     cairo_close_path(cr);
   };
-  if (strands) {
-    for (std::size_t i = 0; i < fringe.size(); i += 2) {
-      const Pt t = fringe[i];
-      p.strands.push_back({{kCX + (t.x - kCX) * 0.3, 200},
-                           {kCX + (t.x - kCX) * 0.75, (200 + t.y) / 2 + 4},
-                           {t.x, t.y - 10}});
-    }
+  for (const Pt& t : tips) {
+    p.strands.push_back({{kCX + (t.x - kCX) * 0.3, 200},
+                         {kCX + (t.x - kCX) * 0.75, (200 + t.y) / 2 + 4},
+                         {t.x, t.y - 14}});
   }
   p.gloss = DomeGloss();
   return p;
 }
 
-// Locks of a fringe, right to left: each tip is the rounded end of a lock (a point either side
-// of it, a little higher), and between two locks a clear parting rises, so the edge reads as
-// locks of hair rather than a torn zig-zag.
-std::vector<Pt> Tips(const std::vector<double>& xs, const std::vector<double>& ys, double valley) {
-  std::vector<Pt> pts;
-  for (std::size_t i = 0; i < xs.size(); ++i) {
-    const double left = i + 1 < xs.size() ? xs[i] - xs[i + 1] : xs[i - 1] - xs[i];
-    const double right = i > 0 ? xs[i - 1] - xs[i] : left;
-    if (i > 0) pts.push_back({xs[i] + 0.3 * right, ys[i] - 0.4 * valley});
-    pts.push_back({xs[i], ys[i]});
-    if (i + 1 < xs.size()) {
-      pts.push_back({xs[i] - 0.3 * left, ys[i] - 0.4 * valley});
-      pts.push_back({(xs[i] + xs[i + 1]) / 2, std::min(ys[i], ys[i + 1]) - 1.4 * valley});
-    }
+Piece Fringe(std::vector<Pt> fringe) {
+  std::vector<Pt> tips;
+  for (std::size_t i = 0; i < fringe.size(); i += 2) tips.push_back(fringe[i]);
+  return Fringe(
+      [fringe](cairo_t* cr) {
+        std::vector<Pt> f = {{520, 350}};
+        f.insert(f.end(), fringe.begin(), fringe.end());
+        f.push_back({232, 350});
+        AppendCurve(cr, f, 0.9);
+      },
+      tips);
+}
+
+// A fringe of locks, right to left: every lock ends in a round tip (level at its lowest point)
+// and two neighbours meet at a parting `valley` above the higher tip, so the edge reads as soft
+// locks of hair rather than a torn zig-zag. `lean` tilts every tip sideways (a swept fringe).
+Piece Locks(const std::vector<double>& xs, const std::vector<double>& ys, double valley,
+            double lean = 0) {
+  std::vector<Pt> parts;  // the partings, with the outer ends
+  const std::size_t n = xs.size();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    parts.push_back({(xs[i] + xs[i + 1]) / 2, std::min(ys[i], ys[i + 1]) - valley});
   }
-  return pts;
+  // The outer locks come round from the temples, where the dome's arc ends.
+  parts.insert(parts.begin(), {520, 350});
+  parts.push_back({232, 350});
+  std::vector<Pt> tips;
+  for (std::size_t i = 0; i < n; ++i) tips.push_back({xs[i] + lean, ys[i]});
+  return Fringe(
+      [parts, tips](cairo_t* cr) {
+        for (std::size_t i = 0; i < tips.size(); ++i) {
+          const Pt a = parts[i], t = tips[i], b = parts[i + 1];
+          // Down from the parting, round through the tip, back up to the next parting.
+          cairo_curve_to(cr, a.x, a.y + 0.7 * (t.y - a.y), t.x + 0.6 * (a.x - t.x), t.y, t.x, t.y);
+          cairo_curve_to(cr, t.x - 0.6 * (t.x - b.x), t.y, b.x, b.y + 0.7 * (t.y - b.y), b.x, b.y);
+        }
+      },
+      tips);
 }
 
 Piece MakeBangs(Bangs b) {
   switch (b) {
     case Bangs::kBlunt:
-      return Fringe(
-          Tips({500, 460, 418, 376, 334, 292, 252}, {316, 294, 292, 294, 292, 294, 316}, 14));
+      return Locks({500, 460, 418, 376, 334, 292, 252}, {316, 294, 292, 294, 292, 294, 316}, 22);
     case Bangs::kSideR:  // swept towards the screen's right
-      return Fringe(
-          Tips({504, 470, 428, 380, 330, 284, 252}, {338, 312, 298, 284, 270, 262, 286}, 12));
+      return Locks({504, 470, 428, 380, 330, 284, 252}, {338, 312, 298, 284, 270, 262, 286}, 20,
+                   5);
     case Bangs::kSideL:
-      return Fringe(
-          Tips({500, 468, 422, 372, 324, 282, 248}, {286, 262, 270, 284, 298, 312, 338}, 12));
+      return Locks({500, 468, 422, 372, 324, 282, 248}, {286, 262, 270, 284, 298, 312, 338}, 20,
+                   -5);
     case Bangs::kMiddle:
       return Fringe({{500, 336},
                      {474, 300},
@@ -275,8 +296,8 @@ Piece MakeBangs(Bangs b) {
                      {278, 300},
                      {252, 336}});
     case Bangs::kWispy:
-      return Fringe(Tips({504, 474, 446, 418, 390, 362, 334, 306, 278, 248},
-                         {318, 298, 290, 296, 288, 296, 290, 298, 292, 318}, 16));
+      return Locks({504, 474, 446, 418, 390, 362, 334, 306, 278, 248},
+                   {318, 298, 290, 296, 288, 296, 290, 298, 292, 318}, 18);
     case Bangs::kHeart:
       return Fringe({{506, 330},
                      {476, 296},
@@ -288,8 +309,8 @@ Piece MakeBangs(Bangs b) {
                      {276, 296},
                      {246, 330}});
     case Bangs::kChoppy:
-      return Fringe(Tips({502, 466, 430, 394, 356, 320, 284, 250},
-                         {320, 300, 284, 302, 286, 300, 282, 318}, 10));
+      return Locks({502, 466, 430, 394, 356, 320, 284, 250},
+                   {320, 300, 284, 302, 286, 300, 282, 318}, 16);
     case Bangs::kSwoop:
       return Fringe({{508, 344},
                      {490, 300},
@@ -301,16 +322,15 @@ Piece MakeBangs(Bangs b) {
                      {262, 262},
                      {250, 300}});
     case Bangs::kCurls: {  // a row of round curls
-      std::vector<Pt> f;
-      for (int i = 0; i <= 8; ++i) {
-        const double x = 502 - i * 31.5;
-        const double y = 300 - std::sin(i / 8.0 * kPi) * 14;
-        f.push_back({x, y});
-        if (i < 8) f.push_back({x - 15.75, y - 16});
-      }
-      Piece p = Fringe(f, false);
+      std::vector<double> xs, ys;
       for (int i = 0; i < 8; ++i) {
-        const double x = 486 - i * 31.5, y = 288 - std::sin((i + 0.5) / 8.0 * kPi) * 14;
+        xs.push_back(486 - i * 31.5);
+        ys.push_back(302 - std::sin((i + 0.5) / 8.0 * kPi) * 14);
+      }
+      Piece p = Locks(xs, ys, 18);
+      p.strands.clear();
+      for (int i = 0; i < 8; ++i) {
+        const double x = xs[static_cast<std::size_t>(i)], y = ys[static_cast<std::size_t>(i)] - 12;
         p.strands.push_back({{x - 8, y + 2}, {x, y - 6}, {x + 8, y + 2}});
       }
       return p;
