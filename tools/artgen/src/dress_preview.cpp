@@ -1,7 +1,7 @@
 // Previews of the dressed princess, read back from the generated skeletons and atlases: the
 // ten poses and the other animations in full outfits (dress, shoes, wings, bag and gloves),
 // every dress, wing, bag, glove and shoe on the princess, and four princesses at full size.
-// Written to <sheets>/WearPreview.png, WearParts.png and WearLarge.png for reviewers; they show
+// Written to <sheets>/WearPreview.png, WearParts.png, WearLarge.png and WearMotion.png for reviewers; they show
 // at once a piece that does not fit its bone or a skin that shows nothing.
 #include <algorithm>
 #include <array>
@@ -331,6 +331,26 @@ void WearPreviewStep(const Context& ctx) {
     e.glove = 0;
     s.frames = {a, b, c, d, e};
     DrawSheet(master, s, std::min(threads, 4u)).WritePng(ctx.sheetDir / "WearLarge.png");
+  }
+  {
+    // The animations at their fullest, with long front locks, gloves and long sleeves: the arms
+    // must meet the shoulders and come out of the hair as a person's would.
+    Sheet s;
+    s.columns = 6;
+    s.scale = 0.5;
+    s.view = {76, 40, 600, 980};
+    auto at = [](int i, const char* anim, double t, int dress, int glove) {
+      Outfit o = FullOutfit(i, anim, anim, t);
+      o.hair = 0;
+      o.dress = dress;
+      o.glove = glove;
+      o.wing = 0;
+      return o;
+    };
+    s.frames = {at(0, "4_jump", 0.5, 0, 8),     at(1, "4_jump", 0.5, 14, 0),
+                at(2, "1_twirl", 0.7, 3, 12),   at(3, "3_curtsy", 0.9, 1, 0),
+                at(1, "pose3_idle", 1.0, 9, 2), at(2, "pose1_idle", 1.0, 28, 0)};
+    DrawSheet(master, s, std::min(threads, 4u)).WritePng(ctx.sheetDir / "WearMotion.png");
   }
   std::printf("artgen:   %-12s %6.2f s\n", "wear preview",
               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

@@ -818,8 +818,10 @@ Style MakeStyle(int index) {
     case Mid::kStraight:
     case Mid::kWavy: {
       const double wave = s.mid == Mid::kWavy ? 14 : 0;
-      st.middle.pieces.push_back(Tail({262, 300}, {244, s.midLength}, 58, 34, wave, 3, 0));
-      st.middle.pieces.push_back(Tail({490, 300}, {508, s.midLength}, 58, 34, -wave, 3, 0));
+      // The locks come from behind the face and fall over the shoulder joints, so a raised arm
+      // leaves them at once: its upper arm shows, not just a hand out of the hair.
+      st.middle.pieces.push_back(Tail({290, 330}, {282, s.midLength}, 46, 30, wave, 3, 0));
+      st.middle.pieces.push_back(Tail({462, 330}, {470, s.midLength}, 46, 30, -wave, 3, 0));
       break;
     }
     case Mid::kRinglets:
