@@ -889,8 +889,9 @@ Style MakeStyle(int index) {
 Layer SingleHair() {
   Layer l;
   // Thick wavy locks in front of the shoulders (no back mass: this hair sits over the body).
-  l.pieces.push_back(Tail({250, 300}, {222, 660}, 42, 40, 16, 3, 0, 36));
-  l.pieces.push_back(Tail({502, 300}, {530, 660}, 42, 40, -16, 3, 0, 36));
+  // Their tops start under the dome and the bangs, so no cut end shows beside the eyes.
+  l.pieces.push_back(Tail({262, 252}, {220, 660}, 42, 40, 16, 3, 0, 36));
+  l.pieces.push_back(Tail({490, 252}, {532, 660}, 42, 40, -16, 3, 0, 36));
   l.pieces.push_back(Dome());
   l.pieces.push_back(MakeBangs(Bangs::kSideR));
   return l;
