@@ -197,12 +197,24 @@ std::vector<std::vector<Pt>> DomeGloss() {
 
 // --- front layer ---
 
-Piece Dome() {
+// The arc a fringe hangs from: it ends on the sides of the head above the ears, so the outer
+// locks turn back into the head's outline there instead of hanging down beside the ears.
+constexpr double kFringeFrom = 187, kFringeTo = 353;
+
+// The dome alone (hair pulled back) reaches down to the temples; under a fringe it ends where
+// the fringe's arc does, so no corner of it shows below the outer locks.
+Piece Dome(bool underFringe = false) {
   Piece p;
-  p.path = [](cairo_t* cr) {
+  p.path = [underFringe](cairo_t* cr) {
     cairo_new_sub_path(cr);
-    DomeArc(cr, 166, 374);
-    AppendCurve(cr, {{508, 346}, {486, 268}, {376, 234}, {266, 268}, {244, 346}});
+    if (underFringe) {
+      DomeArc(cr, kFringeFrom, kFringeTo);
+      AppendCurve(cr, {OnDome(kFringeTo, 0.97), {486, 268}, {376, 234}, {266, 268},
+                       OnDome(kFringeFrom, 0.97)});
+    } else {
+      DomeArc(cr, 166, 374);
+      AppendCurve(cr, {{508, 346}, {486, 268}, {376, 234}, {266, 268}, {244, 346}});
+    }
     cairo_close_path(cr);
   };
   for (int dx : {-110, -60, 60, 110}) {
@@ -220,10 +232,8 @@ Piece Fringe(Edge edge, std::vector<Pt> tips) {
   Piece p;
   p.path = [edge](cairo_t* cr) {
     cairo_new_sub_path(cr);
-    DomeArc(cr, 166, 374);
-    cairo_line_to(cr, 520, 350);
+    DomeArc(cr, kFringeFrom, kFringeTo);
     edge(cr);
-    cairo_line_to(cr, 232, 350);
     cairo_close_path(cr);
   };
   for (const Pt& t : tips) {
@@ -240,9 +250,9 @@ Piece Fringe(std::vector<Pt> fringe) {
   for (std::size_t i = 0; i < fringe.size(); i += 2) tips.push_back(fringe[i]);
   return Fringe(
       [fringe](cairo_t* cr) {
-        std::vector<Pt> f = {{520, 350}};
+        std::vector<Pt> f = {OnDome(kFringeTo)};
         f.insert(f.end(), fringe.begin(), fringe.end());
-        f.push_back({232, 350});
+        f.push_back(OnDome(kFringeFrom));
         AppendCurve(cr, f, 0.9);
       },
       tips);
@@ -258,9 +268,9 @@ Piece Locks(const std::vector<double>& xs, const std::vector<double>& ys, double
   for (std::size_t i = 0; i + 1 < n; ++i) {
     parts.push_back({(xs[i] + xs[i + 1]) / 2, std::min(ys[i], ys[i + 1]) - valley});
   }
-  // The outer locks come round from the temples, where the dome's arc ends.
-  parts.insert(parts.begin(), {520, 350});
-  parts.push_back({232, 350});
+  // The outer locks come round from the sides of the head, where the fringe's arc ends.
+  parts.insert(parts.begin(), OnDome(kFringeTo));
+  parts.push_back(OnDome(kFringeFrom));
   std::vector<Pt> tips;
   for (std::size_t i = 0; i < n; ++i) tips.push_back({xs[i] + lean, ys[i]});
   return Fringe(
@@ -846,7 +856,7 @@ Style MakeStyle(int index) {
     st.front.pieces.push_back(FrameLock(true));
     st.front.pieces.push_back(FrameLock(false));
   }
-  st.front.pieces.push_back(Dome());
+  st.front.pieces.push_back(Dome(s.bangs != Bangs::kBack));
   if (s.bangs != Bangs::kBack) st.front.pieces.push_back(MakeBangs(s.bangs));
   if (s.top == Top::kBraidCrown) {
     for (int a = 192; a <= 348; a += 13) {
@@ -892,7 +902,7 @@ Layer SingleHair() {
   // Their tops start under the dome and the bangs, so no cut end shows beside the eyes.
   l.pieces.push_back(Tail({262, 252}, {220, 660}, 42, 40, 16, 3, 0, 36));
   l.pieces.push_back(Tail({490, 252}, {532, 660}, 42, 40, -16, 3, 0, 36));
-  l.pieces.push_back(Dome());
+  l.pieces.push_back(Dome(true));
   l.pieces.push_back(MakeBangs(Bangs::kSideR));
   return l;
 }
