@@ -67,7 +67,9 @@ struct RowDesc {
   bool shown = true;                // built visible (tab rows other than the first: false)
   LayoutRule layout{};              // applied once the row is built; null: the size stays
   std::function<void()> onPress{};  // the chooser's press handler of every button
-  bool pop = false;  // a pressed card pops (after the handler ran: it delays nothing)
+  // A pressed card pops (after the handler ran: it delays nothing). A scene whose pick
+  // feedback pops cards (feel::PickFeedback above the container) pops every row's.
+  bool pop = false;
 };
 
 // A press handler that calls `op` on the chooser while it is there: Handler(this,

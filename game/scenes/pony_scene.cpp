@@ -101,6 +101,9 @@ chain::ChooserDef<PonyControl> Pony() {
       .heartSize = PonyControl::kOptionSize,
       .preload = preload,
       .wire = Wire,
+      .feel = feel::PickFeel{.hopRule = {.height = 18, .squash = 0.04f},
+                             .sparkleAt = engine::Vec2{30, 330},
+                             .sparkleSize = 2},
   };
 }
 
