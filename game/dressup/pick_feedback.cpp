@@ -44,7 +44,7 @@ struct StarPlace {
   float degrees, distance, size;
 };
 constexpr std::array<StarPlace, PickSparkle::kStars> kStarPlaces = {
-    {{0, 0.15f, 1.2f}, {72, 1, 0.6f}, {144, 0.8f, 0.8f}, {216, 1, 0.55f}, {288, 0.75f, 0.7f}}};
+    {{0, 0.15f, 1.05f}, {72, 1, 0.6f}, {144, 0.8f, 0.8f}, {216, 1, 0.55f}, {288, 0.75f, 0.7f}}};
 constexpr float kSpread = 70, kStarSize = 70;  // units at size 1
 constexpr float kGrowPart = 0.35f, kFadeFrom = 0.6f;
 

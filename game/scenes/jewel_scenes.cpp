@@ -161,7 +161,7 @@ chain::ChooserDef<C> JewelScene(const JewelLook& look) {
       // The jewel bounces on the spot and sparkles all over.
       .feel = feel::PickFeel{.hopRule = {.height = 8, .squash = 0.06f},
                              .sparkleAt = engine::Vec2{0, 0},
-                             .sparkleSize = 2.4f},
+                             .sparkleSize = 1.9f},
   };
 }
 

@@ -103,7 +103,7 @@ chain::ChooserDef<PonyControl> Pony() {
       .wire = Wire,
       .feel = feel::PickFeel{.hopRule = {.height = 18, .squash = 0.04f},
                              .sparkleAt = engine::Vec2{30, 330},
-                             .sparkleSize = 2},
+                             .sparkleSize = 1.7f},
   };
 }
 
