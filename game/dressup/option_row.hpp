@@ -90,8 +90,9 @@ bool OddPosition(int i);
 using Buttons = std::vector<engine::Ref<engine::GameObject>>;
 
 // Builds the row's buttons under `content` from `tmpl`, in option order, applies its
-// turned buttons and then its layout rule (over these buttons). Logs and builds nothing
-// without a container or template.
+// turned buttons and then its layout rule (over these buttons). A press runs the handler,
+// then the card's pop and the pick feedback found above the container. Logs and builds
+// nothing without a container or template.
 Buttons BuildRow(engine::GameObject* content, engine::GameObject* tmpl, const RowDesc& desc,
                  std::string_view who);
 
