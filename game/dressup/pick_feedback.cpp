@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "engine/engine.hpp"
 #include "engine/transform.hpp"
@@ -51,7 +52,8 @@ constexpr float kGrowPart = 0.35f, kFadeFrom = 0.6f;
 // The stars are white inside: tinted gold and pink by turns they show on pale skin, white
 // dresses and light backgrounds alike.
 engine::Color TintOf(size_t star, float alpha) {
-  return star % 2 == 0 ? engine::Color{1, 0.78f, 0.22f, alpha} : engine::Color{1, 0.45f, 0.72f, alpha};
+  return star % 2 == 0 ? engine::Color{1, 0.78f, 0.22f, alpha}
+                       : engine::Color{1, 0.45f, 0.72f, alpha};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // a short happy hop. All of it runs after the press was handled and only moves pictures:
 // nothing waits for it and nothing of it is stored.
 #include <optional>
+#include <vector>
 
 #include "engine/math.hpp"
 #include "engine/object.hpp"

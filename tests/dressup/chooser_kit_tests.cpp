@@ -471,5 +471,4 @@ TEST_F(PickFeelTest, APickingButtonAndAPickingWheelAreFeltToo) {
   EXPECT_TRUE(f.AtRest());
 }
 
-
 }  // namespace
