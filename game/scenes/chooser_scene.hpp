@@ -87,6 +87,9 @@ struct ButtonDef {
   bool click = false;     // plays "click" first (choosers mostly play their own sound)
   bool sliced = false;    // the sprite is a sliced panel (tabs on "UI/tab")
   bool pick = false;      // a press changes the figure: the pick feedback follows it
+  // A tab whose options show elsewhere on the figure: after a press the pick sparkle plays
+  // there (the figure's own units, as `PickFeel::sparkleAt`).
+  std::optional<engine::Vec2> sparkleAt{};
 };
 
 // Tabs: buttons under one container object named `container`, child i being tab i.
@@ -187,8 +190,11 @@ template <class C>
 ButtonParts Parts(const ButtonDef<C>& d, engine::Ref<C> c) {
   std::function<void()> press;
   if (d.press)
-    press = [c, p = d.press] {
-      if (c) p(*c);
+    press = [c, p = d.press, spot = d.sparkleAt] {
+      if (!c) return;
+      p(*c);
+      if (!spot) return;
+      if (feel::PickFeedback* f = FeedbackOf(&c.get()->gameObject())) f->feel.sparkleAt = spot;
     };
   return {d.name, d.sprite,         d.icon,      d.label,  d.x,     d.y,      d.w,
           d.h,    std::move(press), d.pinToSide, d.hidden, d.click, d.sliced, d.pick};
