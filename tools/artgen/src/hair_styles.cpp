@@ -131,10 +131,10 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kStraight, kMidBack, Bangs::kBlunt, Mid::kNone, 0, Top::kHalfBun, Acc::kBow, 0xF7C948,
      true},
     /*21*/
-    {Back::kStraight, kFloor, Bangs::kBlunt, Mid::kStraight, kLong, Top::kNone, Acc::kCrown,
+    {Back::kStraight, kFloor, Bangs::kSwoop, Mid::kStraight, kLong, Top::kNone, Acc::kCrown,
      0x7CC3F5, false},
     /*22*/
-    {Back::kCurly, kFloor, Bangs::kMiddle, Mid::kRinglets, kLong, Top::kNone, Acc::kPearls,
+    {Back::kCurly, kFloor, Bangs::kMiddle, Mid::kRinglets, kLong, Top::kSpaceBuns, Acc::kPearls,
      0xFFFFFF, false},
     /*23*/
     {Back::kCurly, kShoulder, Bangs::kSideL, Mid::kTailOver, kWaist, Top::kNone, Acc::kBow, 0xF06FA8,
@@ -172,7 +172,7 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kTwinTails, kWaist, Bangs::kHeart, Mid::kNone, 0, Top::kNone, Acc::kStars, 0xF7C948,
      false},
     /*35*/
-    {Back::kWavy, kFloor, Bangs::kMiddle, Mid::kWavy, kLong, Top::kNone, Acc::kFlowers, 0xB58CF0,
+    {Back::kWavy, kFloor, Bangs::kHeart, Mid::kWavy, kLong, Top::kHalfBun, Acc::kRibbons, 0xB58CF0,
      false},
 }};
 
