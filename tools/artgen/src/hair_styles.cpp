@@ -471,9 +471,15 @@ Piece Mass(Back kind, double length) {
   for (int i = 0; i <= tips; ++i) {
     const double x = x0 + (x1 - x0) * i / tips;
     const double flick = wavy ? ((i % 2) ? 10 : -6) : 0;
-    pts.push_back(
-        {x + flick, length - ((i == 0 || i == tips) ? 16 : 0) + ((curly && i % 2) ? -4 : 0)});
-    if (i < tips) pts.push_back({x + (x1 - x0) / tips / 2, length - (curly ? 30 : 22)});
+    const double y = length - ((i == 0 || i == tips) ? 16 : 0) + ((curly && i % 2) ? -4 : 0);
+    if (i == 0 || i == tips) {
+      pts.push_back({x + flick, y});
+    } else {  // a round end: two points either side of the tip, a little higher
+      const double q = (x1 - x0) / tips * 0.2;
+      pts.push_back({x + flick - q, y - 3});
+      pts.push_back({x + flick + q, y - 3});
+    }
+    if (i < tips) pts.push_back({x + (x1 - x0) / tips / 2, length - (curly ? 30 : 24)});
   }
   for (double y = length - 60; y >= 260; y -= 50) pts.push_back({edgeX(y, 1), y});
   pts.push_back({500, 212});

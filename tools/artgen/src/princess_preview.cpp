@@ -403,12 +403,13 @@ void PreviewStep(const Context& ctx) {
     Label(cr, f.label, ox + fw / 2.0, oy + fh + 20, 14, pal::kText, {}, 0, false);
   }
   {
-    // Two princesses at full size, to judge lines and details.
-    Canvas large(1200, 1000);
+    // Three princesses at full size, to judge lines and details.
+    Canvas large(1800, 1000);
     SetColour(large.cr(), Hex(0xF6F0F8));
     cairo_paint(large.cr());
     const std::vector<Frame> big = {{"", 0, 0, "0", "0_idle", 0, false, -1},
-                                    {"", 3, 18, "Y", "pose3_idle", 1.0, false, 4}};
+                                    {"", 3, 18, "Y", "pose3_idle", 1.0, false, 4},
+                                    {"", 2, 0, "BL", "pose3_idle", 1.0, false, 9}};
     for (std::size_t i = 0; i < big.size(); ++i) {
       cairo_save(large.cr());
       cairo_translate(large.cr(), static_cast<double>(i) * 600 - 76, -60);
