@@ -9,6 +9,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/replay.hpp"
+#include "../photo/png_pixels.hpp"
 
 using namespace engine;
 
@@ -58,20 +59,6 @@ struct ReplayCase {
 };
 
 class ReplayTest : public ::testing::TestWithParam<ReplayCase> {};
-
-std::vector<uint8_t> ReadPng(const std::filesystem::path& file) {
-  SDL_Surface* raw = IMG_Load(file.c_str());
-  if (!raw) return {};
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
-  SDL_FreeSurface(raw);
-  std::vector<uint8_t> out;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-    out.insert(out.end(), row, row + s->w * 3);
-  }
-  SDL_FreeSurface(s);
-  return out;
-}
 
 TEST_P(ReplayTest, DrawsTheEnginesPictureAgainFromTheRecording) {
   const ReplayCase& c = GetParam();
@@ -125,7 +112,8 @@ TEST_P(ReplayTest, DrawsTheEnginesPictureAgainFromTheRecording) {
                 eng->screenHeight()};
   replayed.resize(static_cast<size_t>(view.w) * static_cast<size_t>(view.h) * 3);
   ASSERT_EQ(SDL_RenderReadPixels(eng->renderer(), &view, SDL_PIXELFORMAT_RGB24, replayed.data(), view.w * 3), 0);
-  const std::vector<uint8_t> engine = ReadPng(engineShot);
+  int shotW = 0, shotH = 0;
+  const std::vector<uint8_t> engine = phototest::ReadPng(engineShot, &shotW, &shotH).value_or(std::vector<uint8_t>{});
   ASSERT_EQ(engine.size(), replayed.size());
   size_t differ = 0;
   for (size_t i = 0; i < engine.size(); ++i) differ += engine[i] != replayed[i];
