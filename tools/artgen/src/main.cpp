@@ -2,6 +2,9 @@
 //   artgen --out <assetRoot> --sheets <dir> [--jobs N]
 // Families register their jobs from their own files; this runs them all on a thread pool and
 // then draws one contact sheet per family.
+#include <malloc.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -9,9 +12,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <malloc.h>
 #include <map>
-#include <sched.h>
 #include <mutex>
 #include <string>
 #include <string_view>
