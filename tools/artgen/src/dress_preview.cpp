@@ -234,7 +234,9 @@ Outfit FullOutfit(int i, std::string label, std::string anim, double t) {
 
 void WearPreviewStep(const Context& ctx) {
   const auto start = std::chrono::steady_clock::now();
-  const unsigned threads = std::max(1u, std::min(4u, ctx.threads));
+  // Every worker past the first holds a copy of every page (some 140 MB): on two cores that
+  // costs more memory than the second worker saves time.
+  const unsigned threads = std::clamp(ctx.threads / 2, 1u, 4u);
   Wardrobe master;
   if (!master.Load(ctx, threads)) {
     std::fprintf(stderr, "artgen: wear preview skipped: the princess skeletons are missing\n");
