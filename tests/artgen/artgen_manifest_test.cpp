@@ -406,9 +406,10 @@ TEST_F(GeneratedSet, FaceAtlasesMatchTheFaceAttachment) {
     ASSERT_NE(atlas, nullptr) << n;
     const skeleton::AtlasRegion* r = atlas->FindRegion("face");
     ASSERT_NE(r, nullptr) << n;
-    // Re-pointing the attachment keeps its size: every face must be drawn in the same box.
-    EXPECT_EQ(r->UprightWidth(), a->region().UprightWidth()) << n;
-    EXPECT_EQ(r->UprightHeight(), a->region().UprightHeight()) << n;
+    // Re-pointing the attachment keeps its size: every face must be drawn in the same box
+    // (whatever each face's trimmed part is).
+    EXPECT_EQ(r->originalWidth, a->region().originalWidth) << n;
+    EXPECT_EQ(r->originalHeight, a->region().originalHeight) << n;
     EXPECT_GT(PngSize(File("NewImage/Face/face" + std::to_string(n), ".png")).first, 0) << n;
   }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "skeleton/skeleton.hpp"
 #include "skeleton/skeleton_loader.hpp"
 #include "test_support.hpp"
@@ -155,6 +157,82 @@ TEST_F(SkeletonDrawListTest, SteadyFramesReuseTheBuffers) {
   }
   EXPECT_EQ(list.vertices.data(), vertices);
   EXPECT_EQ(list.indices.data(), indices);
+}
+
+// The region "back" (64 x 64 pixels stored at (0, 0) of a 512 x 256 page) changed by the
+// test; its attachment is 64 x 64 units centred on the body bone at (0, 300). Only its slot
+// is drawn.
+class SkeletonShapedRegionTest : public ::testing::Test {
+ protected:
+  using Json = nlohmann::json;
+  std::vector<Vertex> Draw(const Json& region, const char* blend = "normal") {
+    Json atlasJson = Json::parse(testing::ReadData("dressup_atlas.json"));
+    for (const auto& [key, value] : region.items()) atlasJson["regions"][0][key] = value;
+    Json skeletonJson = Json::parse(testing::ReadData("dressup.json"));
+    for (Json& slot : skeletonJson["slots"]) {
+      if (slot["name"] == "back") slot["blend"] = blend;
+    }
+    auto atlas = LoadAtlas(atlasJson.dump(), "shaped");
+    auto data = LoadSkeletonData(skeletonJson.dump(), atlas, 1, "shaped");
+    if (!atlas || !data) {
+      ADD_FAILURE() << "fixture refused";
+      return {};
+    }
+    Skeleton s(data);
+    s.UpdateWorldTransform();
+    for (Slot& slot : s.slots()) {
+      if (slot.data().name != "back") slot.attachment = nullptr;
+    }
+    DrawList list;
+    AppendSkeleton(s, list);
+    indices = list.indices;
+    return list.vertices;
+  }
+  std::vector<int> indices;
+};
+
+struct Expected {
+  float x, y, u, v;
+};
+
+void ExpectVertices(const std::vector<Vertex>& got, const std::vector<Expected>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_NEAR(got[i].x, want[i].x, 1e-4) << i;
+    EXPECT_NEAR(got[i].y, want[i].y, 1e-4) << i;
+    EXPECT_FLOAT_EQ(got[i].u, want[i].u) << i;
+    EXPECT_FLOAT_EQ(got[i].v, want[i].v) << i;
+  }
+}
+
+TEST_F(SkeletonShapedRegionTest, OnlyTheShapeIsDrawnWhereTheWholePictureWas) {
+  // The left half, as two triangles; pixel (0, 0) is the picture's top-left.
+  std::vector<Vertex> v = Draw({{"shape", {{"vertices", {0, 0, 32, 0, 32, 64, 0, 64}},
+                                           {"triangles", {0, 1, 2, 0, 2, 3}}}}});
+  ExpectVertices(v, {{-32, 332, 0, 0}, {0, 332, 32.0f / 512, 0}, {0, 268, 32.0f / 512, 0.25f},
+                     {-32, 268, 0, 0.25f}});
+  EXPECT_EQ(indices, (std::vector<int>{0, 1, 2, 0, 2, 3}));
+}
+
+TEST_F(SkeletonShapedRegionTest, TrimmedShapeLandsWhereTheUntrimmedImageHadIt) {
+  // A 128 x 128 picture shown 64 units wide (half a unit per pixel) of which the 64 x 64
+  // middle part starting 32 pixels from the left and 48 from the top was kept.
+  std::vector<Vertex> v = Draw({{"offsetX", 32},
+                                {"offsetY", 16},
+                                {"originalWidth", 128},
+                                {"originalHeight", 128},
+                                {"shape", {{"vertices", {0, 0, 64, 0, 64, 64}}, {"triangles", {0, 1, 2}}}}});
+  // Left edge -32 + 32 / 2, top 300 + 32 - 48 / 2.
+  ExpectVertices(v, {{-16, 308, 0, 0}, {16, 308, 0.125f, 0}, {16, 276, 0.125f, 0.25f}});
+}
+
+TEST_F(SkeletonShapedRegionTest, EmptyShapeDrawsNothingAndMultiplyDrawsTheWholeRectangle) {
+  EXPECT_TRUE(Draw({{"shape", {{"vertices", Json::array()}, {"triangles", Json::array()}}}}).empty());
+  // Multiplying by transparent pixels still changes what is under them.
+  const Json half = {{"shape", {{"vertices", {0, 0, 32, 0, 32, 64}}, {"triangles", {0, 1, 2}}}}};
+  ExpectVertices(Draw(half, "multiply"), {{-32, 268, 0, 0.25f}, {-32, 332, 0, 0},
+                                          {32, 332, 0.125f, 0}, {32, 268, 0.125f, 0.25f}});
+  EXPECT_EQ(Draw(half, "additive").size(), 3u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "skeleton/skeleton_loader.hpp"
 #include "test_support.hpp"
@@ -189,6 +190,11 @@ TEST(SkeletonRefusal, FixtureItselfLoads) {
   EXPECT_TRUE(log.lines().empty());
 }
 
+// Gives the first region (64 x 64) a shape.
+void Shape(Json& root, std::vector<double> vertices, std::vector<int> triangles) {
+  root["regions"][0]["shape"] = {{"vertices", vertices}, {"triangles", triangles}};
+}
+
 const Bad kBadAtlases[] = {
     {"page outside the folder", [](Json& j) { j["pages"][0]["file"] = "../x.png"; }, "plain .png"},
     {"page in a sub-folder", [](Json& j) { j["pages"][0]["file"] = "a/b.png"; }, "plain .png"},
@@ -210,6 +216,20 @@ const Bad kBadAtlases[] = {
     {"rotated not boolean", [](Json& j) { j["regions"][0]["rotated"] = 1; }, "true or false"},
     {"region without name", [](Json& j) { j["regions"][0].erase("name"); }, "missing key \"name\""},
     {"unknown region key", [](Json& j) { j["regions"][0]["trim"] = true; }, "unknown key \"trim\""},
+    {"shape vertex past the image", [](Json& j) { Shape(j, {0, 0, 65, 0, 0, 64}, {0, 1, 2}); },
+     "regions[0].shape.vertices[2]: integer out of range"},
+    {"shape vertex fractional", [](Json& j) { Shape(j, {0, 0.5, 64, 0, 0, 64}, {0, 1, 2}); },
+     "expected an integer"},
+    {"shape vertices not in pairs", [](Json& j) { Shape(j, {0, 0, 64, 0, 0}, {}); },
+     "x, y pairs"},
+    {"shape triangle index out of range", [](Json& j) { Shape(j, {0, 0, 64, 0, 0, 64}, {0, 1, 3}); },
+     "shape.triangles[2]: integer out of range"},
+    {"shape triangle cut short", [](Json& j) { Shape(j, {0, 0, 64, 0, 0, 64}, {0, 1}); },
+     "threes"},
+    {"shape without triangles key", [](Json& j) { j["regions"][0]["shape"] = {{"vertices", Json::array()}}; },
+     "missing key \"triangles\""},
+    {"unknown shape key", [](Json& j) { Shape(j, {}, {}); j["regions"][0]["shape"]["quads"] = 1; },
+     "unknown key \"quads\""},
     {"wrong format", [](Json& j) { j["format"] = "princess-skeleton"; }, "not an atlas file"},
     {"no regions", [](Json& j) { j.erase("regions"); }, "missing key \"regions\""},
 };

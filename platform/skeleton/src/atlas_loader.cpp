@@ -13,6 +13,7 @@ namespace {
 constexpr int kMaxPages = 64;
 constexpr int kMaxPageSize = 16384;
 constexpr std::size_t kMaxRegions = 100000;
+constexpr std::size_t kMaxShapeVertices = 65536;  // indices are 16 bits
 
 // A page file is a plain PNG name next to the atlas: nothing that could leave that folder.
 bool IsPlainPngName(const std::string& file) {
@@ -89,7 +90,7 @@ class AtlasBuilder {
   bool ReadRegion(const detail::Json& j, Atlas& atlas) {
     if (!r_.ExpectObject(j)) return false;
     if (!r_.CheckKeys(j, {"name", "page", "x", "y", "width", "height", "rotated", "offsetX",
-                          "offsetY", "originalWidth", "originalHeight"})) {
+                          "offsetY", "originalWidth", "originalHeight", "shape"})) {
       return false;
     }
     AtlasRegion region;
@@ -120,10 +121,49 @@ class AtlasBuilder {
                 4 * kMaxPageSize)) {
       return false;
     }
+    if (const detail::Json* shape = r_.Member(j, "shape", false)) {
+      detail::Reader::Scope s(r_, "shape");
+      if (!ReadShape(*shape, region)) return false;
+    }
     if (!atlas.byName_.emplace(region.name, region.index).second) {
       return r_.Fail("duplicate region name \"" + region.name + "\"");
     }
     atlas.regions_.push_back(std::move(region));
+    return true;
+  }
+
+  // Vertices inside the stored upright image, whole triangles of existing vertices.
+  bool ReadShape(const detail::Json& j, AtlasRegion& region) {
+    using Scope = detail::Reader::Scope;
+    if (!r_.ExpectObject(j) || !r_.CheckKeys(j, {"vertices", "triangles"})) return false;
+    const detail::Json* vertices = r_.Member(j, "vertices", true);
+    const detail::Json* triangles = vertices ? r_.Member(j, "triangles", true) : nullptr;
+    if (!triangles) return false;
+    {
+      Scope s(r_, "vertices");
+      if (!r_.ExpectArray(*vertices, 2 * kMaxShapeVertices)) return false;
+      if (vertices->size() % 2 != 0) return r_.Fail("vertices come in x, y pairs");
+      region.shapeVertices.resize(vertices->size());
+      for (std::size_t i = 0; i < vertices->size(); ++i) {
+        Scope si(r_, i);
+        const int limit = i % 2 == 0 ? region.UprightWidth() : region.UprightHeight();
+        int value = 0;
+        if (!r_.IntValue((*vertices)[i], value, 0, limit)) return false;
+        region.shapeVertices[i] = static_cast<float>(value);
+      }
+    }
+    Scope s(r_, "triangles");
+    if (!r_.ExpectArray(*triangles, 3 * 2 * kMaxShapeVertices)) return false;
+    if (triangles->size() % 3 != 0) return r_.Fail("triangles come in threes");
+    const int count = static_cast<int>(vertices->size() / 2);
+    region.shapeTriangles.resize(triangles->size());
+    for (std::size_t i = 0; i < triangles->size(); ++i) {
+      Scope si(r_, i);
+      int index = 0;
+      if (!r_.IntValue((*triangles)[i], index, 0, count - 1)) return false;
+      region.shapeTriangles[i] = static_cast<std::uint16_t>(index);
+    }
+    region.hasShape = true;
     return true;
   }
 

@@ -44,28 +44,35 @@ int* GrowIndices(DrawList& out, size_t count) {
 }
 
 void AppendRegion(const RegionAttachment& region, const Bone& bone, const Color& color,
-                  Batch& batch, DrawList& out) {
-  static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
+                  BlendMode blend, Batch& batch, DrawList& out) {
+  static const std::vector<std::uint16_t> kQuad = {0, 1, 2, 2, 3, 0};
+  // Multiplying by a transparent pixel is not "no change": that blend gets the whole picture.
+  const bool whole = blend == BlendMode::kMultiply;
+  const std::vector<float>& corners = region.shapeCorners();
+  const std::vector<float>& uvs = region.shapeUVs();
+  const std::vector<std::uint16_t>& triangles = whole ? kQuad : region.shapeTriangles();
+  const float* xy = whole ? region.corners() : corners.data();
+  const float* uv = whole ? region.uvs() : uvs.data();
+  const size_t count = whole ? 4 : corners.size() / 2;
+  if (triangles.empty()) return;
   int base = static_cast<int>(out.vertices.size()) - batch.firstVertex;
-  const float* corners = region.corners();
-  const float* uvs = region.uvs();
   std::uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
-  Vertex* v = GrowVertices(out, 4);
-  for (int i = 0; i < 4; ++i) {
-    float lx = corners[2 * i], ly = corners[2 * i + 1];
+  Vertex* v = GrowVertices(out, count);
+  for (size_t i = 0; i < count; ++i) {
+    float lx = xy[2 * i], ly = xy[2 * i + 1];
     v[i] = {bone.a * lx + bone.b * ly + bone.worldX,
             bone.c * lx + bone.d * ly + bone.worldY,
             r,
             g,
             b,
             a,
-            uvs[2 * i],
-            uvs[2 * i + 1]};
+            uv[2 * i],
+            uv[2 * i + 1]};
   }
-  int* index = GrowIndices(out, 6);
-  for (int i = 0; i < 6; ++i) index[i] = base + kQuad[i];
-  batch.vertexCount += 4;
-  batch.indexCount += 6;
+  int* index = GrowIndices(out, triangles.size());
+  for (std::uint16_t i : triangles) *index++ = base + i;
+  batch.vertexCount += static_cast<int>(count);
+  batch.indexCount += static_cast<int>(triangles.size());
 }
 
 void AppendMesh(const MeshAttachment& mesh, const Bone& slotBone, std::span<const Bone> bones,
@@ -120,8 +127,8 @@ void AppendSkeleton(const Skeleton& skeleton, DrawList& out) {
     if (color.a <= 0) continue;
     Batch& batch = BatchFor(out, attachment->page(), slot.data().blend);
     if (attachment->type() == AttachmentType::kRegion) {
-      AppendRegion(static_cast<const RegionAttachment&>(*attachment), slot.bone(), color, batch,
-                   out);
+      AppendRegion(static_cast<const RegionAttachment&>(*attachment), slot.bone(), color,
+                   slot.data().blend, batch, out);
     } else {
       AppendMesh(static_cast<const MeshAttachment&>(*attachment), slot.bone(), bones, color, batch,
                  out);

@@ -1,5 +1,6 @@
 #pragma once
 // Atlas pages and regions (docs/atlas-format.md).
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,12 @@ struct AtlasRegion {
   int originalHeight = 0;
   int pageWidth = 0;  // copies of the page size, for texture coordinates
   int pageHeight = 0;
+  // The part of the stored image worth drawing, as triangles: x, y per vertex in pixels of the
+  // stored upright image (y down), three vertex indices per triangle. Without a shape the
+  // whole stored rectangle is drawn; a shape without triangles draws nothing.
+  bool hasShape = false;
+  std::vector<float> shapeVertices;
+  std::vector<std::uint16_t> shapeTriangles;
 
   // Size of the stored image as it is shown (upright), in pixels.
   int UprightWidth() const { return rotated ? height : width; }

@@ -71,10 +71,19 @@ class RegionAttachment final : public Attachment {
   // Page texture coordinates of the same corners, as u, v pairs.
   const float* uvs() const { return uvs_; }
 
+  // What is drawn: the region's shape (or the four corners when it has none) in the bone's
+  // space as x, y pairs, its page texture coordinates as u, v pairs and its triangles.
+  const std::vector<float>& shapeCorners() const { return shapeCorners_; }
+  const std::vector<float>& shapeUVs() const { return shapeUVs_; }
+  const std::vector<std::uint16_t>& shapeTriangles() const { return shapeTriangles_; }
+
  private:
   RegionPlacement placement_;
   float corners_[8];
   float uvs_[8];
+  std::vector<float> shapeCorners_;
+  std::vector<float> shapeUVs_;
+  std::vector<std::uint16_t> shapeTriangles_;
 };
 
 // The shape of a mesh, shared by a mesh and the linked copies made from it.
