@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -146,6 +147,126 @@ TEST_F(Scratch, PlacedImagesLandWhereTheyWereDrawn) {
   EXPECT_NEAR(p.y + y, 1000 - 500, 0.6);
   EXPECT_NEAR(p.width, 20, 1.01);
   EXPECT_NEAR(p.height, 20, 1.01);
+}
+
+// A thin ring and a far-off dot on a wide transparent image: what the packer keeps of it.
+artgen::Canvas RingAndDot() {
+  artgen::Canvas c(300, 220);
+  cairo_set_source_rgba(c.cr(), 0.8, 0.2, 0.5, 1);
+  cairo_set_line_width(c.cr(), 5);
+  cairo_arc(c.cr(), 170, 120, 70, 0, 6.2832);
+  cairo_stroke(c.cr());
+  cairo_arc(c.cr(), 40, 30, 4, 0, 6.2832);
+  cairo_fill(c.cr());
+  return c;
+}
+
+bool Inked(cairo_surface_t* s, int x, int y) {
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int px = x + dx, py = y + dy;
+      if (px >= 0 && py >= 0 && px < w && py < h && (Pixel(s, px, py) >> 24) != 0) return true;
+    }
+  }
+  return false;
+}
+
+TEST(InkShape, CoversEveryInkedPixelOnceWithTrianglesThatMeetEdgeToEdge) {
+  const artgen::Canvas image = RingAndDot();
+  const artgen::InkShape shape = artgen::ShapeOfInk(image.surface());
+  ASSERT_FALSE(shape.empty);
+  const std::vector<int>& v = shape.vertices;
+  const std::vector<int>& t = shape.triangles;
+  ASSERT_EQ(t.size() % 3, 0u);
+  // The box holds the ink and one pixel more all round.
+  int x0 = image.width(), y0 = image.height(), x1 = 0, y1 = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if ((Pixel(image.surface(), x, y) >> 24) == 0) continue;
+      x0 = std::min(x0, x - 1);
+      y0 = std::min(y0, y - 1);
+      x1 = std::max(x1, x + 2);
+      y1 = std::max(y1, y + 2);
+    }
+  }
+  EXPECT_EQ(shape.x, x0);
+  EXPECT_EQ(shape.y, y0);
+  EXPECT_EQ(shape.x + shape.width, x1);
+  EXPECT_EQ(shape.y + shape.height, y1);
+  auto cross = [](double ax, double ay, double bx, double by, double px, double py) {
+    return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+  };
+  long covered = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      // A point near the pixel's centre that no edge runs through.
+      const double px = x + 0.5137 - shape.x, py = y + 0.5071 - shape.y;
+      int hits = 0;
+      for (std::size_t k = 0; k < t.size(); k += 3) {
+        const int a = 2 * t[k], b = 2 * t[k + 1], c = 2 * t[k + 2];
+        const double d1 = cross(v[a], v[a + 1], v[b], v[b + 1], px, py);
+        const double d2 = cross(v[b], v[b + 1], v[c], v[c + 1], px, py);
+        const double d3 = cross(v[c], v[c + 1], v[a], v[a + 1], px, py);
+        if ((d1 > 0 && d2 > 0 && d3 > 0) || (d1 < 0 && d2 < 0 && d3 < 0)) ++hits;
+      }
+      ASSERT_LE(hits, 1) << "pixel " << x << "," << y << " drawn twice";
+      if (Inked(image.surface(), x, y)) {
+        ASSERT_EQ(hits, 1) << "pixel " << x << "," << y << " left out";
+      }
+      covered += hits;
+    }
+  }
+  EXPECT_LT(covered, static_cast<long>(shape.width) * shape.height / 2)
+      << "a ring's shape should leave out most of its box";
+  // No vertex in the middle of another triangle's edge: rounding could open a pinhole there.
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const int a = 2 * t[k], b = 2 * t[k % 3 == 2 ? k - 2 : k + 1];
+    for (std::size_t p = 0; p < v.size(); p += 2) {
+      if (cross(v[a], v[a + 1], v[b], v[b + 1], v[p], v[p + 1]) != 0) continue;
+      const bool insideX = v[p] > std::min(v[a], v[b]) && v[p] < std::max(v[a], v[b]);
+      const bool insideY = v[p + 1] > std::min(v[a + 1], v[b + 1]) && v[p + 1] < std::max(v[a + 1], v[b + 1]);
+      EXPECT_FALSE(insideX || insideY) << "vertex " << p / 2 << " splits an edge";
+    }
+  }
+}
+
+TEST_F(Scratch, TrimmedRegionsKeepTheirPlaceAndPixels) {
+  const artgen::Canvas ring = RingAndDot();
+  const artgen::Canvas empty(40, 30);
+  const artgen::Canvas full = Tile(20, 10, 3);
+  ASSERT_TRUE(artgen::WriteAtlas(ctx_, "Test/trim_Atlas",
+                                 {{"ring", &ring}, {"empty", &empty}, {"full", &full}}));
+  const auto atlas = skeleton::LoadAtlas(Slurp(root_ / "Test/trim_Atlas.json"), "trim");
+  ASSERT_NE(atlas, nullptr);
+  const artgen::Canvas page = artgen::LoadPng(root_ / "Test" / atlas->pages()[0].file);
+  ASSERT_TRUE(page.valid());
+
+  const skeleton::AtlasRegion* r = atlas->FindRegion("ring");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->originalWidth, 300);
+  EXPECT_EQ(r->originalHeight, 220);
+  EXPECT_LT(r->width, 300);
+  EXPECT_TRUE(r->hasShape);
+  // Every stored pixel is the image's own, at the place the offsets give.
+  const int top = r->originalHeight - r->offsetY - r->height;
+  for (int y = 0; y < r->height; ++y) {
+    for (int x = 0; x < r->width; ++x) {
+      ASSERT_EQ(Pixel(page.surface(), r->x + x, r->y + y), Pixel(ring.surface(), r->offsetX + x, top + y))
+          << x << "," << y;
+    }
+  }
+  // Nothing inked: kept as one pixel that draws nothing. Inked to the edges: kept whole.
+  const skeleton::AtlasRegion* e = atlas->FindRegion("empty");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->originalWidth, 40);
+  EXPECT_TRUE(e->hasShape);
+  EXPECT_TRUE(e->shapeTriangles.empty());
+  const skeleton::AtlasRegion* f = atlas->FindRegion("full");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->width, 20);
+  EXPECT_EQ(f->offsetX, 0);
+  EXPECT_FALSE(f->hasShape);
 }
 
 }  // namespace
