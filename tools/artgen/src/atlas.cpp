@@ -15,10 +15,11 @@ namespace artgen {
 
 namespace {
 constexpr int kPadding = 2;  // transparent gap between regions against filtering bleed
-// Shapes: bands of 16 rows, each cut into runs where it has 24 or more empty columns. Smaller
-// numbers hug the ink closer but cost more triangles.
-constexpr int kBand = 16;
-constexpr int kGap = 24;
+// Shapes: bands of rows, each cut into runs of columns. A software rasteriser pays for every
+// triangle about what it pays for this many pixels, so a band or a gap is only worth its
+// triangles when it leaves out more than that.
+constexpr int kTrianglePixels = 48;
+constexpr int kBand = 8;  // the finest band
 
 struct Page {
   int width = 0, height = 0;
@@ -67,7 +68,8 @@ std::vector<Run> RunsOf(const std::vector<unsigned char>& mask, int w, int x0, i
       while (r.x1 < n && used[static_cast<std::size_t>(r.x1)]) ++r.x1;
       int next = r.x1;
       while (next < n && !used[static_cast<std::size_t>(next)]) ++next;
-      if (next == n || next - r.x1 >= kGap) break;
+      // A gap pays for the two triangles of one more run.
+      if (next == n || (next - r.x1) * (y1 - y0) >= 2 * kTrianglePixels) break;
       r.x1 = next;
     }
     runs.push_back(r);
@@ -130,9 +132,31 @@ InkShape ShapeOfInk(cairo_surface_t* image) {
     return shape;
   }
   shape = {bx0, by0, bx1 - bx0, by1 - by0, {}, {}, false};
-  std::vector<std::vector<Run>> bands;
-  for (int y = by0; y < by1; y += kBand) {
-    bands.push_back(RunsOf(mask, w, bx0, bx1, y, std::min(by1, y + kBand)));
+  // Fine bands first, then each joined with the next while that costs less than it saves.
+  struct Band {
+    int y0, y1;  // rows, relative to the box
+    std::vector<Run> runs;
+  };
+  const auto cost = [](const Band& b) {
+    long long c = 0;
+    for (const Run& r : b.runs) c += static_cast<long long>(r.x1 - r.x0) * (b.y1 - b.y0) + 2 * kTrianglePixels;
+    return c;
+  };
+  const auto bandOf = [&](int y0, int y1) {
+    return Band{y0, y1, RunsOf(mask, w, bx0, bx1, by0 + y0, by0 + y1)};
+  };
+  std::vector<Band> fine;
+  for (int y = 0; y < shape.height; y += kBand) fine.push_back(bandOf(y, std::min(shape.height, y + kBand)));
+  std::vector<Band> joined;
+  for (Band& b : fine) {
+    if (!joined.empty()) {
+      Band both = bandOf(joined.back().y0, b.y1);
+      if (cost(both) <= cost(joined.back()) + cost(b)) {
+        joined.back() = std::move(both);
+        continue;
+      }
+    }
+    joined.push_back(std::move(b));
   }
   std::map<std::pair<int, int>, int> index;  // (x, y) -> vertex
   const auto vertex = [&](int x, int y) {
@@ -141,11 +165,12 @@ InkShape ShapeOfInk(cairo_surface_t* image) {
     return it->second;
   };
   static const std::vector<Run> kNone;
-  for (std::size_t b = 0; b < bands.size(); ++b) {
-    const int top = static_cast<int>(b) * kBand, bottom = std::min(shape.height, top + kBand);
-    for (const Run& run : bands[b]) {
-      const std::vector<int> up = EdgePoints(run, b > 0 ? bands[b - 1] : kNone);
-      const std::vector<int> down = EdgePoints(run, b + 1 < bands.size() ? bands[b + 1] : kNone);
+  for (std::size_t b = 0; b < joined.size(); ++b) {
+    const int top = joined[b].y0, bottom = joined[b].y1;
+    for (const Run& run : joined[b].runs) {
+      const std::vector<int> up = EdgePoints(run, b > 0 ? joined[b - 1].runs : kNone);
+      const std::vector<int> down =
+          EdgePoints(run, b + 1 < joined.size() ? joined[b + 1].runs : kNone);
       // Zip the two edges into a strip: every edge piece belongs to exactly one triangle.
       std::size_t i = 0, j = 0;
       while (i + 1 < up.size() || j + 1 < down.size()) {
