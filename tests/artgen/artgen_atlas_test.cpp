@@ -225,7 +225,8 @@ TEST(InkShape, CoversEveryInkedPixelOnceWithTrianglesThatMeetEdgeToEdge) {
     for (std::size_t p = 0; p < v.size(); p += 2) {
       if (cross(v[a], v[a + 1], v[b], v[b + 1], v[p], v[p + 1]) != 0) continue;
       const bool insideX = v[p] > std::min(v[a], v[b]) && v[p] < std::max(v[a], v[b]);
-      const bool insideY = v[p + 1] > std::min(v[a + 1], v[b + 1]) && v[p + 1] < std::max(v[a + 1], v[b + 1]);
+      const bool insideY =
+          v[p + 1] > std::min(v[a + 1], v[b + 1]) && v[p + 1] < std::max(v[a + 1], v[b + 1]);
       EXPECT_FALSE(insideX || insideY) << "vertex " << p / 2 << " splits an edge";
     }
   }
@@ -252,7 +253,8 @@ TEST_F(Scratch, TrimmedRegionsKeepTheirPlaceAndPixels) {
   const int top = r->originalHeight - r->offsetY - r->height;
   for (int y = 0; y < r->height; ++y) {
     for (int x = 0; x < r->width; ++x) {
-      ASSERT_EQ(Pixel(page.surface(), r->x + x, r->y + y), Pixel(ring.surface(), r->offsetX + x, top + y))
+      ASSERT_EQ(Pixel(page.surface(), r->x + x, r->y + y),
+                Pixel(ring.surface(), r->offsetX + x, top + y))
           << x << "," << y;
     }
   }

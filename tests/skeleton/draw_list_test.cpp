@@ -207,9 +207,11 @@ void ExpectVertices(const std::vector<Vertex>& got, const std::vector<Expected>&
 
 TEST_F(SkeletonShapedRegionTest, OnlyTheShapeIsDrawnWhereTheWholePictureWas) {
   // The left half, as two triangles; pixel (0, 0) is the picture's top-left.
-  std::vector<Vertex> v = Draw({{"shape", {{"vertices", {0, 0, 32, 0, 32, 64, 0, 64}},
-                                           {"triangles", {0, 1, 2, 0, 2, 3}}}}});
-  ExpectVertices(v, {{-32, 332, 0, 0}, {0, 332, 32.0f / 512, 0}, {0, 268, 32.0f / 512, 0.25f},
+  std::vector<Vertex> v = Draw(
+      {{"shape", {{"vertices", {0, 0, 32, 0, 32, 64, 0, 64}}, {"triangles", {0, 1, 2, 0, 2, 3}}}}});
+  ExpectVertices(v, {{-32, 332, 0, 0},
+                     {0, 332, 32.0f / 512, 0},
+                     {0, 268, 32.0f / 512, 0.25f},
                      {-32, 268, 0, 0.25f}});
   EXPECT_EQ(indices, (std::vector<int>{0, 1, 2, 0, 2, 3}));
 }
@@ -217,21 +219,24 @@ TEST_F(SkeletonShapedRegionTest, OnlyTheShapeIsDrawnWhereTheWholePictureWas) {
 TEST_F(SkeletonShapedRegionTest, TrimmedShapeLandsWhereTheUntrimmedImageHadIt) {
   // A 128 x 128 picture shown 64 units wide (half a unit per pixel) of which the 64 x 64
   // middle part starting 32 pixels from the left and 48 from the top was kept.
-  std::vector<Vertex> v = Draw({{"offsetX", 32},
-                                {"offsetY", 16},
-                                {"originalWidth", 128},
-                                {"originalHeight", 128},
-                                {"shape", {{"vertices", {0, 0, 64, 0, 64, 64}}, {"triangles", {0, 1, 2}}}}});
+  std::vector<Vertex> v =
+      Draw({{"offsetX", 32},
+            {"offsetY", 16},
+            {"originalWidth", 128},
+            {"originalHeight", 128},
+            {"shape", {{"vertices", {0, 0, 64, 0, 64, 64}}, {"triangles", {0, 1, 2}}}}});
   // Left edge -32 + 32 / 2, top 300 + 32 - 48 / 2.
   ExpectVertices(v, {{-16, 308, 0, 0}, {16, 308, 0.125f, 0}, {16, 276, 0.125f, 0.25f}});
 }
 
 TEST_F(SkeletonShapedRegionTest, EmptyShapeDrawsNothingAndMultiplyDrawsTheWholeRectangle) {
-  EXPECT_TRUE(Draw({{"shape", {{"vertices", Json::array()}, {"triangles", Json::array()}}}}).empty());
+  EXPECT_TRUE(
+      Draw({{"shape", {{"vertices", Json::array()}, {"triangles", Json::array()}}}}).empty());
   // Multiplying by transparent pixels still changes what is under them.
   const Json half = {{"shape", {{"vertices", {0, 0, 32, 0, 32, 64}}, {"triangles", {0, 1, 2}}}}};
-  ExpectVertices(Draw(half, "multiply"), {{-32, 268, 0, 0.25f}, {-32, 332, 0, 0},
-                                          {32, 332, 0.125f, 0}, {32, 268, 0.125f, 0.25f}});
+  ExpectVertices(
+      Draw(half, "multiply"),
+      {{-32, 268, 0, 0.25f}, {-32, 332, 0, 0}, {32, 332, 0.125f, 0}, {32, 268, 0.125f, 0.25f}});
   EXPECT_EQ(Draw(half, "additive").size(), 3u);
 }
 

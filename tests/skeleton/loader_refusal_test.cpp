@@ -216,19 +216,41 @@ const Bad kBadAtlases[] = {
     {"rotated not boolean", [](Json& j) { j["regions"][0]["rotated"] = 1; }, "true or false"},
     {"region without name", [](Json& j) { j["regions"][0].erase("name"); }, "missing key \"name\""},
     {"unknown region key", [](Json& j) { j["regions"][0]["trim"] = true; }, "unknown key \"trim\""},
-    {"shape vertex past the image", [](Json& j) { Shape(j, {0, 0, 65, 0, 0, 64}, {0, 1, 2}); },
+    {"shape vertex past the image",
+     [](Json& j) {
+       Shape(j, {0, 0, 65, 0, 0, 64}, {0, 1, 2});
+     },
      "regions[0].shape.vertices[2]: integer out of range"},
-    {"shape vertex fractional", [](Json& j) { Shape(j, {0, 0.5, 64, 0, 0, 64}, {0, 1, 2}); },
+    {"shape vertex fractional",
+     [](Json& j) {
+       Shape(j, {0, 0.5, 64, 0, 0, 64}, {0, 1, 2});
+     },
      "expected an integer"},
-    {"shape vertices not in pairs", [](Json& j) { Shape(j, {0, 0, 64, 0, 0}, {}); },
+    {"shape vertices not in pairs",
+     [](Json& j) {
+       Shape(j, {0, 0, 64, 0, 0}, {});
+     },
      "x, y pairs"},
-    {"shape triangle index out of range", [](Json& j) { Shape(j, {0, 0, 64, 0, 0, 64}, {0, 1, 3}); },
+    {"shape triangle index out of range",
+     [](Json& j) {
+       Shape(j, {0, 0, 64, 0, 0, 64}, {0, 1, 3});
+     },
      "shape.triangles[2]: integer out of range"},
-    {"shape triangle cut short", [](Json& j) { Shape(j, {0, 0, 64, 0, 0, 64}, {0, 1}); },
+    {"shape triangle cut short",
+     [](Json& j) {
+       Shape(j, {0, 0, 64, 0, 0, 64}, {0, 1});
+     },
      "threes"},
-    {"shape without triangles key", [](Json& j) { j["regions"][0]["shape"] = {{"vertices", Json::array()}}; },
+    {"shape without triangles key",
+     [](Json& j) {
+       j["regions"][0]["shape"] = {{"vertices", Json::array()}};
+     },
      "missing key \"triangles\""},
-    {"unknown shape key", [](Json& j) { Shape(j, {}, {}); j["regions"][0]["shape"]["quads"] = 1; },
+    {"unknown shape key",
+     [](Json& j) {
+       Shape(j, {}, {});
+       j["regions"][0]["shape"]["quads"] = 1;
+     },
      "unknown key \"quads\""},
     {"wrong format", [](Json& j) { j["format"] = "princess-skeleton"; }, "not an atlas file"},
     {"no regions", [](Json& j) { j.erase("regions"); }, "missing key \"regions\""},

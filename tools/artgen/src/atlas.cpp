@@ -56,7 +56,8 @@ std::vector<Run> RunsOf(const std::vector<unsigned char>& mask, int w, int x0, i
                         int y1) {
   std::vector<unsigned char> used(static_cast<std::size_t>(x1 - x0), 0);
   for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) used[static_cast<std::size_t>(x - x0)] |= mask[static_cast<std::size_t>(y * w + x)];
+    for (int x = x0; x < x1; ++x)
+      used[static_cast<std::size_t>(x - x0)] |= mask[static_cast<std::size_t>(y * w + x)];
   }
   std::vector<Run> runs;
   const int n = x1 - x0;
@@ -106,7 +107,8 @@ InkShape ShapeOfInk(cairo_surface_t* image) {
   // Ink grown by one pixel each way: a linearly filtered pixel can reach that far.
   std::vector<unsigned char> wide(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
   for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < w; ++x) {
       if ((row[x] >> 24) == 0) continue;
       for (int dx = std::max(0, x - 1); dx <= std::min(w - 1, x + 1); ++dx) wide[at(dx, y)] = 1;
@@ -116,7 +118,8 @@ InkShape ShapeOfInk(cairo_surface_t* image) {
   int bx0 = w, by0 = h, bx1 = 0, by1 = 0;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const bool on = wide[at(x, y)] || (y > 0 && wide[at(x, y - 1)]) || (y + 1 < h && wide[at(x, y + 1)]);
+      const bool on =
+          wide[at(x, y)] || (y > 0 && wide[at(x, y - 1)]) || (y + 1 < h && wide[at(x, y + 1)]);
       if (!on) continue;
       mask[at(x, y)] = 1;
       bx0 = std::min(bx0, x);
@@ -139,14 +142,16 @@ InkShape ShapeOfInk(cairo_surface_t* image) {
   };
   const auto cost = [](const Band& b) {
     long long c = 0;
-    for (const Run& r : b.runs) c += static_cast<long long>(r.x1 - r.x0) * (b.y1 - b.y0) + 2 * kTrianglePixels;
+    for (const Run& r : b.runs)
+      c += static_cast<long long>(r.x1 - r.x0) * (b.y1 - b.y0) + 2 * kTrianglePixels;
     return c;
   };
   const auto bandOf = [&](int y0, int y1) {
     return Band{y0, y1, RunsOf(mask, w, bx0, bx1, by0 + y0, by0 + y1)};
   };
   std::vector<Band> fine;
-  for (int y = 0; y < shape.height; y += kBand) fine.push_back(bandOf(y, std::min(shape.height, y + kBand)));
+  for (int y = 0; y < shape.height; y += kBand)
+    fine.push_back(bandOf(y, std::min(shape.height, y + kBand)));
   std::vector<Band> joined;
   for (Band& b : fine) {
     if (!joined.empty()) {
@@ -174,7 +179,8 @@ InkShape ShapeOfInk(cairo_surface_t* image) {
       // Zip the two edges into a strip: every edge piece belongs to exactly one triangle.
       std::size_t i = 0, j = 0;
       while (i + 1 < up.size() || j + 1 < down.size()) {
-        const bool alongTop = j + 1 == down.size() || (i + 1 < up.size() && up[i + 1] <= down[j + 1]);
+        const bool alongTop =
+            j + 1 == down.size() || (i + 1 < up.size() && up[i + 1] <= down[j + 1]);
         const int a = vertex(up[i], top), c = vertex(down[j], bottom);
         const int n = alongTop ? vertex(up[++i], top) : vertex(down[++j], bottom);
         shape.triangles.insert(shape.triangles.end(), {a, c, n});
@@ -304,8 +310,8 @@ bool WriteAtlas(const Context& ctx, std::string_view path, const std::vector<Atl
       cairo_rectangle(canvas.cr(), r.x, r.y, cut.width, cut.height);
       cairo_fill(canvas.cr());
       ordered[static_cast<std::size_t>(r.id)] = {
-          e.name,     static_cast<int>(p), r.x, r.y, cut.width, cut.height, cut.x,
-          e.image->height() - cut.y - cut.height};
+          e.name,    static_cast<int>(p), r.x,   r.y,
+          cut.width, cut.height,          cut.x, e.image->height() - cut.y - cut.height};
     }
     const std::filesystem::path pngFile = ResourceFile(ctx, path, ".json").parent_path() / file;
     if (!canvas.WritePng(pngFile)) return false;
