@@ -22,7 +22,8 @@ double Round2(double v);
 
 struct AtlasEntry {
   std::string name;     // region name, unique in the atlas
-  const Canvas* image;  // not owned; packed trimmed to its ink
+  const Canvas* image;  // not owned; packed trimmed to its ink (fine for region attachments;
+                        // a mesh would need its image whole)
 };
 
 // The drawn part of an image: its box of ink (plus one transparent pixel all round, so linear
