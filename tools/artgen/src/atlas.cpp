@@ -187,6 +187,11 @@ InkShape ShapeOfInk(cairo_surface_t* image) {
       }
     }
   }
+  // Vertex indices are 16 bits in the game: a picture that would need more is drawn whole.
+  if (index.size() > 65536) {
+    shape.vertices = {0, 0, shape.width, 0, shape.width, shape.height, 0, shape.height};
+    shape.triangles = {0, 1, 2, 2, 3, 0};
+  }
   return shape;
 }
 
