@@ -21,6 +21,9 @@ chain::ChooserDef<FaceOthers> Makeup() {
                            .preload = {{first.imagePrefix, first.options}}},
       .wheel = chain::WheelDef{.sprite = "UI/Wheel/makeupDisc"},
       .nav = {.back = scenes::kRaceFace, .next = [] { return std::string(scenes::kHair); }},
+      .feel = feel::PickFeel{.hopRule = feel::kCloseUpHop,
+                             .sparkleAt = stage::kFaceSpot,
+                             .sparkleSize = 1.5f},
   };
   for (int category : kSectorCategory)
     d.wheel->icons.push_back("UI/Wheel/makeupIcon" + std::to_string(category));
