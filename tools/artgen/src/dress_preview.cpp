@@ -171,8 +171,9 @@ struct Sheet {
   Area view = {76, 70, 600, 1000};  // canvas area of one frame
 };
 
-// Draws the frames on `threads` workers, each with its own wardrobe, into one picture.
-Canvas DrawSheet(const Wardrobe& master, const Sheet& s, unsigned threads) {
+// Draws the frames on `threads` workers, each with its own wardrobe, into one picture. The
+// first worker draws with the master itself: a wardrobe is a copy of every atlas page.
+Canvas DrawSheet(Wardrobe& master, const Sheet& s, unsigned threads) {
   const int fw = static_cast<int>(s.view.w * s.scale), fh = static_cast<int>(s.view.h * s.scale);
   const int n = static_cast<int>(s.frames.size());
   const int rows = (n + s.columns - 1) / s.columns;
@@ -182,11 +183,11 @@ Canvas DrawSheet(const Wardrobe& master, const Sheet& s, unsigned threads) {
   std::vector<Canvas> cells(s.frames.size());
   // The copies are made here, on this thread: the workers never touch the master's surfaces.
   std::vector<Wardrobe> wardrobes;
-  for (unsigned w = 0; w < threads; ++w) wardrobes.push_back(master.Fresh());
+  for (unsigned w = 1; w < threads; ++w) wardrobes.push_back(master.Fresh());
   std::vector<std::thread> pool;
   for (unsigned w = 0; w < threads; ++w) {
     pool.emplace_back([&, w] {
-      Wardrobe& wardrobe = wardrobes[w];
+      Wardrobe& wardrobe = w == 0 ? master : wardrobes[w - 1];
       for (std::size_t i = w; i < s.frames.size(); i += threads) {
         Canvas cell(fw, fh);
         cairo_t* cr = cell.cr();
@@ -233,7 +234,9 @@ Outfit FullOutfit(int i, std::string label, std::string anim, double t) {
 
 void WearPreviewStep(const Context& ctx) {
   const auto start = std::chrono::steady_clock::now();
-  const unsigned threads = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+  // Every worker past the first holds a copy of every page (some 140 MB): on two cores that
+  // costs more memory than the second worker saves time.
+  const unsigned threads = std::clamp(ctx.threads / 2, 1u, 4u);
   Wardrobe master;
   if (!master.Load(ctx, threads)) {
     std::fprintf(stderr, "artgen: wear preview skipped: the princess skeletons are missing\n");
