@@ -126,6 +126,7 @@ chain::ChooserDef<C> JewelScene(const JewelLook& look) {
       .preload = {"UI/tabOn", "UI/panel", "Sprites/Diamond/shine"},
       .wire =
           [pair = look.pair, w = look.imageW, h = look.imageH](C& c, const chain::Built& b) {
+            (void)pair, (void)w, (void)h;  // only the earrings use them
             GameObject* jewel = b.princess.stand;
             if (auto* img = jewel->GetComponent<engine::Image>()) img->raycastTarget = false;
             MakeJewelPanel(b.frame.canvas, jewel);

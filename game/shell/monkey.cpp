@@ -1,6 +1,7 @@
 #include "game/shell/monkey.hpp"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -90,6 +91,13 @@ bool Monkey::Feed(engine::Engine& eng) {
     const SDL_Keycode key = keys[k(rng_)];
     send(K::KeyDown, 0, 0, key);
     send(K::KeyUp, 0, 0, key);
+  } else if (what < 98) {  // a wheel turn: whole notches either way, or a touchpad's fraction
+    std::uniform_real_distribution<float> turn(-3, 3);
+    const float t = pick(rng_) < 50 ? std::round(turn(rng_)) : turn(rng_);
+    const engine::Vec2 at = eng.CanvasToScreen({x(rng_), kH - y(rng_)});
+    eng.input().Inject(engine::InputEvent::WheelAt(at, {0, t}));
+    ++sent_;
+    --left_;
   }  // else a quiet frame
   return true;
 }

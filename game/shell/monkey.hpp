@@ -1,5 +1,5 @@
 #pragma once
-// The input monkey: random taps, drags, swipes and keys through the same input path a
+// The input monkey: random taps, drags, swipes, keys and wheel turns through the same input path a
 // person's events take, across whatever scenes they lead to, with a watchdog that stops the
 // program when the main thread makes no frame for a while. Seeded, so a failing run repeats.
 #include <atomic>

@@ -173,6 +173,25 @@ void ScrollPanel::OnDragEnd() {
   }
 }
 
+void ScrollPanel::OnWheel(engine::Vec2 turn) {
+  const float on = std::fabs(turn.y) > std::fabs(turn.x) ? -turn.y : turn.x;
+  if (on * wheelTurn_ < 0) wheelTurn_ = 0;  // turned back: what was left that way is gone
+  wheelTurn_ += on;
+  if (!std::isfinite(wheelTurn_)) wheelTurn_ = 0;
+  const float whole = std::trunc(wheelTurn_);
+  wheelTurn_ -= whole;
+  // Past the first or last page the wheel does nothing (unless the pages loop).
+  const int pages = static_cast<int>(std::min(std::fabs(whole), static_cast<float>(groupCount())));
+  for (int i = 0; i < pages; ++i) {
+    const bool forward = whole > 0;
+    if (!loop && (forward ? currentGroupIndex + 1 >= groupCount() : currentGroupIndex <= 0)) break;
+    if (forward)
+      NextGroup();
+    else
+      PreviousGroup();
+  }
+}
+
 int ScrollPanel::IndexOf(int place) const {
   const std::string& name = groups[static_cast<size_t>(place)]->name();
   int index = 0;
@@ -236,6 +255,11 @@ void ScrollPanel::BindDrag() {
   auto* trigger = gameObject().GetComponent<engine::EventTrigger>();
   if (!trigger) trigger = gameObject().AddComponent<engine::EventTrigger>();
   engine::Ref<ScrollPanel> self(this);
+  // Pages turn by whole notches; the view's own wheel glide would leave one half shown.
+  if (auto* rect = gameObject().GetComponent<engine::ScrollRect>()) rect->scrollSensitivity = 0;
+  trigger->Add(engine::EventKind::Scroll, [self](const engine::PointerEventData& d) {
+    if (self) self->OnWheel(d.scrollDelta);
+  });
   trigger->Add(engine::EventKind::BeginDrag, [self](const engine::PointerEventData&) {
     if (self) self->OnDragBegin();
   });

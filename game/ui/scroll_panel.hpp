@@ -10,7 +10,8 @@
 // bind NextGroup/PreviousGroup to the buttons and OnDragBegin/OnDragEnd to the view's drag
 // events (BindDrag does the latter with an event trigger). A page comes to rest with its pivot
 // on the view's pivot when the content is anchored to the view's left edge: give the view and
-// the pages their pivot in the middle.
+// the pages their pivot in the middle. BindDrag also gives the wheel to the pages: a notch
+// turns a page.
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ class ScrollPanel : public engine::Behaviour<ScrollPanel> {
   void PreviousGroup();
   void OnDragBegin();
   void OnDragEnd();
+  // A wheel turn (notches): on (to the right or toward the person) or back a page a notch.
+  void OnWheel(engine::Vec2 turn);
   void GoToCurrentGroup();
   void SnapToGroup();
   void CalcualteGroupAnchoredPosition(engine::GameObject& group);
@@ -88,6 +91,7 @@ class ScrollPanel : public engine::Behaviour<ScrollPanel> {
   // The page index a page stands for: its name, or (logged) its place when the name is no
   // index of a page.
   int IndexOf(int place) const;
+  float wheelTurn_ = 0;  // a touchpad's fractions of a notch, until they make one
 };
 
 }  // namespace game

@@ -25,6 +25,24 @@ struct Step {
   int touches;
 };
 
+TEST(InputWheelTest, TurnsAddUpOverTheFrameMoveThePointerAndStartAgainNextFrame) {
+  Input in;
+  in.BeginFrame();
+  in.Apply({K::PointerMove, {5, 6}});
+  in.Apply(InputEvent::WheelAt({100, 200}, {0, -1}));
+  in.Apply(InputEvent::WheelAt({110, 200}, {0.5f, -0.25f}));
+  EXPECT_EQ(in.wheelDelta(), (Vec2{0.5f, -1.25f}));
+  EXPECT_EQ(in.pointerPosition(), (Vec2{110, 200}));
+  ASSERT_EQ(in.events().size(), 3u);
+  EXPECT_EQ(in.events()[1].kind, K::Wheel);
+  EXPECT_EQ(in.events()[1].wheel, (Vec2{0, -1}));
+  EXPECT_FALSE(in.pointerWentDown());
+  EXPECT_FALSE(in.pointerHeld());
+  in.BeginFrame();
+  EXPECT_EQ(in.wheelDelta(), Vec2{});
+  EXPECT_TRUE(in.events().empty());
+}
+
 TEST(InputTouchTest, CountFollowsTheFingersDownWithAndWithoutIds) {
   struct Case {
     const char* name;

@@ -1,5 +1,5 @@
-// The input script reader against hostile input: lines whose numbers would overflow, and
-// files that are not plain scripts (folders, pipes, endless devices, huge files).
+// The input script reader against hostile input: lines whose numbers would overflow, wheel
+// lines, and files that are not plain scripts (folders, pipes, endless devices, huge files).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -28,6 +28,36 @@ TEST(ScriptTest, FramesThatWouldOverflowAreRefusedAndTheRestKept) {
   ASSERT_FALSE(s.empty());
   EXPECT_EQ(s.steps().begin()->first, 3);
   EXPECT_EQ(s.lastFrame(), 1000000000L + 100000 + 1);
+}
+
+TEST(ScriptTest, WheelLinesTurnTheirNotchesWhereTheySayAndBadOnesAreLogged) {
+  engine::LogCapture log;
+  InputScript s = InputScript::Parse(
+      "3 wheel 10 20 -2\n"
+      "4 wheel 30 40 0.25 1.5\n"
+      "5 wheel 1 2\n"
+      "6 wheel 1 2 1000\n"
+      "7 wheel 1 2 1 -101\n"
+      "8 wheel 1 2 -100 100\n");
+  EXPECT_EQ(log.Count("Script line 3 ignored: wheel needs x y notches"), 1);
+  EXPECT_EQ(log.Count("wheel turns too far"), 2);
+  struct Want {
+    long frame;
+    float x, y;
+    engine::Vec2 wheel;
+  };
+  const Want want[] = {{3, 10, 20, {0, -2}}, {4, 30, 40, {1.5f, 0.25f}}, {8, 1, 2, {100, -100}}};
+  ASSERT_EQ(s.steps().size(), std::size(want));
+  auto it = s.steps().begin();
+  for (const Want& w : want) {
+    SCOPED_TRACE(w.frame);
+    EXPECT_EQ(it->first, w.frame);
+    EXPECT_EQ(it->second.kind, engine::InputEvent::Kind::Wheel);
+    EXPECT_EQ(it->second.x, w.x);
+    EXPECT_EQ(it->second.y, w.y);
+    EXPECT_EQ(it->second.wheel, w.wheel);
+    ++it;
+  }
 }
 
 class ScriptFileTest : public ::testing::Test {

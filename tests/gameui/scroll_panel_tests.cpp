@@ -1,6 +1,6 @@
 // The paged scroller: set-up and start page, swipes through the input path and by release
 // speed, page snapping and the glide, loop and non-loop ends, arrow keys, the counter, the
-// pointers and the page-change message.
+// pointers, the page-change message and the mouse wheel.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -297,6 +297,38 @@ TEST_F(ScrollPanelTest, ButtonsAndArrowKeysTurnPagesAndBothKeysAtOnceMeanNext) {
   EXPECT_FALSE(next->interactable);
   Tap({650, 350});
   EXPECT_EQ(Page(), 3);
+}
+
+// A notch a page, fractions adding up to notches, nothing past the ends, and the pages come
+// to rest on a page: the view's own wheel glide stays out of it.
+TEST_F(ScrollPanelTest, TheWheelTurnsAPageANotchAndRestsOnPages) {
+  Build(4, 0);
+  listener->pages.clear();
+  struct Step {
+    const char* what;
+    float notches, sideways;
+    int page;
+  };
+  const Step steps[] = {
+      {"a notch toward the person", -1, 0, 1},
+      {"a touchpad's 0.4", -0.4f, 0, 1},
+      {"another 0.4", -0.4f, 0, 1},
+      {"and one more make a notch", -0.4f, 0, 2},
+      {"sideways to the left", 0, -1, 1},
+      {"five notches on, past the last page", -5, 0, 3},
+      {"a notch away from the person", 1, 0, 2},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    Wheel({376, 650}, s.notches, s.sideways);
+    Frames();
+    EXPECT_EQ(Page(), s.page);
+    Settle();
+    EXPECT_NEAR(X(), PageX(s.page), ScrollPanel::kSnapDistance);
+  }
+  EXPECT_EQ(listener->pages, (std::vector<int>{1, 2, 1, 2, 3, 2}))
+      << "one message a page turned, none past the end";
+  EXPECT_EQ(counter->text, "3/4");
 }
 
 TEST_F(ScrollPanelTest, TheGlideCoversItsShareOfTheWayEachFrameAndStopsWithinFiveUnits) {

@@ -101,6 +101,10 @@ class UiTest : public ::testing::Test {
   void Press(Vec2 p) { Inject(InputEvent::Kind::PointerDown, p); }
   void Move(Vec2 p) { Inject(InputEvent::Kind::PointerMove, p); }
   void Release(Vec2 p) { Inject(InputEvent::Kind::PointerUp, p); }
+  // The mouse wheel at a canvas point: `notches` away from the person, `sideways` right.
+  void Wheel(Vec2 p, float notches, float sideways = 0) {
+    eng->input().Inject(InputEvent::WheelAt(eng->CanvasToScreen(p), {sideways, notches}));
+  }
   void Frames(int n = 1) {
     for (int i = 0; i < n; ++i) eng->Frame();
   }

@@ -1,4 +1,5 @@
-// Scroll views: dragging, velocity, inertia, edges, clipping and buttons in a scrolling row.
+// Scroll views: dragging, velocity, inertia, edges, clipping, buttons in a scrolling row and
+// the mouse wheel.
 #include <cmath>
 
 #include "engine/ui_event_trigger.hpp"
@@ -238,4 +239,173 @@ TEST_F(UiScrollTest, DragListenersOnTheScrollViewSeeTheReleaseVelocity) {
 }
 
 }  // namespace
+// The wheel, notch by notch, over a card of the row: on and back along the row, stopping at
+// both ends without going past them, whatever the view does with drags past its edges.
+TEST_F(UiScrollTest, TheWheelScrollsARowBothWaysAndStopsAtItsEnds) {
+  using M = ScrollRect::MovementType;
+  for (M type : {M::Elastic, M::Clamped}) {
+    SCOPED_TRACE(type == M::Elastic ? "elastic" : "clamped");
+    Build(type, 2000, 0);
+    ButtonBox("card", {0, 0, 2000, 200}, content);
+    Frames();
+    struct Step {
+      const char* what;
+      float notches, sideways;
+      float x;  // where the content comes to rest
+    };
+    const Step steps[] = {
+        {"toward the person: on", -1, 0, -120},
+        {"sideways to the right: on", 0, 1, -240},
+        {"away from the person: back", 1, 0, -120},
+        {"a touchpad's fractions", -0.25f, 0, -150},
+        {"far on: stops at the right end", -100, 0, -1400},
+        {"on at the end: stays", -3, 0, -1400},
+        {"far back: stops at the left end", 100, 0, 0},
+        {"back at the start: stays", 2, 0, 0},
+    };
+    for (const Step& s : steps) {
+      SCOPED_TRACE(s.what);
+      Wheel({300, 600}, s.notches, s.sideways);
+      for (int i = 0; i < 40; ++i) {
+        Frames();
+        EXPECT_LE(x(), 0.001f) << "frame " << i;
+        EXPECT_GE(x(), -1400.001f) << "frame " << i;
+      }
+      EXPECT_NEAR(x(), s.x, 0.5f);
+      Frames(30);
+      EXPECT_NEAR(x(), s.x, 0.5f) << "and rests there";
+    }
+    EXPECT_TRUE(clicks.empty()) << "the wheel presses no card";
+    world().Destroy(world().Find("scroll"));
+    Frames();
+  }
+}
+
+TEST_F(UiScrollTest, TheWheelGlidesThereQuicklyAndUnrestrictedRowsHaveNoEnds) {
+  Build(ScrollRect::MovementType::Unrestricted, 2000, 0);
+  Wheel({300, 600}, -2);
+  Frames();
+  float first = x();
+  EXPECT_LT(first, -20) << "starts on the frame of the turn";
+  EXPECT_GT(first, -240) << "but glides rather than jumps";
+  Frames(11);
+  EXPECT_NEAR(x(), -240, 240 * 0.05f) << "most of the way after 0.2 s";
+  Wheel({300, 600}, -20);
+  Frames(60);
+  EXPECT_NEAR(x(), -2640, 0.5f) << "past the content's end";
+  // Turned back mid-way: the rest of the way on is dropped and the notch back counts whole.
+  Wheel({300, 600}, -2);
+  Frames();
+  const float turnedAt = x();
+  Wheel({300, 600}, 1);
+  Frames(60);
+  EXPECT_NEAR(x(), turnedAt + 120, 0.5f);
+}
+
+TEST_F(UiScrollTest, AVerticalViewTakesBothWheelDirectionsTooAndAViewOnBothAxesEachItsOwn) {
+  struct Case {
+    bool horizontal, vertical;
+    float notches, sideways;
+    Vec2 moved;  // of the content, canvas units, y up
+  };
+  const Case cases[] = {
+      {false, true, -1, 0, {0, 120}},  // toward the person: the list moves up
+      {false, true, 0, 1, {0, 120}},   // to the right: on as well
+      {false, true, 1, 0, {0, 0}},     // back from the top: stays
+      {true, true, -1, 1, {-120, 120}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.horizontal << c.vertical << " " << c.notches << " "
+                                    << c.sideways);
+    Image* view = ImageBox("scroll", {0, 500, 600, 200}, {0.25f, 0.25f, 0.25f, 1});
+    scroll = view->gameObject().AddComponent<ScrollRect>();
+    scroll->horizontal = c.horizontal;
+    scroll->vertical = c.vertical;
+    // 2000 x 2000 with its top-left corner at the view's.
+    content = Box("content", {0, -1800, 2000, 2000}, &view->gameObject());
+    scroll->content = content;
+    Frames();
+    Vec2 start = content->transform().anchoredPosition();
+    Wheel({300, 600}, c.notches, c.sideways);
+    Frames(60);
+    Vec2 moved = content->transform().anchoredPosition() - start;
+    EXPECT_NEAR(moved.x, c.moved.x, 0.5f);
+    EXPECT_NEAR(moved.y, c.moved.y, 0.5f);
+    world().Destroy(world().Find("scroll"));
+    Frames();
+  }
+}
+
+// Only the view under the pointer turns; a drag, a glide or the spring back past an edge
+// each keep or take their say.
+TEST_F(UiScrollTest, TheWheelReachesTheViewUnderThePointerAndGivesWayToDragsAndSprings) {
+  Build(ScrollRect::MovementType::Elastic, 4000, -1000);
+  Frames();
+  Wheel({300, 900}, -3);  // above the view
+  Wheel({700, 600}, -3);  // right of it
+  Frames(30);
+  EXPECT_EQ(x(), -1000);
+
+  // While dragged, the pointer alone moves the row.
+  Press({300, 600});
+  Move({250, 600});
+  Frames();
+  float held = x();
+  Wheel({250, 600}, -5);
+  Frames(20);
+  EXPECT_EQ(x(), held);
+  Release({250, 600});
+  Frames();
+
+  // A flick's glide gives way to the wheel: it stops, and the turn's way is gone through.
+  scroll->StopMovement();
+  content->transform().SetAnchoredPosition({-1000, 0});
+  DragGesture({500, 600}, {200, 600}, 10);
+  ASSERT_LT(scroll->velocity().x, -1000);
+  float flicked = x();
+  Wheel({300, 600}, 1);
+  Frames();
+  EXPECT_EQ(scroll->velocity().x, 0);
+  Frames(60);
+  EXPECT_NEAR(x(), flicked + 120, 30) << "the glide's last frame and the notch back";
+
+  // Pulled past the left edge and let go: the spring brings it back, a wheel turn further
+  // out doesn't hold it there.
+  scroll->StopMovement();
+  content->transform().SetAnchoredPosition({0, 0});
+  DragGesture({100, 600}, {300, 600}, 10, false);
+  ASSERT_GT(x(), 20);
+  Release({300, 600});
+  Wheel({300, 600}, 5);
+  Frames(90);
+  EXPECT_NEAR(x(), 0, 0.5f);
+
+  // A view that leaves the wheel to others: a listener of its own hears the turn.
+  scroll->scrollSensitivity = 0;
+  auto* trigger = scroll->gameObject().AddComponent<EventTrigger>();
+  std::vector<Vec2> heard;
+  trigger->Add(EventKind::Scroll, [&](const PointerEventData& d) { heard.push_back(d.scrollDelta); });
+  Wheel({300, 600}, -0.5f, 2);
+  Frames(30);
+  EXPECT_NEAR(x(), 0, 0.01f) << "the view itself stays";
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0], (Vec2{2, -0.5f}));
+  EXPECT_EQ(eventSystem->pointerData().scrollDelta, Vec2{}) << "only while it is sent";
+}
+
+TEST_F(UiScrollTest, WheelTurnsThatAreNoNumbersMoveNothing) {
+  Build(ScrollRect::MovementType::Unrestricted, 2000, -100);
+  Frames();
+  const float bad[] = {std::nanf(""), INFINITY, -INFINITY};
+  for (float b : bad) {
+    Wheel({300, 600}, b);
+    Wheel({300, 600}, 0, b);
+  }
+  Frames(30);
+  EXPECT_EQ(x(), -100);
+  Wheel({300, 600}, -1);
+  Frames(60);
+  EXPECT_NEAR(x(), -220, 0.5f) << "and the next good turn still works";
+}
+
 }  // namespace uitest

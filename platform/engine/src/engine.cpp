@@ -501,6 +501,26 @@ void Engine::PollEvents() {
       case SDL_MOUSEMOTION:
         ie = {InputEvent::Kind::PointerMove, toScreen(e.motion.x, e.motion.y)};
         break;
+      case SDL_MOUSEWHEEL: {
+        // Touchpads and smooth wheels turn by fractions of a notch: take those when SDL has
+        // them. A wheel the system flips ("natural" scrolling) stays flipped: the person
+        // chose it.
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+        Vec2 turn{e.wheel.preciseX, e.wheel.preciseY};
+#else
+        Vec2 turn{static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)};
+#endif
+        if (turn == Vec2{}) continue;
+        int mx = 0, my = 0;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        mx = e.wheel.mouseX;
+        my = e.wheel.mouseY;
+#else
+        SDL_GetMouseState(&mx, &my);
+#endif
+        ie = InputEvent::WheelAt(toScreen(mx, my), turn);
+        break;
+      }
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && window_ && !options_.headless) {
           if (e.key.repeat == 0) {

@@ -6,6 +6,7 @@ namespace engine {
 
 void Input::BeginFrame() {
   wentDown_ = wentUp_ = false;
+  wheel_ = {};
   keysDown_.clear();
   frameEvents_.clear();
 }
@@ -55,6 +56,12 @@ void Input::Apply(const InputEvent& e) {
         ++unnamedFingers_;
       else
         fingers_.insert(e.finger);  // a repeated down of the same finger counts once
+      break;
+    case K::Wheel:
+      // A wheel turns where the pointer is: the mouse may have moved without a motion event
+      // of ours (a script's wheel line names its own place).
+      position_ = e.position;
+      wheel_ += e.wheel;
       break;
     case K::FingerUp:
       if (e.finger != InputEvent::kNoFinger && fingers_.erase(e.finger) == 0) break;

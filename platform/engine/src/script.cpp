@@ -1,5 +1,6 @@
 #include "engine/script.hpp"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -77,6 +78,20 @@ InputScript InputScript::Parse(std::string_view text) {
         s.events_.insert({frame + i, {K::PointerMove, x + (x2 - x) * t, y + (y2 - y) * t}});
       }
       s.events_.insert({frame + frames + 1, {K::PointerUp, x2, y2}});
+    } else if (verb == "wheel") {
+      float dy = 0, dx = 0;
+      if (!(ls >> x >> y >> dy)) {
+        bad("wheel needs x y notches");
+        continue;
+      }
+      if (!(ls >> dx)) dx = 0;  // the sideways turn is optional
+      if (!(std::fabs(dy) <= kMaxWheel && std::fabs(dx) <= kMaxWheel)) {
+        bad("wheel turns too far");
+        continue;
+      }
+      Step st{K::Wheel, x, y};
+      st.wheel = {dx, dy};
+      s.events_.insert({frame, st});
     } else if (verb == "key") {
       std::string name;
       SDL_Keycode key;
@@ -134,7 +149,9 @@ void InputScript::Feed(Engine& engine, long frame) const {
   for (auto it = begin; it != end; ++it) {
     const Step& s = it->second;
     Vec2 screen = engine.CanvasToScreen({s.x, static_cast<float>(kCanvasHeight) - s.y});
-    engine.input().Inject({s.kind, screen, s.key});
+    InputEvent e{s.kind, screen, s.key};
+    e.wheel = s.wheel;
+    engine.input().Inject(e);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui_event_system.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine.hpp"
 #include "engine/ui_canvas.hpp"
@@ -161,7 +162,7 @@ void EventSystem::Update() {
   std::vector<InputEvent> events;
   for (const InputEvent& ev : e->input().events())
     if (ev.kind == InputEvent::Kind::PointerDown || ev.kind == InputEvent::Kind::PointerMove ||
-        ev.kind == InputEvent::Kind::PointerUp)
+        ev.kind == InputEvent::Kind::PointerUp || ev.kind == InputEvent::Kind::Wheel)
       events.push_back(ev);
   if (events.empty()) return;
   auto keep = KeepTree(&gameObject());
@@ -177,6 +178,9 @@ void EventSystem::Update() {
         break;
       case InputEvent::Kind::PointerUp:
         ProcessRelease(ev.position);
+        break;
+      case InputEvent::Kind::Wheel:
+        ProcessWheel(ev.position, ev.wheel);
         break;
       default:
         break;
@@ -302,6 +306,20 @@ void EventSystem::ProcessRelease(Vec2 screen) {
     data_.pointerPress = data_.rawPointerPress = data_.pointerClick = data_.pointerDrag = nullptr;
   }
   if (Alive()) UpdateHover(hit.gameObject.get());
+}
+
+void EventSystem::ProcessWheel(Vec2 screen, Vec2 turn) {
+  if (!std::isfinite(turn.x) || !std::isfinite(turn.y)) return;  // would poison positions
+  Fill(screen);
+  RaycastResult hit = Raycast(screen);
+  if (!Alive()) return;
+  data_.pointerCurrentRaycast = hit;
+  UpdateHover(hit.gameObject.get());
+  if (!Alive()) return;
+  GameObject* target = FindHandler<ScrollHandler>(hit.gameObject.get(), EventKind::Scroll);
+  data_.scrollDelta = turn;
+  Execute<ScrollHandler>(target, EventKind::Scroll, [&](ScrollHandler& h) { h.OnScroll(data_); });
+  data_.scrollDelta = {};
 }
 
 void EventSystem::CancelPress() {

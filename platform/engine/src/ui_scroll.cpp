@@ -10,6 +10,12 @@
 
 namespace engine {
 namespace {
+// The wheel's glide: the share of its way left that it covers each second, as an exponent
+// (about 95 % after 0.17 s).
+constexpr float kWheelRate = 18;
+// Closer than this (canvas units) to the edge or to the wheel's end counts as there.
+constexpr float kNear = 0.5f;
+
 float& At(Vec2& v, int axis) {
   return axis == 0 ? v.x : v.y;
 }
@@ -163,12 +169,14 @@ void ScrollRect::SetNormalizedPositionAxis(float value, int axis) {
 void ScrollRect::OnEnable() {
   dragging_ = false;
   velocity_ = {};
+  wheelLeft_ = {};
   prevPosition_ = ContentPosition();
 }
 
 void ScrollRect::OnDisable() {
   dragging_ = false;
   velocity_ = {};
+  wheelLeft_ = {};
 }
 
 void ScrollRect::OnCloned(const CloneMap& map) {
@@ -178,7 +186,7 @@ void ScrollRect::OnCloned(const CloneMap& map) {
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& data) {
   (void)data;
-  velocity_ = {};  // a touch stops the glide
+  StopMovement();  // a touch stops the glide
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
@@ -187,6 +195,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
   pointerStartLocal_ = ScreenToViewLocal(data.position);
   contentStartPosition_ = ContentPosition();
   dragging_ = true;
+  wheelLeft_ = {};
 }
 
 void ScrollRect::OnDrag(PointerEventData& data) {
@@ -208,12 +217,63 @@ void ScrollRect::OnEndDrag(PointerEventData& data) {
   dragging_ = false;
 }
 
+void ScrollRect::OnScroll(PointerEventData& data) {
+  if (!isActiveAndEnabled() || !content || dragging_ || scrollSensitivity == 0) return;
+  const Vec2 turn = data.scrollDelta;
+  // The content moves against the turn: toward the person shows what lies below (content
+  // up), to the right what lies to the right (content left). On one axis only, "on" is to
+  // the right or toward the person, whichever the wheel turned most.
+  Vec2 move{-turn.x, -turn.y};
+  if (horizontal && !vertical)
+    move = {std::fabs(turn.y) > std::fabs(turn.x) ? turn.y : -turn.x, 0};
+  else if (vertical && !horizontal)
+    move = {0, std::fabs(turn.x) > std::fabs(turn.y) ? turn.x : -turn.y};
+  velocity_ = {};  // the wheel takes over from a glide
+  // Turned back: the way still left the other way is dropped, so the new turn counts whole.
+  if (move.x * wheelLeft_.x < 0) wheelLeft_.x = 0;
+  if (move.y * wheelLeft_.y < 0) wheelLeft_.y = 0;
+  wheelLeft_ += move * scrollSensitivity;
+  data.Use();
+}
+
+bool ScrollRect::WheelStep(float dt) {
+  if (wheelLeft_ == Vec2{}) return false;
+  if (dragging_) {
+    wheelLeft_ = {};
+    return false;
+  }
+  Vec2 step = wheelLeft_ * (1 - std::exp(-dt * kWheelRate));
+  const Vec2 outside = CalculateOffset({});
+  const Vec2 past = CalculateOffset(step);
+  const bool free[2] = {horizontal, vertical};
+  for (int axis = 0; axis < 2; ++axis) {
+    float& left = At(wheelLeft_, axis);
+    float& s = At(step, axis);
+    if (std::fabs(left - s) < kNear) s = left;
+    left -= s;
+    if (!free[axis]) {
+      s = left = 0;
+    } else if (movementType != MovementType::Unrestricted) {
+      if (std::fabs(At(outside, axis)) >= kNear) {
+        s = left = 0;  // pulled past an edge: its spring brings it back, not the wheel
+      } else if (At(past, axis) != 0) {
+        s += At(past, axis);  // an end: the content stops there, the rest of the turn is lost
+        left = 0;
+      }
+    }
+  }
+  if (step == Vec2{}) return false;
+  SetContentPosition(ContentPosition() + step);
+  return true;
+}
+
 void ScrollRect::LateUpdate() {
   GameObject* c = content.get();
   if (!c) return;
   RebuildLayout(*c);
   UpdateBounds();
   float dt = gameObject().world().time.unscaledDeltaTime;
+  if (dt > 0) WheelStep(dt);
   Vec2 offset = CalculateOffset({});
   if (dt > 0) {
     if (!dragging_ && (!(offset == Vec2{}) || !(velocity_ == Vec2{}))) {

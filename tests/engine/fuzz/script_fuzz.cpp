@@ -1,5 +1,7 @@
 // libFuzzer entry for the input script reader: any text parses without a crash or an
-// overflow, and every event it keeps lies within the frames a script may name.
+// overflow, and every event it keeps lies within the frames a script may name and turns
+// the wheel no further than a script may.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const std::string_view text(reinterpret_cast<const char*>(bytes), size);
   const engine::InputScript s = engine::InputScript::Parse(text);
   // A drag may add up to 100,001 frames after its start.
-  for (const auto& [frame, step] : s.steps())
+  for (const auto& [frame, step] : s.steps()) {
     if (frame < 0 || frame > engine::InputScript::kMaxFrame + 100001) std::abort();
+    // A wheel turn is a number within the limit on both axes.
+    if (!(std::fabs(step.wheel.x) <= engine::InputScript::kMaxWheel &&
+          std::fabs(step.wheel.y) <= engine::InputScript::kMaxWheel))
+      std::abort();
+  }
   return 0;
 }

@@ -360,7 +360,7 @@ void Forest(cairo_t* cr, Rng& rng) {
         Soft(Hex(0xFBF3E8), 3, 2));
     Shape(
         cr,
-        [=](cairo_t* p) {
+        [=, s = s, x = x, y = y](cairo_t* p) {
           cairo_new_sub_path(p);
           cairo_arc(p, x, y - 36 * s, 40 * s, kPi, 2 * kPi);
           cairo_close_path(p);
@@ -495,7 +495,7 @@ void Underwater(cairo_t* cr, Rng& rng) {
         std::tuple{660.0, 560.0, Hex(0xAEDCBF)}, std::tuple{715.0, 400.0, Hex(0xC2E6C9)}}) {
     Shape(
         cr,
-        [=](cairo_t* p) {
+        [=, h = h, x = x](cairo_t* p) {
           cairo_move_to(p, x - 16, 920);
           for (int k = 1; k <= 4; ++k) {
             const double y = 920 - h * k / 4, dx = (k % 2 ? 22 : -22);
@@ -513,7 +513,7 @@ void Underwater(cairo_t* cr, Rng& rng) {
   for (auto [x, c] : {std::pair{170.0, Hex(0xF6BDC6)}, std::pair{590.0, Hex(0xF8CDB0)}}) {
     Line(
         cr,
-        [=](cairo_t* p) {
+        [=, x = x](cairo_t* p) {
           cairo_move_to(p, x, 920);
           cairo_line_to(p, x, 800);
           cairo_move_to(p, x, 860);
@@ -524,7 +524,7 @@ void Underwater(cairo_t* cr, Rng& rng) {
         Shade(c, 0.3), 22);
     Line(
         cr,
-        [=](cairo_t* p) {
+        [=, x = x](cairo_t* p) {
           cairo_move_to(p, x, 920);
           cairo_line_to(p, x, 800);
           cairo_move_to(p, x, 860);
@@ -540,7 +540,7 @@ void Underwater(cairo_t* cr, Rng& rng) {
         std::tuple{620.0, 520.0, Hex(0xD6CCF6), 1.0}}) {
     Shape(
         cr,
-        [=](cairo_t* p) {
+        [=, flip = flip, x = x, y = y](cairo_t* p) {
           Ellipse(p, x, y, 30, 19);
           cairo_move_to(p, x - flip * 24, y);
           cairo_line_to(p, x - flip * 50, y - 18);
@@ -590,7 +590,7 @@ void RainbowMeadow(cairo_t* cr, Rng& rng) {
        {std::tuple{150.0, 560.0, Hex(0xF6B9D2)}, std::tuple{600.0, 470.0, Hex(0xC9C0F5)}}) {
     UnionShape(
         cr,
-        [=](cairo_t* p) {
+        [=, x = x, y = y](cairo_t* p) {
           Ellipse(p, x - 14, y - 8, 14, 18, -0.5);
           Ellipse(p, x + 14, y - 8, 14, 18, 0.5);
           Ellipse(p, x - 10, y + 12, 9, 11, 0.4);
@@ -598,7 +598,8 @@ void RainbowMeadow(cairo_t* cr, Rng& rng) {
         },
         Soft(c, 3, 2));
     Shape(
-        cr, [=](cairo_t* p) { Ellipse(p, x, y + 2, 4, 16); }, Soft(Hex(0x9C7E92), 0, 1.5));
+        cr, [=, x = x, y = y](cairo_t* p) { Ellipse(p, x, y + 2, 4, 16); },
+        Soft(Hex(0x9C7E92), 0, 1.5));
   }
   Twinkles(cr, rng, 10, 20, 40, kW - 20, 600, pal::kWhite, Tint(pal::kGold, 0.5), 5, 10);
 }
@@ -762,7 +763,7 @@ void Horse(cairo_t* cr, double x, double y, double s, Rgb body, Rgb mane, bool f
        {std::pair{-0.32, 0.0}, std::pair{-0.18, 0.0}, std::pair{0.22, 1.0}, std::pair{0.34, 1.0}}) {
     Line(
         cr,
-        [=](cairo_t* p) {
+        [=, lift = lift, lx = lx](cairo_t* p) {
           const double hx = x + f * lx * s, hy = y + s * 0.12;
           cairo_move_to(p, hx, hy);
           if (lift > 0) {
@@ -775,7 +776,7 @@ void Horse(cairo_t* cr, double x, double y, double s, Rgb body, Rgb mane, bool f
         Shade(body, 0.3), s * 0.1 + 5);
     Line(
         cr,
-        [=](cairo_t* p) {
+        [=, lift = lift, lx = lx](cairo_t* p) {
           const double hx = x + f * lx * s, hy = y + s * 0.12;
           cairo_move_to(p, hx, hy);
           if (lift > 0) {
@@ -1012,7 +1013,7 @@ void BlossomPark(cairo_t* cr, Rng& rng) {
   cairo_restore(cr);
   for (auto [x, y] : {std::pair{250.0, 812.0}, std::pair{480.0, 790.0}}) {
     Shape(
-        cr, [=](cairo_t* p) { Ellipse(p, x, y, 18, 7); }, Soft(Hex(0xBFE3C6), 0, 2));
+        cr, [=, x = x, y = y](cairo_t* p) { Ellipse(p, x, y, 18, 7); }, Soft(Hex(0xBFE3C6), 0, 2));
     Flower(cr, x + 6, y - 4, 7, Hex(0xF8D2DF));
   }
   Bush(cr, 200, 830, 60, Hex(0xC9E6CF));
@@ -1071,7 +1072,7 @@ void SunsetLake(cairo_t* cr, Rng& rng) {
   for (auto [x, f] : {std::pair{180.0, 1.0}, std::pair{560.0, -1.0}}) {
     Shape(
         cr,
-        [=](cairo_t* p) {
+        [=, f = f, x = x](cairo_t* p) {
           cairo_move_to(p, x - f * 50, 790);
           cairo_curve_to(p, x - f * 40, 740, x + f * 20, 750, x + f * 30, 770);
           cairo_curve_to(p, x + f * 28, 730, x + f * 10, 720, x + f * 14, 700);

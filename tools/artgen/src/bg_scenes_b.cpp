@@ -210,7 +210,7 @@ void LavenderField(cairo_t* cr, Rng& rng) {
   for (auto [x, y] : {std::pair{180.0, 520.0}, std::pair{420.0, 380.0}}) {
     UnionShape(
         cr,
-        [=](cairo_t* p) {
+        [=, x = x, y = y](cairo_t* p) {
           Ellipse(p, x - 11, y - 6, 11, 14, -0.5);
           Ellipse(p, x + 11, y - 6, 11, 14, 0.5);
         },
@@ -567,7 +567,7 @@ void FountainPlaza(cairo_t* cr, Rng& rng) {
   for (auto [x, y] : {std::pair{200.0, 250.0}, std::pair{540.0, 330.0}}) {
     Line(
         cr,
-        [=](cairo_t* p) {
+        [=, x = x, y = y](cairo_t* p) {
           cairo_move_to(p, x - 20, y);
           cairo_curve_to(p, x - 12, y - 12, x - 4, y - 10, x, y);
           cairo_curve_to(p, x + 4, y - 10, x + 12, y - 12, x + 20, y);
@@ -694,7 +694,8 @@ void Space(cairo_t* cr, Rng& rng) {
   for (auto [x, y, rx] : {std::tuple{110.0, 930.0, 46.0}, std::tuple{640.0, 920.0, 38.0},
                           std::tuple{700.0, 1000.0, 24.0}, std::tuple{60.0, 1010.0, 20.0}}) {
     Shape(
-        cr, [=](cairo_t* p) { Ellipse(p, x, y, rx, rx * 0.35); }, Soft(Hex(0xE0D8EA), 0, 2));
+        cr, [=, rx = rx, x = x, y = y](cairo_t* p) { Ellipse(p, x, y, rx, rx * 0.35); },
+        Soft(Hex(0xE0D8EA), 0, 2));
   }
   Gradient(cr, 1000, kH, {{0, WithAlpha(Hex(0xF2EEF6), 0)}, {1, Hex(0xF2EEF6)}});
 }
@@ -750,7 +751,9 @@ void Waterfall(cairo_t* cr, Rng& rng) {
                           std::tuple{560.0, 640.0, 50.0}, std::tuple{690.0, 700.0, 66.0}}) {
     Line(
         cr,
-        [=](cairo_t* p) { cairo_arc(p, x, y, rx, std::numbers::pi * 1.1, std::numbers::pi * 1.9); },
+        [=, rx = rx, x = x, y = y](cairo_t* p) {
+          cairo_arc(p, x, y, rx, std::numbers::pi * 1.1, std::numbers::pi * 1.9);
+        },
         Shade(Hex(0xE4DCE8), 0.18), 3);
   }
   for (double x : {270.0, 480.0, 40.0, 712.0}) {
@@ -844,7 +847,7 @@ void Picnic(cairo_t* cr, Rng& rng) {
        {std::tuple{360.0, 420.0, Hex(0xF9D3A8)}, std::tuple{560.0, 600.0, Hex(0xC9DFF7)}}) {
     UnionShape(
         cr,
-        [=](cairo_t* p) {
+        [=, x = x, y = y](cairo_t* p) {
           Ellipse(p, x - 11, y - 6, 11, 14, -0.5);
           Ellipse(p, x + 11, y - 6, 11, 14, 0.5);
           Ellipse(p, x - 8, y + 9, 7, 8, 0.4);

@@ -2,7 +2,6 @@
 // Horn_32: shape n % 11, colour n / 11) and boots (Boots_0 .. Boots_23: shape n % 8, colour
 // n / 8). The far wing and the far boots are the same drawings a shade darker.
 #include <cmath>
-#include <numbers>
 
 #include "bg_draw.hpp"
 #include "pony_parts.hpp"
@@ -10,8 +9,6 @@
 namespace artgen::pony {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 Look Tone(Rgb c, double dim, double lift = 5) {
   Look l = Flat(Shade(c, dim));
@@ -99,13 +96,15 @@ void WingLocal(cairo_t* cr, int shape, int colour, double dim) {
       for (auto [len, a, w] : {std::tuple{200.0, -0.05, 54.0}, std::tuple{150.0, -0.55, 40.0}}) {
         cairo_save(cr);
         cairo_rotate(cr, a);
-        auto blade = [=](cairo_t* p) { Ellipse(p, len / 2, -w * 0.2, len / 2, w); };
+        auto blade = [=, len = len, w = w](cairo_t* p) {
+          Ellipse(p, len / 2, -w * 0.2, len / 2, w);
+        };
         Look l = Tone(WithAlpha(c, 0.75), dim, 6);
         l.line = Shade(c, 0.45);
         Shape(cr, blade, l);
         Line(
             cr,
-            [=](cairo_t* p) {
+            [=, len = len, w = w](cairo_t* p) {
               cairo_move_to(p, 6, 0);
               cairo_curve_to(p, len * 0.4, -w * 0.4, len * 0.7, -w * 0.3, len * 0.95, -w * 0.2);
               cairo_move_to(p, len * 0.35, -w * 0.3);
@@ -202,7 +201,7 @@ void WingLocal(cairo_t* cr, int shape, int colour, double dim) {
       for (auto [x, y] :
            {std::pair{200.0, -90.0}, std::pair{90.0, -100.0}, std::pair{8.0, -60.0}}) {
         Shape(
-            cr, [=](cairo_t* p) { Circle(p, x, y, 8); }, Tone(pal::kGold, dim, 2));
+            cr, [=, x = x, y = y](cairo_t* p) { Circle(p, x, y, 8); }, Tone(pal::kGold, dim, 2));
       }
       break;
     }
@@ -239,7 +238,7 @@ void WingLocal(cairo_t* cr, int shape, int colour, double dim) {
         cairo_rotate(cr, a);
         Shape(
             cr,
-            [=](cairo_t* p) {
+            [=, len = len, w = w](cairo_t* p) {
               cairo_move_to(p, 0, 0);
               cairo_curve_to(p, len * 0.3, -w, len * 0.8, -w * 0.7, len, 0);
               cairo_curve_to(p, len * 0.8, w * 0.7, len * 0.3, w, 0, 0);
@@ -248,7 +247,7 @@ void WingLocal(cairo_t* cr, int shape, int colour, double dim) {
             look);
         Line(
             cr,
-            [=](cairo_t* p) {
+            [=, len = len, w = w](cairo_t* p) {
               cairo_move_to(p, 6, 0);
               cairo_line_to(p, len * 0.85, 0);
               for (int k = 1; k < 4; ++k) {
@@ -426,7 +425,7 @@ void HornPiece(cairo_t* cr, int shape, int colour) {
            {std::pair{kHornBase - 22, Hex(0xF06FA8)}, std::pair{kHornBase - 58, Hex(0x7CC3F5)},
             std::pair{kHornBase - 90, Hex(0x7FD8BE)}}) {
         Shape(
-            cr, [=](cairo_t* p) { Circle(p, kHornX, y, 7); }, Tone(g, 0, 2));
+            cr, [=, y = y](cairo_t* p) { Circle(p, kHornX, y, 7); }, Tone(g, 0, 2));
         Gloss(cr, kHornX - 2, y - 2, 2, 1.5, -0.6, 0.9);
       }
       break;

@@ -14,14 +14,23 @@ namespace engine {
 
 // What a person (or a script) did; fed through the same path either way.
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, FingerDown, FingerUp };
+  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, FingerDown, FingerUp, Wheel };
   Kind kind;
-  Vec2 position;  // screen pixels, y up
+  Vec2 position;  // screen pixels, y up; Wheel: where the pointer is
   SDL_Keycode key = 0;
   // FingerDown / FingerUp: the finger's id (SDL's fingerId); kNoFinger when the feeder
   // doesn't say, and then fingers are only counted.
   std::int64_t finger = kNoFinger;
   static constexpr std::int64_t kNoFinger = INT64_MIN;  // no device hands out this id
+  // Wheel: how far it turned, in notches (fractions from touchpads and smooth wheels); x to
+  // the right, y away from the person.
+  Vec2 wheel{};
+
+  static InputEvent WheelAt(Vec2 position, Vec2 wheel) {
+    InputEvent e{Kind::Wheel, position};
+    e.wheel = wheel;
+    return e;
+  }
 };
 
 class Input {
@@ -38,6 +47,8 @@ class Input {
   bool pointerWentUp() const { return wentUp_; }
   bool pointerHeld() const { return held_; }
   Vec2 pointerPosition() const { return position_; }
+  // The wheel's turns of this frame added up (notches, as in InputEvent::wheel).
+  Vec2 wheelDelta() const { return wheel_; }
   // Moves of this frame, in order (drags use every step).
   const std::vector<InputEvent>& events() const { return frameEvents_; }
   // Fingers down now; at most 1 while multiTouchEnabled is false.
@@ -53,7 +64,7 @@ class Input {
 
  private:
   bool wentDown_ = false, wentUp_ = false, held_ = false;
-  Vec2 position_;
+  Vec2 position_, wheel_;
   std::set<std::int64_t> fingers_;  // ids of the fingers down
   int unnamedFingers_ = 0;           // fingers down that came without an id
   bool droppingPress_ = false;       // inside a press dropped by the multi-touch switch

@@ -33,10 +33,14 @@ class InputScript {
   bool empty() const { return events_.empty(); }
   long lastFrame() const { return events_.empty() ? 0 : events_.rbegin()->first; }
 
+  // A wheel line turns at most this many notches on each axis.
+  static constexpr float kMaxWheel = 100;
+
   struct Step {
     InputEvent::Kind kind;
     float x = 0, y = 0;  // canvas units, top-left origin
     SDL_Keycode key = 0;
+    Vec2 wheel{};  // Wheel: notches, y away from the person
   };
   const std::multimap<long, Step>& steps() const { return events_; }
 

@@ -14,7 +14,9 @@
 //     threshold the drag handler gets begin-drag (the pressed control then gets its
 //     pointer-up and loses the click) and a drag for every move after;
 //   - up: pointer-up to the pressed object, a click if released over the same click handler
-//     that took the press and no drag began, then end-drag.
+//     that took the press and no drag began, then end-drag;
+//   - wheel: the pointer goes to the wheel's place (enter/exit as for a move, no drag), and
+//     the nearest scroll handler above the hit gets the turn.
 // Handlers may destroy objects, switch scenes or switch this system off; dispatch stops
 // when the system itself goes, and never touches a destroyed object. Switching the system
 // off ends a press in progress (pointer-up, end-drag, no click) and stops all input to the
@@ -53,6 +55,7 @@ class EventSystem : public Behaviour<EventSystem> {
   void ProcessPress(Vec2 screen);
   void ProcessMove(Vec2 screen);
   void ProcessRelease(Vec2 screen);
+  void ProcessWheel(Vec2 screen, Vec2 turn);
   void UpdateHover(GameObject* over);
   void CancelPress();
 

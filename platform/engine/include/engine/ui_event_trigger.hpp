@@ -20,7 +20,8 @@ class EventTrigger : public Behaviour<EventTrigger>,
                      public InitializePotentialDragHandler,
                      public BeginDragHandler,
                      public DragHandler,
-                     public EndDragHandler {
+                     public EndDragHandler,
+                     public ScrollHandler {
  public:
   using Listener = std::function<void(const PointerEventData&)>;
 
@@ -42,6 +43,7 @@ class EventTrigger : public Behaviour<EventTrigger>,
   void OnBeginDrag(PointerEventData& d) override { Run(EventKind::BeginDrag, d); }
   void OnDrag(PointerEventData& d) override { Run(EventKind::Drag, d); }
   void OnEndDrag(PointerEventData& d) override { Run(EventKind::EndDrag, d); }
+  void OnScroll(PointerEventData& d) override { Run(EventKind::Scroll, d); }
 
  private:
   void Run(EventKind kind, const PointerEventData& data) const;

@@ -21,6 +21,7 @@ enum class EventKind {
   BeginDrag,
   Drag,
   EndDrag,
+  Scroll,
 };
 
 // What the pointer was over.
@@ -53,6 +54,8 @@ struct PointerEventData {
   bool useDragThreshold = true;         // settable in OnInitializePotentialDrag
   int clickCount = 0;                   // presses in quick succession on the same object
   double clickTime = 0;                 // unscaled seconds of the last click
+  Vec2 scrollDelta;                     // Scroll: the wheel's turn (notches, y away from the
+                                        // person); zero for every other event
   bool used = false;                    // settable: marks the event as consumed
   void Use() { used = true; }
 };
@@ -106,6 +109,13 @@ class EndDragHandler {
  public:
   virtual ~EndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+
+class ScrollHandler {
+ public:
+  virtual ~ScrollHandler() = default;
+  // The wheel turned with the pointer over this object (scrollDelta says how far).
+  virtual void OnScroll(PointerEventData& data) = 0;
 };
 
 // A component that implements several handler interfaces but takes only some events (an
