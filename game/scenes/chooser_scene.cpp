@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets.hpp"
+#include "game/dressup/face_atlas.hpp"
+#include "game/ads/item_lock.hpp"
 #include "game/scenes/scene_kit.hpp"
+#include "game/shell/load_scene.hpp"
+#include "game/shell/look_record.hpp"
 
 namespace game::chain {
 
@@ -80,7 +85,8 @@ GameObject* MakeTabsContainer(const Frame& f, const std::string& name) {
 std::vector<std::string> Preload(const std::optional<RowDef>& row,
                                  const std::optional<WheelDef>& wheel,
                                  const std::vector<std::string>& sprites, bool back, bool next) {
-  std::vector<std::string> assets = {"UI/tab", "UI/heartMarker"};
+  // The door every chooser's back and next controls close over it.
+  std::vector<std::string> assets = {"UI/tab", "UI/heartMarker", LoadScene::kDoorSkeleton};
   if (wheel) {
     assets.push_back(wheel->sprite);
     assets.push_back("UI/Wheel/pointer");
@@ -91,6 +97,8 @@ std::vector<std::string> Preload(const std::optional<RowDef>& row,
   if (row) {
     assets.push_back("UI/panel");
     assets.push_back("UI/card");
+    // Every second option wears the rewarded-video badge while ads are on.
+    assets.push_back(std::string(ItemLock::kBadgePrefix) + "0");
     for (const ImageSet& set : row->preload)
       for (int i = 0; i < set.count; ++i)
         assets.push_back(set.prefix + std::to_string(set.first + i));
@@ -102,6 +110,30 @@ std::vector<std::string> Preload(const std::optional<RowDef>& row,
     if (!s.empty() && std::find(once.begin(), once.end(), s) == once.end())
       once.push_back(std::move(s));
   return once;
+}
+
+std::vector<std::string> StageSkeletons(const StageDef& stage) {
+  if (stage.figure != StageDef::Figure::kPrincess) return {};
+  if (stage.princess.layers.empty()) return {stage::kSingleSkeleton};
+  std::vector<std::string> paths;
+  for (size_t i = 0; i < stage::kLayerCount; ++i) {
+    const auto l = static_cast<stage::Layer>(i);
+    if (stage.princess.layers.Has(l)) paths.push_back(stage::LayerDataPath(l, stage.princess.hairStyle));
+  }
+  return paths;
+}
+
+std::vector<std::string> LookAssets(const StageDef& stage) {
+  if (stage.figure != StageDef::Figure::kPrincess) return {};
+  engine::PreferenceStore& store = look::Store();
+  std::vector<std::string> paths;
+  if (store.HasKey(look::kFaceIndex))
+    if (int face = store.GetInt(look::kFaceIndex); face >= 0) paths.push_back(face::AtlasPath(face));
+  const std::string style = store.GetString(look::kHairType);
+  if (!style.empty() && engine::Assets::IsSafePath(style))
+    for (stage::Layer l : {stage::Layer::kHairBack, stage::Layer::kHairPanel, stage::Layer::kHair})
+      if (stage.princess.layers.Has(l)) paths.push_back(stage::LayerDataPath(l, style));
+  return paths;
 }
 
 }  // namespace detail

@@ -58,7 +58,7 @@ struct RowDef {
   float y = 840, height = 190;
   float spacing = 100;  // the layout group's spacing as the scene sets it up
   std::string templateName = "Option";
-  std::vector<ImageSet> preload{};  // the option pictures shown first
+  std::vector<ImageSet> preload{};  // every option picture of every tab
 };
 
 // The wheel at (x, y), the pointer over its top, and one upright icon a sector, clockwise
@@ -148,6 +148,11 @@ engine::GameObject* MakeTabsContainer(const Frame& f, const std::string& name);
 std::vector<std::string> Preload(const std::optional<RowDef>& row,
                                  const std::optional<WheelDef>& wheel,
                                  const std::vector<std::string>& sprites, bool back, bool next);
+// The skeletons the stage builds the princess from.
+std::vector<std::string> StageSkeletons(const StageDef& stage);
+// What the princess needs for the look chosen so far: her hair style's skeletons and the
+// chosen face's atlas. Read when the scene is asked for.
+std::vector<std::string> LookAssets(const StageDef& stage);
 
 template <class C>
 ButtonParts Parts(const ButtonDef<C>& d, engine::Ref<C> c) {
@@ -212,7 +217,10 @@ void BuildChooser(engine::World& w, const ChooserDef<C>& def) {
   if (def.wire) def.wire(*chooser, b);
 }
 
-// The resource paths the scene of `def` decodes before it is shown.
+// The resource paths the scene of `def` decodes before it is shown: every picture it shows
+// or can show (all option pictures of every tab), the skeletons of its stage with their
+// atlases, and the door its controls close. What depends on the look chosen so far comes
+// from detail::LookAssets when the scene is asked for.
 template <class C>
 std::vector<std::string> PreloadList(const ChooserDef<C>& def) {
   std::vector<std::string> sprites = def.preload;
@@ -223,6 +231,7 @@ std::vector<std::string> PreloadList(const ChooserDef<C>& def) {
       for (const auto& d : *list)
         for (const std::string* s : {&d.sprite, &d.icon})
           if (!s->empty()) sprites.push_back(*s);
+  for (std::string& s : detail::StageSkeletons(def.stage)) sprites.push_back(std::move(s));
   return detail::Preload(def.row, def.wheel, sprites, !def.nav.back.empty(), def.nav.hasNext);
 }
 
@@ -231,9 +240,12 @@ template <class C>
 void RegisterChooser(ChooserDef<C> def) {
   std::vector<std::string> assets = PreloadList(def);
   std::string name = def.scene;
+  std::function<std::vector<std::string>()> look = [stage = def.stage] {
+    return detail::LookAssets(stage);
+  };
   engine::SceneRegistry::Get().Register(
       std::move(name), [def = std::move(def)](engine::World& w) { BuildChooser(w, def); },
-      std::move(assets));
+      std::move(assets), std::move(look));
 }
 
 }  // namespace game::chain

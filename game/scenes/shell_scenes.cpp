@@ -31,7 +31,7 @@ GameObject* BuildDoor(World& w, GameObject* parent) {
   GameObject* canvas = parent ? parent : kit::MakeCanvas(w, "DoorClose", 1000);
   GameObject* door = kit::MakePanel(canvas, "Door", 376, 668, 752, 1336);
   auto* anim = door->AddComponent<engine::SkeletonPlayer>();
-  anim->dataPath = "Anim/Door/door";
+  anim->dataPath = LoadScene::kDoorSkeleton;
   anim->startAnimation = "close";
   anim->loop = false;
   if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("whoosh");

@@ -15,6 +15,8 @@ std::shared_ptr<skeleton::Atlas> Assets::LoadAtlas(std::string_view path) {
   std::string folder;
   if (auto slash = path.rfind('/'); slash != std::string_view::npos)
     folder = std::string(path.substr(0, slash + 1));
+  std::vector<std::shared_ptr<Texture>>& pages = atlasPages_[std::string(path)];
+  pages.clear();
   for (auto& page : atlas->pages()) {
     std::string file = page.file;
     if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) file.resize(file.size() - 4);
@@ -29,7 +31,7 @@ std::shared_ptr<skeleton::Atlas> Assets::LoadAtlas(std::string_view path) {
       tex = nullptr;
     }
     page.rendererObject = tex ? tex->sdl() : nullptr;
-    if (tex) atlasPages_.push_back(tex);
+    if (tex) pages.push_back(tex);
   }
   atlases_[std::string(path)] = atlas;
   return atlas;
