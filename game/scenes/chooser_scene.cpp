@@ -85,8 +85,7 @@ GameObject* MakeTabsContainer(const Frame& f, const std::string& name) {
 std::vector<std::string> Preload(const std::optional<RowDef>& row,
                                  const std::optional<WheelDef>& wheel,
                                  const std::vector<std::string>& sprites, bool back, bool next) {
-  // The door every chooser's back and next controls close over it.
-  std::vector<std::string> assets = {"UI/tab", "UI/heartMarker", LoadScene::kDoorSkeleton};
+  std::vector<std::string> assets = {"UI/tab", "UI/heartMarker"};
   if (wheel) {
     assets.push_back(wheel->sprite);
     assets.push_back("UI/Wheel/pointer");
@@ -123,10 +122,16 @@ std::vector<std::string> StageSkeletons(const StageDef& stage) {
   return paths;
 }
 
-std::vector<std::string> LookAssets(const StageDef& stage) {
-  if (stage.figure != StageDef::Figure::kPrincess) return {};
+std::vector<std::string> AtLoad(const StageDef& stage, bool optionRow) {
+  // The door every chooser's back and next controls close over it, and the dialog of a
+  // locked option.
+  const engine::SceneRegistry& reg = engine::SceneRegistry::Get();
+  std::vector<std::string> paths = reg.TemplateAssets(LoadScene::kDoorTemplate);
+  if (optionRow)
+    for (std::string& p : reg.TemplateAssets(std::string(ItemLock::kDialogPrefix) + "0"))
+      paths.push_back(std::move(p));
+  if (stage.figure != StageDef::Figure::kPrincess) return paths;
   engine::PreferenceStore& store = look::Store();
-  std::vector<std::string> paths;
   if (store.HasKey(look::kFaceIndex))
     if (int face = store.GetInt(look::kFaceIndex); face >= 0) paths.push_back(face::AtlasPath(face));
   const std::string style = store.GetString(look::kHairType);

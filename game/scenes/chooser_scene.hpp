@@ -150,9 +150,10 @@ std::vector<std::string> Preload(const std::optional<RowDef>& row,
                                  const std::vector<std::string>& sprites, bool back, bool next);
 // The skeletons the stage builds the princess from.
 std::vector<std::string> StageSkeletons(const StageDef& stage);
-// What the princess needs for the look chosen so far: her hair style's skeletons and the
-// chosen face's atlas. Read when the scene is asked for.
-std::vector<std::string> LookAssets(const StageDef& stage);
+// What is read when the scene is asked for: the princess's hair style's skeletons and the
+// chosen face's atlas (the look so far), and the pictures of the templates the scene may
+// build (the door, and with an option row the rewarded-video dialog).
+std::vector<std::string> AtLoad(const StageDef& stage, bool optionRow);
 
 template <class C>
 ButtonParts Parts(const ButtonDef<C>& d, engine::Ref<C> c) {
@@ -218,9 +219,9 @@ void BuildChooser(engine::World& w, const ChooserDef<C>& def) {
 }
 
 // The resource paths the scene of `def` decodes before it is shown: every picture it shows
-// or can show (all option pictures of every tab), the skeletons of its stage with their
-// atlases, and the door its controls close. What depends on the look chosen so far comes
-// from detail::LookAssets when the scene is asked for.
+// or can show (all option pictures of every tab) and the skeletons of its stage with their
+// atlases. What depends on the look chosen so far comes from detail::AtLoad when the scene
+// is asked for.
 template <class C>
 std::vector<std::string> PreloadList(const ChooserDef<C>& def) {
   std::vector<std::string> sprites = def.preload;
@@ -240,8 +241,8 @@ template <class C>
 void RegisterChooser(ChooserDef<C> def) {
   std::vector<std::string> assets = PreloadList(def);
   std::string name = def.scene;
-  std::function<std::vector<std::string>()> look = [stage = def.stage] {
-    return detail::LookAssets(stage);
+  std::function<std::vector<std::string>()> look = [stage = def.stage, row = def.row.has_value()] {
+    return detail::AtLoad(stage, row);
   };
   engine::SceneRegistry::Get().Register(
       std::move(name), [def = std::move(def)](engine::World& w) { BuildChooser(w, def); },

@@ -67,6 +67,21 @@ struct Entry {
   int fairy;  // 1 sets the fairy flag, 0 clears it, -1 leaves it
 };
 
+// The menu's entries, in page order.
+constexpr Entry kEntryList[] = {
+    {"Princess", "Menu/iconPrincess", scenes::kRaceFace, 0},
+    {"Fairy", "Menu/iconFairy", scenes::kRaceFace, 1},
+    {"Crown", "Menu/iconCrown", scenes::kCrown, -1},
+    {"Necklace", "Menu/iconNecklace", scenes::kNecklace, -1},
+    {"Earrings", "Menu/iconEarrings", scenes::kEarrings, -1},
+    {"Pony", "Menu/iconPony", scenes::kPony, -1},
+};
+// The menu's pictures besides the entries' icons.
+constexpr const char* kMainPictures[] = {
+    "Menu/bgMain",  "UI/logo",     "Menu/entryCard", "Menu/ribbon",  "UI/heart",
+    "FX/heart",     "UI/btnBack",  "UI/btnNext",     "UI/soundOn",   "UI/soundOff",
+    "UI/musicOn",   "UI/musicOff", "Menu/iconPrivacy"};
+
 // The menu pages: two big entry cards a page, centred on the screen, the neighbours peeking in
 // from the sides on wider screens.
 constexpr int kEntriesPerPage = 2;
@@ -148,15 +163,8 @@ void BuildMain(World& w) {
   kit::MakeBackdrop(canvas, "Menu/bgMain", {0.98f, 0.9f, 0.95f, 1});
   kit::MakeImage(canvas, "Title", "UI/logo", 376, 250, 470, 0)->raycastTarget = false;
 
-  const Entry entries[] = {
-      {"Princess", "Menu/iconPrincess", scenes::kRaceFace, 0},
-      {"Fairy", "Menu/iconFairy", scenes::kRaceFace, 1},
-      {"Crown", "Menu/iconCrown", scenes::kCrown, -1},
-      {"Necklace", "Menu/iconNecklace", scenes::kNecklace, -1},
-      {"Earrings", "Menu/iconEarrings", scenes::kEarrings, -1},
-      {"Pony", "Menu/iconPony", scenes::kPony, -1},
-  };
-  constexpr int kEntries = static_cast<int>(std::size(entries));
+
+  constexpr int kEntries = static_cast<int>(std::size(kEntryList));
   constexpr int kPages = (kEntries + kEntriesPerPage - 1) / kEntriesPerPage;
   GameObject* view = MakePageView(canvas, kPages);
   GameObject* content = view->Find("Viewport/Content");
@@ -164,7 +172,7 @@ void BuildMain(World& w) {
   engine::Ref<LoadScene> load(loader);
   engine::Ref<IfFairyControl> flag(fairy);
   for (int i = 0; i < kEntries; ++i) {
-    const Entry& e = entries[i];
+    const Entry& e = kEntryList[i];
     GameObject* page = content->child(static_cast<size_t>(i / kEntriesPerPage));
     float x = kPageWidth / 4 + static_cast<float>(i % kEntriesPerPage) * kPageWidth / 2;
     bool open = engine::SceneRegistry::Get().Has(e.scene);
@@ -263,10 +271,12 @@ void RegisterShellScenes() {
   auto& reg = engine::SceneRegistry::Get();
   reg.Register(scenes::kLoading, BuildLoading,
                {"Menu/bgLoading", "UI/logo"});
-  reg.Register(scenes::kMain, BuildMain,
-               {"Menu/bgMain", "UI/logo", "Menu/entryCard", "Menu/iconPrincess", "Menu/iconFairy",
-                "Menu/iconCrown", "Menu/iconNecklace", "Menu/iconEarrings", "Menu/iconPony"});
-  reg.RegisterTemplate(LoadScene::kDoorTemplate, BuildDoor);
+  std::vector<std::string> menu(std::begin(kMainPictures), std::end(kMainPictures));
+  for (const Entry& e : kEntryList) menu.push_back(e.icon);
+  reg.Register(scenes::kMain, BuildMain, std::move(menu), [] {
+    return engine::SceneRegistry::Get().TemplateAssets(LoadScene::kDoorTemplate);
+  });
+  reg.RegisterTemplate(LoadScene::kDoorTemplate, BuildDoor, {LoadScene::kDoorSkeleton});
 }
 
 }  // namespace game

@@ -103,12 +103,12 @@ struct Lister {
   }
 
   void AddEntry(assets_detail::PreloadJob& job, const std::string& path) {
-    if (auto png = File(path, ".png")) {
-      Add(job.items, path, true, *png, nullptr);
+    // An atlas's page may share its name ("x_Atlas.png" beside "x_Atlas.json").
+    auto json = File(path, ".json");
+    if (!json) {
+      if (auto png = File(path, ".png")) Add(job.items, path, true, *png, nullptr);
       return;
     }
-    auto json = File(path, ".json");
-    if (!json) return;
     auto text = ReadFile(*json);
     if (!text) return;
     auto doc = nlohmann::json::parse(*text, nullptr, false);

@@ -29,8 +29,15 @@ void SceneRegistry::Register(std::string name, SceneSetup setup, std::vector<std
   scenes_[std::move(name)] = {std::move(setup), std::move(assets), std::move(more)};
 }
 
-void SceneRegistry::RegisterTemplate(std::string path, TemplateSetup setup) {
+void SceneRegistry::RegisterTemplate(std::string path, TemplateSetup setup,
+                                     std::vector<std::string> assets) {
+  templateAssets_[path] = std::move(assets);
   templates_[std::move(path)] = std::move(setup);
+}
+
+std::vector<std::string> SceneRegistry::TemplateAssets(std::string_view path) const {
+  auto it = templateAssets_.find(path);
+  return it == templateAssets_.end() ? std::vector<std::string>{} : it->second;
 }
 
 std::vector<std::string> SceneRegistry::AssetsOf(std::string_view name) const {

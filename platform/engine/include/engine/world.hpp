@@ -52,7 +52,10 @@ class SceneRegistry {
   // (what the player chose so far).
   void Register(std::string name, SceneSetup setup, std::vector<std::string> assets = {},
                 std::function<std::vector<std::string>()> more = {});
-  void RegisterTemplate(std::string path, TemplateSetup setup);
+  // `assets` are the resource paths the template's objects show; a scene that may build it
+  // adds them to its own with TemplateAssets.
+  void RegisterTemplate(std::string path, TemplateSetup setup, std::vector<std::string> assets = {});
+  std::vector<std::string> TemplateAssets(std::string_view path) const;
   bool Has(std::string_view name) const;
   // The resource paths decoded before the scene is activated (empty if unknown).
   std::vector<std::string> AssetsOf(std::string_view name) const;
@@ -66,6 +69,7 @@ class SceneRegistry {
   };
   std::map<std::string, Entry, std::less<>> scenes_;
   std::map<std::string, TemplateSetup, std::less<>> templates_;
+  std::map<std::string, std::vector<std::string>, std::less<>> templateAssets_;
 };
 
 class World {
