@@ -11,6 +11,8 @@
 #include "assets_internal.hpp"
 #include "engine/assets.hpp"
 #include "engine/log.hpp"
+#include "skeleton/atlas.hpp"
+#include "skeleton/skeleton_loader.hpp"
 
 namespace engine {
 
@@ -32,6 +34,15 @@ struct PreloadJob {
   // Filled by the first worker before any decoding: the list is then fixed.
   std::vector<std::unique_ptr<PreloadItem>> items;
   std::map<std::string, std::vector<std::string>> brought;  // entry -> what came with it
+  // Atlases and skeleton data read off the thread that draws (not cached when listed);
+  // their pages get their textures once uploaded.
+  std::map<std::string, std::shared_ptr<skeleton::Atlas>> atlases;
+  struct Skeleton {
+    std::string path, atlasPath;
+    std::shared_ptr<const skeleton::Atlas> atlas;  // the one it was read over
+    std::shared_ptr<const skeleton::SkeletonData> data;
+  };
+  std::vector<Skeleton> skeletons;
   bool listed = false;
   size_t nextToDecode = 0;  // under the lock
   std::atomic<bool> cancelled{false};
@@ -65,6 +76,8 @@ struct Lister {
   fs::path root;
   std::vector<fs::path> trusted;
   std::set<std::string> cached;  // keys already in the loader's caches
+  std::map<std::string, std::shared_ptr<const skeleton::Atlas>> cachedAtlases;
+  std::set<std::string> cachedSkeletons;
   std::set<std::string> seen;
 
   std::optional<fs::path> File(std::string_view path, std::string_view ext) const {
@@ -102,6 +115,39 @@ struct Lister {
     }
   }
 
+  // The atlas at `path`, read once per load (or the loader's own when it has it).
+  std::shared_ptr<const skeleton::Atlas> Atlas(assets_detail::PreloadJob& job, const std::string& path,
+                                               std::vector<std::string>& brought) {
+    if (auto it = cachedAtlases.find(path); it != cachedAtlases.end()) {
+      AddPages(job, path, brought);
+      return it->second;
+    }
+    if (auto it = job.atlases.find(path); it != job.atlases.end()) {
+      AddPages(job, path, brought);
+      return it->second;
+    }
+    auto file = File(path, ".json");
+    auto text = file ? ReadFile(*file) : std::nullopt;
+    if (!text) return nullptr;
+    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    if (!doc.is_object()) return nullptr;
+    std::shared_ptr<skeleton::Atlas> atlas = skeleton::LoadAtlas(*text, path);
+    if (!atlas) return nullptr;
+    job.atlases[path] = atlas;
+    AddAtlas(job.items, path, doc, brought);
+    return atlas;
+  }
+
+  // The pages of an atlas read before (they are listed, or cached, already).
+  void AddPages(assets_detail::PreloadJob& job, const std::string& path,
+                std::vector<std::string>& brought) {
+    auto file = File(path, ".json");
+    auto text = file ? ReadFile(*file) : std::nullopt;
+    if (!text) return;
+    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_object()) AddAtlas(job.items, path, doc, brought);
+  }
+
   void AddEntry(assets_detail::PreloadJob& job, const std::string& path) {
     // An atlas's page may share its name ("x_Atlas.png" beside "x_Atlas.json").
     auto json = File(path, ".json");
@@ -115,19 +161,18 @@ struct Lister {
     if (!doc.is_object()) return;
     std::vector<std::string>& brought = job.brought[path];
     if (doc.contains("pages")) {
-      AddAtlas(job.items, path, doc, brought);
+      Atlas(job, path, brought);
       return;
     }
     // Skeleton data names its atlas by resource path.
-    auto atlas = doc.find("atlas");
-    if (atlas == doc.end() || !atlas->is_string()) return;
-    const std::string atlasPath = atlas->get<std::string>();
+    auto named = doc.find("atlas");
+    if (named == doc.end() || !named->is_string()) return;
+    const std::string atlasPath = named->get<std::string>();
     brought.push_back(atlasPath);
-    auto atlasFile = File(atlasPath, ".json");
-    auto atlasText = atlasFile ? ReadFile(*atlasFile) : std::nullopt;
-    if (!atlasText) return;
-    auto atlasDoc = nlohmann::json::parse(*atlasText, nullptr, false);
-    if (atlasDoc.is_object()) AddAtlas(job.items, atlasPath, atlasDoc, brought);
+    std::shared_ptr<const skeleton::Atlas> atlas = Atlas(job, atlasPath, brought);
+    if (!atlas || cachedSkeletons.count(path)) return;
+    if (auto data = skeleton::LoadSkeletonData(*text, atlas, 1.0f, path))
+      job.skeletons.push_back({path, atlasPath, atlas, std::move(data)});
   }
 };
 
@@ -178,6 +223,10 @@ std::function<float()> Assets::Preload(const std::vector<std::string>& paths, Pr
   lister->trusted = trusted_;
   for (const auto& [k, v] : sprites_) lister->cached.insert(k);
   for (const auto& [k, v] : textures_) lister->cached.insert(k);
+  for (const auto& [k, v] : atlases_) lister->cachedAtlases[k] = v;
+  for (const auto& [k, v] : skeletons_)
+    if (k.size() > 9 && k.compare(k.size() - 9, 9, "@1.000000") == 0)
+      lister->cachedSkeletons.insert(k.substr(0, k.size() - 9));
   std::vector<std::string> entries;
   for (const auto& p : paths) {
     if (p.empty()) continue;
@@ -246,6 +295,19 @@ bool Assets::UploadSome(PreloadJob& job, const PreloadPlan& plan) {
     ++job.uploaded;
   }
   for (auto& [entry, brought] : job.brought) preloadedWith_[entry] = brought;
+  // Atlases read in the background take their uploaded pages; skeleton data read over them
+  // is kept only if its atlas is the one cached.
+  for (auto& [path, atlas] : job.atlases)
+    if (!atlases_.count(path)) AdoptAtlas(path, atlas);
+  for (auto& sk : job.skeletons) {
+    const std::string key = SkeletonKey(sk.path, 1.0f);
+    auto atlas = atlases_.find(sk.atlasPath);
+    if (skeletons_.count(key) || atlas == atlases_.end() || sk.atlas.get() != atlas->second.get())
+      continue;
+    skeletons_[key] = sk.data;
+  }
+  job.atlases.clear();
+  job.skeletons.clear();
   job.recorded = true;
   return true;
 }

@@ -11,6 +11,11 @@ std::shared_ptr<skeleton::Atlas> Assets::LoadAtlas(std::string_view path) {
   if (!text) return nullptr;
   auto atlas = skeleton::LoadAtlas(*text, path);
   if (!atlas) return nullptr;  // the loader logged why
+  AdoptAtlas(path, atlas);
+  return atlas;
+}
+
+void Assets::AdoptAtlas(std::string_view path, const std::shared_ptr<skeleton::Atlas>& atlas) {
   // Pages sit next to the atlas file.
   std::string folder;
   if (auto slash = path.rfind('/'); slash != std::string_view::npos)
@@ -34,12 +39,15 @@ std::shared_ptr<skeleton::Atlas> Assets::LoadAtlas(std::string_view path) {
     if (tex) pages.push_back(tex);
   }
   atlases_[std::string(path)] = atlas;
-  return atlas;
+}
+
+std::string Assets::SkeletonKey(std::string_view path, float scale) {
+  return std::string(path) + "@" + std::to_string(scale);
 }
 
 std::shared_ptr<const skeleton::SkeletonData> Assets::LoadSkeletonData(std::string_view path,
                                                                        float scale) {
-  std::string key = std::string(path) + "@" + std::to_string(scale);
+  std::string key = SkeletonKey(path, scale);
   if (auto it = skeletons_.find(key); it != skeletons_.end()) return it->second;
   auto text = LoadText(path, ".json");
   if (!text) return nullptr;

@@ -124,6 +124,9 @@ class Assets {
   bool UploadSome(PreloadJob& job, const PreloadPlan& plan);
   void Upload(PreloadItem& item);
   void JoinWorkers(bool all);
+  // Hooks an atlas's pages to their textures (loading them) and caches it.
+  void AdoptAtlas(std::string_view path, const std::shared_ptr<skeleton::Atlas>& atlas);
+  static std::string SkeletonKey(std::string_view path, float scale);
   void LogOnce(const std::string& line);
   // The refusal line for `path`, control characters written as \xNN.
   static void LogRefused(std::string_view path);
