@@ -14,6 +14,7 @@
 #include "game/dressup/fairy_control.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/scenes/scene_names.hpp"
+#include "game/shell/door_cover.hpp"
 #include "game/shell/load_scene.hpp"
 #include "game/shell/loading.hpp"
 #include "game/shell/main_script.hpp"
@@ -29,11 +30,14 @@ using engine::World;
 
 GameObject* BuildDoor(World& w, GameObject* parent) {
   GameObject* canvas = parent ? parent : kit::MakeCanvas(w, "DoorClose", 1000);
+  auto* cover = canvas->AddComponent<DoorCover>();
+  DoorCover::MakeBackings(canvas, *cover);
   GameObject* door = kit::MakePanel(canvas, "Door", 376, 668, 752, 1336);
   auto* anim = door->AddComponent<engine::SkeletonPlayer>();
   anim->dataPath = LoadScene::kDoorSkeleton;
   anim->startAnimation = "close";
   anim->loop = false;
+  cover->door = anim;
   if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("whoosh");
   return canvas;
 }

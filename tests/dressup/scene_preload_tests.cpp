@@ -71,3 +71,55 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ScenePreloadTest,
                          [](const auto& param) { return std::string(param.param); });
 
 }  // namespace
+
+namespace {
+
+// The door's backings follow the doors: narrow while they open, one over the whole canvas
+// (title and all) once they meet, at every screen shape.
+class DoorCoverTest : public chaintest::ChainTest,
+                      public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    screenWidth = GetParam().first;
+    screenHeight = GetParam().second;
+    ChainTest::SetUp();
+    Enter(game::scenes::kRaceFace);
+  }
+  engine::GameObject* Backing(const char* name) {
+    engine::GameObject* o = nullptr;
+    world().ForEachObject([&](engine::GameObject& g) { if (!o && g.name() == name) o = &g; }, true);
+    return o;
+  }
+};
+
+TEST_P(DoorCoverTest, OnceShutOneBackingCoversTheWholeCanvas) {
+  auto* door = world().FindObjectOfType<game::LoadScene>();
+  ASSERT_TRUE(door);
+  door->LoadSceneByName(game::scenes::kMakeup);
+  Frames(3);
+  engine::GameObject* left = Backing("DoorBackingL");
+  engine::GameObject* right = Backing("DoorBackingR");
+  ASSERT_TRUE(left && right);
+  // Barely started: each backing only as wide as its door.
+  const float canvas = eng->canvasWidth();
+  if (left->activeInHierarchy()) {
+    EXPECT_LT(left->transform().rectSize().x, canvas / 4);
+  }
+  // Shut: before the next scene comes in, one backing is over all of the canvas.
+  ASSERT_TRUE(FramesUntil([&] {
+    return left->activeInHierarchy() && left->transform().rectSize().x >= canvas;
+  }, 120));
+  EXPECT_EQ(world().activeSceneName(), game::scenes::kRaceFace);
+  EXPECT_FALSE(right->activeInHierarchy());
+  EXPECT_GE(left->transform().rectSize().y, 1336.0f);
+  EXPECT_NEAR(left->transform().anchoredPosition().x, 0.0f, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DoorCoverTest,
+                         ::testing::Values(std::pair{752, 1336}, std::pair{1080, 2340},
+                                           std::pair{1536, 2048}),
+                         [](const auto& p) {
+                           return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
+                         });
+
+}  // namespace
