@@ -146,7 +146,7 @@ TEST(FixedStepLoadTest, ASceneComesOnTheFrameItsSizeSetsWhateverTheDecodingSpeed
   eng->world().LoadSceneNow("DrawingStart");
   auto op = eng->world().LoadSceneAsync("DrawingHeavy");
   ASSERT_TRUE(op);
-  // The held frames, then two 4 MB pictures a frame within the 8 MB budget: the frame the
+  // The held frames, then one 4 MB picture a frame within the 4 MB budget: the frame the
   // scene comes on is counted from the pictures, however long their decoding takes.
   const PreloadPlan plan;
   const int expected = plan.holdCalls + 12 * (1024 * 1024 * 4) / static_cast<int>(plan.bytesPerFrame);
@@ -177,6 +177,11 @@ TEST(ReleaseTest, ImagesNothingHoldsAreDroppedUnlessTheNextSceneWantsThem) {
   ASSERT_TRUE(held && !loose.expired() && !wanted.expired());
   EXPECT_EQ(assets.TakeMainThreadDecodes().size(), 3u);  // nothing was preloaded
   EXPECT_EQ(assets.ReleaseUnused({"Img/wanted"}), 1u);
+  // Destroyed a few at a time, frame by frame: at least one a call.
+  EXPECT_EQ(assets.releasedCount(), 1u);
+  EXPECT_FALSE(loose.expired());
+  EXPECT_EQ(assets.FreeReleased(1), 1u);
+  EXPECT_EQ(assets.FreeReleased(1), 0u);
   EXPECT_TRUE(loose.expired());
   EXPECT_FALSE(wanted.expired());
   EXPECT_EQ(assets.LoadSprite("Img/held"), held);

@@ -207,6 +207,10 @@ void Decode(assets_detail::PreloadJob& job) {
 
 constexpr int kDecodeThreads = 2;
 
+size_t PixelBytes(const Texture& t) {
+  return static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4;
+}
+
 size_t Bytes(const SDL_Surface* s) {
   return s ? static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4 : 0;
 }
@@ -352,8 +356,29 @@ void Assets::JoinWorkers(bool all) {
   });
 }
 
+Assets::AtlasMap::iterator Assets::ReleaseAtlas(AtlasMap::iterator it) {
+  // Its pages go with it unless something else holds them.
+  if (auto pages = atlasPages_.find(it->first); pages != atlasPages_.end()) {
+    std::vector<std::shared_ptr<Texture>> held = std::move(pages->second);
+    atlasPages_.erase(pages);
+    for (auto& t : held) {
+      auto cached = std::find_if(textures_.begin(), textures_.end(),
+                                 [&](const auto& e) { return e.second == t; });
+      if (cached != textures_.end() && cached->second.use_count() == 2 &&
+          !kept_.count(std::string_view(cached->first).substr(0, cached->first.size() - 4))) {
+        textures_.erase(cached);
+        const size_t bytes = PixelBytes(*t);
+        released_.push_back({std::move(t), bytes});
+      }
+    }
+  }
+  released_.push_back({std::move(it->second), 0});
+  return atlases_.erase(it);
+}
+
 size_t Assets::ReleaseUnused(const std::vector<std::string>& keep) {
-  std::set<std::string, std::less<>> kept(keep.begin(), keep.end());
+  kept_ = {keep.begin(), keep.end()};
+  std::set<std::string, std::less<>>& kept = kept_;
   for (const auto& k : keep)
     if (auto it = preloadedWith_.find(k); it != preloadedWith_.end())
       kept.insert(it->second.begin(), it->second.end());
@@ -362,7 +387,8 @@ size_t Assets::ReleaseUnused(const std::vector<std::string>& keep) {
   for (auto it = sprites_.begin(); it != sprites_.end();) {
     if (it->second && it->second.use_count() == 1 && !isKept(it->first) &&
         (!it->second->texture || it->second->texture.use_count() == 1)) {
-      if (it->second->texture) released_.push_back(std::move(it->second->texture));
+      const auto& t = it->second->texture;
+      released_.push_back({std::move(it->second), t ? PixelBytes(*t) * 5 / 4 : 0});
       it = sprites_.erase(it);
       ++dropped;
     } else {
@@ -374,16 +400,21 @@ size_t Assets::ReleaseUnused(const std::vector<std::string>& keep) {
     std::string_view path(it->first);
     path = path.substr(0, path.rfind('@'));
     if (it->second.use_count() == 1 && !isKept(path)) {
+      // Taking apart a skeleton's bones, skins and animations costs about as much as a
+      // texture of a megabyte.
+      const std::string atlasPath = it->second->atlasPath();
+      released_.push_back({std::move(it->second), size_t{1} << 20, atlasPath});
       it = skeletons_.erase(it);
       ++dropped;
     } else {
       ++it;
     }
   }
+  // An atlas that only dropped skeleton data still holds goes once that is destroyed
+  // (FreeReleased).
   for (auto it = atlases_.begin(); it != atlases_.end();) {
     if (it->second.use_count() == 1 && !isKept(it->first)) {
-      atlasPages_.erase(it->first);
-      it = atlases_.erase(it);
+      it = ReleaseAtlas(it);
       ++dropped;
     } else {
       ++it;
@@ -393,7 +424,8 @@ size_t Assets::ReleaseUnused(const std::vector<std::string>& keep) {
     std::string_view path(it->first);
     path = path.substr(0, path.size() - std::min<size_t>(4, path.size()));
     if (it->second.use_count() == 1 && !isKept(path)) {
-      released_.push_back(std::move(it->second));
+      const size_t bytes = PixelBytes(*it->second);
+      released_.push_back({std::move(it->second), bytes});
       it = textures_.erase(it);
       ++dropped;
     } else {
@@ -406,12 +438,16 @@ size_t Assets::ReleaseUnused(const std::vector<std::string>& keep) {
 size_t Assets::FreeReleased(size_t bytes) {
   size_t freed = 0, spent = 0;
   while (!released_.empty()) {
-    const auto& t = released_.back();
-    const size_t size = static_cast<size_t>(t->width()) * static_cast<size_t>(t->height()) * 4;
+    const size_t size = released_.back().bytes;
     if (freed > 0 && spent + size > bytes) break;
     spent += size;
+    const std::string atlasPath = std::move(released_.back().atlasPath);
     released_.pop_back();
     ++freed;
+    // Skeleton data gone: its atlas may be wanted by nothing now.
+    if (auto it = atlases_.find(atlasPath);
+        it != atlases_.end() && it->second.use_count() == 1 && !kept_.count(atlasPath))
+      ReleaseAtlas(it);
   }
   return freed;
 }

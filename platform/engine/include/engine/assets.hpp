@@ -42,9 +42,9 @@ struct PreloadItem;
 // and later ones wait for the pictures they upload, so the call on which a load ends
 // depends only on what it holds, never on the machine's speed.
 struct PreloadPlan {
-  size_t bytesPerFrame = size_t{8} << 20;
+  size_t bytesPerFrame = size_t{4} << 20;
   bool fixedSteps = false;
-  int holdCalls = 12;
+  int holdCalls = 6;
 };
 
 class Assets {
@@ -104,7 +104,8 @@ class Assets {
   // and what a preload of a kept path brought in. Their textures are destroyed a few at a
   // time by FreeReleased. Returns how many cache entries were dropped.
   size_t ReleaseUnused(const std::vector<std::string>& keep);
-  // Destroys released textures, up to `bytes` of pixels (at least one); returns how many.
+  // Destroys what was let go of (textures, images with their alpha, skeleton data), up to
+  // `bytes` of pixels or the like (at least one); returns how many.
   size_t FreeReleased(size_t bytes = size_t{16} << 20);
   size_t releasedCount() const { return released_.size(); }
   // Images decoded since the last call on the thread that draws (not decoded in the
@@ -127,6 +128,9 @@ class Assets {
   // Hooks an atlas's pages to their textures (loading them) and caches it.
   void AdoptAtlas(std::string_view path, const std::shared_ptr<skeleton::Atlas>& atlas);
   static std::string SkeletonKey(std::string_view path, float scale);
+  using AtlasMap = std::map<std::string, std::shared_ptr<skeleton::Atlas>, std::less<>>;
+  // Drops a cached atlas (and its pages nothing else holds) into the released list.
+  AtlasMap::iterator ReleaseAtlas(AtlasMap::iterator it);
   void LogOnce(const std::string& line);
   // The refusal line for `path`, control characters written as \xNN.
   static void LogRefused(std::string_view path);
@@ -143,14 +147,23 @@ class Assets {
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> audio_;
-  std::map<std::string, std::shared_ptr<skeleton::Atlas>, std::less<>> atlases_;
+  AtlasMap atlases_;
   std::map<std::string, std::shared_ptr<const skeleton::SkeletonData>, std::less<>> skeletons_;
   std::set<std::string, std::less<>> logged_;
   // The page textures of each atlas by its path: the atlas's regions point at these.
   std::map<std::string, std::vector<std::shared_ptr<Texture>>, std::less<>> atlasPages_;
   // What preloading a path brought in besides itself (a skeleton's atlas and pages).
   std::map<std::string, std::vector<std::string>, std::less<>> preloadedWith_;
-  std::vector<std::shared_ptr<Texture>> released_;  // waiting for FreeReleased
+  // Let go of and waiting for FreeReleased, with the pixels (or a guess of the work) each
+  // costs to destroy.
+  struct Released {
+    std::shared_ptr<const void> what;
+    size_t bytes = 0;
+    std::string atlasPath{};  // skeleton data: the atlas it holds
+  };
+  std::vector<Released> released_;
+  // What the last ReleaseUnused kept (with what preloading those brought).
+  std::set<std::string, std::less<>> kept_;
   std::vector<std::string> mainDecodes_;
   // Decoding threads of scene loads; joined once finished, at the next load.
   struct Worker {
