@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "bench_support.hpp"
+#include "engine/replay.hpp"
 #include "engine/skeleton_player.hpp"
 #include "engine/ui_canvas.hpp"
 
@@ -92,22 +93,20 @@ void BM_BareSdlSkeletonTriangles(benchmark::State& state) {
     state.SkipWithError("no renderer or no skeleton");
     return;
   }
+  // What the engine sent for one frame, drawn again each time by bare SDL calls.
+  std::vector<engine::DrawList::SentBatch> sent;
   s.eng->Frame();
-  // Capture the triangles the engine would submit, once.
-  engine::DrawList list;
-  engine::ViewTransform view;
-  list.Reset(view);
-  engine::BuildDrawList(s.eng->world(), list);
-  SDL_Renderer* r = s.eng->renderer();
+  s.eng->RecordSubmits(&sent);
+  s.eng->Frame();
+  s.eng->RecordSubmits(nullptr);
+  size_t vertices = 0;
+  for (const auto& call : sent) vertices += call.vertices.size();
   for (auto _ : state) {
-    SDL_SetRenderDrawColor(r, 240, 230, 240, 255);
-    SDL_RenderClear(r);
-    list.Submit(r);
-    SDL_RenderPresent(r);
-    bench::Sync(r);
+    engine::ReplaySubmits(*s.eng, sent);
+    bench::Sync(s.eng->renderer());
   }
-  state.counters["batches"] = static_cast<double>(list.batchCount());
-  state.counters["vertices"] = static_cast<double>(list.vertexCount());
+  state.counters["calls"] = static_cast<double>(sent.size());
+  state.counters["vertices"] = static_cast<double>(vertices);
   state.SetLabel(bench::DriverName(state.range(0)));
 }
 BENCHMARK(BM_BareSdlSkeletonTriangles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -136,8 +136,10 @@ void AvatarRestore::InitSingleSkeleton() {
     int faceIndex = store.GetInt(look::kFaceIndex);
     if (faceIndex != -1) face::Apply(*sk, face::LoadAtlas(faceIndex));
   }
-  if (!store.HasKey(look::kRaceIndex)) return;
-  const tone::RaceTone* t = tone::ForRace(store.GetInt(look::kRaceIndex));
+  // No tone chosen yet is the first tone, as the race chooser starts with it: the skeleton's
+  // own skin is the untinted base, not a tone.
+  const int race = store.HasKey(look::kRaceIndex) ? store.GetInt(look::kRaceIndex) : 0;
+  const tone::RaceTone* t = tone::ForRace(race);
   if (!t) {
     engine::Log("设置的肤色id不对");
     return;

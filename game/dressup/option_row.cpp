@@ -11,6 +11,7 @@
 #include "engine/world.hpp"
 #include "game/ads/item_lock.hpp"
 #include "game/dressup/option_image.hpp"
+#include "game/dressup/pick_feedback.hpp"
 
 namespace game::option {
 namespace {
@@ -86,10 +87,15 @@ Buttons BuildRow(engine::GameObject* content, engine::GameObject* tmpl, const Ro
     row.emplace_back(b);
     if (auto* button = b->GetComponentInChildren<engine::Button>(true)) {
       if (desc.onPress) button->onClick.AddListener(desc.onPress);
-      if (desc.pop)
-        button->onClick.AddListener([card = engine::Ref<engine::GameObject>(b)] {
-          if (card) Pop(*card);
-        });
+      // After the handler: the card's pop and the scene's pick feedback, found above the
+      // container when it is pressed (the kit puts it on the canvas).
+      button->onClick.AddListener([card = engine::Ref<engine::GameObject>(b),
+                                   row = engine::Ref<engine::GameObject>(content), pop = desc.pop] {
+        if (!card) return;
+        feel::PickFeedback* f = row ? row->GetComponentInParent<feel::PickFeedback>() : nullptr;
+        if (pop && !(f && f->pops())) Pop(*card);
+        if (f) f->Picked(card.get());
+      });
     }
   }
   for (int index : desc.turned) {

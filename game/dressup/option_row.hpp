@@ -67,7 +67,9 @@ struct RowDesc {
   bool shown = true;                // built visible (tab rows other than the first: false)
   LayoutRule layout{};              // applied once the row is built; null: the size stays
   std::function<void()> onPress{};  // the chooser's press handler of every button
-  bool pop = false;  // a pressed card pops (after the handler ran: it delays nothing)
+  // A pressed card pops (after the handler ran: it delays nothing). A scene whose pick
+  // feedback pops cards (feel::PickFeedback above the container) pops every row's.
+  bool pop = false;
 };
 
 // A press handler that calls `op` on the chooser while it is there: Handler(this,
@@ -88,8 +90,9 @@ bool OddPosition(int i);
 using Buttons = std::vector<engine::Ref<engine::GameObject>>;
 
 // Builds the row's buttons under `content` from `tmpl`, in option order, applies its
-// turned buttons and then its layout rule (over these buttons). Logs and builds nothing
-// without a container or template.
+// turned buttons and then its layout rule (over these buttons). A press runs the handler,
+// then the card's pop and the pick feedback found above the container. Logs and builds
+// nothing without a container or template.
 Buttons BuildRow(engine::GameObject* content, engine::GameObject* tmpl, const RowDesc& desc,
                  std::string_view who);
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "engine/math.hpp"
 #include "engine/object.hpp"
 #include "engine/skeleton_player.hpp"
 
@@ -97,6 +98,12 @@ engine::SkeletonPlayer* MakeSkeleton(engine::GameObject* parent, const std::stri
                                      const std::string& dataPath, const std::string& skin);
 engine::SkeletonPlayer* AddSkeleton(engine::GameObject* o, const std::string& dataPath,
                                     const std::string& skin);
+
+// Where a change shows on her, in her own units from her feet (y up): the middle of her face,
+// her hair, her skirt, her shoes, her wings and her left hand (the right of the screen), where
+// her bag hangs.
+inline constexpr engine::Vec2 kFaceSpot{0, 640}, kHairSpot{0, 770}, kSkirtSpot{0, 320},
+    kFeetSpot{0, 35}, kWingsSpot{0, 520}, kHandSpot{88, 320};
 
 inline constexpr const char* kSingleSkeleton = "Sprites/Princess/princess_SkeletonData";
 

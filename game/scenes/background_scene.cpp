@@ -29,6 +29,8 @@ chain::ChooserDef<ChangeBG> Background() {
             c.bgTemp = layers.bgTemp;
             c.startVFX = photoset::MakeStarBurst(b.frame.canvas, 376, 560);
           },
+      // A pick already moves her and bursts stars; the card pops.
+      .feel = feel::PickFeel{.hop = false},
   };
 }
 

@@ -76,6 +76,7 @@ chain::ChooserDef<ChangeBag> Bag() {
             c.glove = b.princess[Layer::kGlove];
             MarkTab(c);
           },
+      .feel = feel::PickFeel{.sparkleAt = stage::kHandSpot},
   };
 }
 

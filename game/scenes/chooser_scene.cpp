@@ -33,9 +33,18 @@ GameObject* MakeSceneButton(GameObject* parent, const ButtonParts& d) {
         false;
   if (!d.label.empty())
     kit::MakeText(o, "Label", d.label, d.w / 2, d.h / 2, d.w, d.h, d.h * 0.36f, kit::kInk);
+  if (d.pick)
+    b->onClick.AddListener([card = engine::Ref<GameObject>(o)] {
+      if (!card) return;
+      if (feel::PickFeedback* f = FeedbackOf(card.get())) f->Picked(card.get());
+    });
   if (d.pinToSide) kit::PinToSide(o);
   if (d.hidden) o->SetActive(false);
   return o;
+}
+
+feel::PickFeedback* FeedbackOf(const GameObject* from) {
+  return from ? from->GetComponentInParent<feel::PickFeedback>() : nullptr;
 }
 
 GameObject* MakeSceneBackdrop(const Frame& f, const BackdropDef& d) {

@@ -12,8 +12,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/tweens.hpp"
 #include "engine/world.hpp"
 #include "game/dressup/avatar_restore.hpp"
+#include "game/dressup/option_wheel.hpp"
+#include "game/dressup/pick_feedback.hpp"
 #include "game/dressup/princess_stage.hpp"
 #include "game/scenes/chain_kit.hpp"
 
@@ -68,6 +71,7 @@ struct WheelDef {
   float x = 376, y = 1280;
   std::vector<std::string> icons{};
   float iconRadius = 150, iconSize = 84;
+  bool picks = false;  // a release chooses something on the figure: the pick feedback follows
 };
 
 // A button of the scene: face cards, the white button, tabs.
@@ -82,6 +86,10 @@ struct ButtonDef {
   bool hidden = false;    // starts hidden (the chooser shows it)
   bool click = false;     // plays "click" first (choosers mostly play their own sound)
   bool sliced = false;    // the sprite is a sliced panel (tabs on "UI/tab")
+  bool pick = false;      // a press changes the figure: the pick feedback follows it
+  // A tab whose options show elsewhere on the figure: after a press the pick sparkle plays
+  // there (the figure's own units, as `PickFeel::sparkleAt`).
+  std::optional<engine::Vec2> sparkleAt{};
 };
 
 // Tabs: buttons under one container object named `container`, child i being tab i.
@@ -130,6 +138,9 @@ struct ChooserDef {
   float heartSize = kOptionSize;
   std::vector<std::string> preload{};  // other pictures the scene needs at once
   std::function<void(C&, const Built&)> wire{};
+  // What a pick does besides its change (a card's pop, a sparkle, the figure's hop); none
+  // for a scene that wants none of it.
+  std::optional<feel::PickFeel> feel = feel::PickFeel{};
 };
 
 namespace detail {
@@ -137,7 +148,7 @@ struct ButtonParts {
   std::string name, sprite, icon, label;
   float x, y, w, h;
   std::function<void()> press;
-  bool pinToSide, hidden, click, sliced;
+  bool pinToSide, hidden, click, sliced, pick;
 };
 engine::GameObject* MakeSceneButton(engine::GameObject* parent, const ButtonParts& b);
 engine::GameObject* MakeSceneBackdrop(const Frame& f, const BackdropDef& d);
@@ -155,15 +166,44 @@ std::vector<std::string> StageSkeletons(const StageDef& stage);
 // build (the door, and with an option row the rewarded-video dialog).
 std::vector<std::string> AtLoad(const StageDef& stage, bool optionRow);
 
+// The pick feedback of the scene of `from`, when there is one.
+feel::PickFeedback* FeedbackOf(const engine::GameObject* from);
+
+// `up`, then the pick feedback: at once, or when the wheel is at rest for a chooser whose
+// wheel chooses then.
+template <class C>
+std::function<void()> ThenPicked(std::function<void()> up, engine::Ref<C> c) {
+  return [up = std::move(up), c] {
+    if (up) up();
+    if (!c) return;
+    float settle = 0;
+    if constexpr (requires { c.get()->wheelDrag.rule.choose; })
+      if (c.get()->wheelDrag.rule.choose == wheel::WheelRule::Choose::kAtRest)
+        settle = c.get()->wheelDrag.rule.settleSeconds;
+    engine::GameObject& stand = c.get()->gameObject();
+    auto picked = [s = engine::Ref<engine::GameObject>(&stand)] {
+      if (!s) return;
+      if (feel::PickFeedback* f = FeedbackOf(s.get())) f->Picked(nullptr);
+    };
+    if (settle > 0)
+      engine::Delay(stand, settle, picked);
+    else
+      picked();
+  };
+}
+
 template <class C>
 ButtonParts Parts(const ButtonDef<C>& d, engine::Ref<C> c) {
   std::function<void()> press;
   if (d.press)
-    press = [c, p = d.press] {
-      if (c) p(*c);
+    press = [c, p = d.press, spot = d.sparkleAt] {
+      if (!c) return;
+      p(*c);
+      if (!spot) return;
+      if (feel::PickFeedback* f = FeedbackOf(&c.get()->gameObject())) f->feel.sparkleAt = spot;
     };
-  return {d.name, d.sprite,         d.icon,      d.label,  d.x,     d.y,     d.w,
-          d.h,    std::move(press), d.pinToSide, d.hidden, d.click, d.sliced};
+  return {d.name, d.sprite,         d.icon,      d.label,  d.x,     d.y,      d.w,
+          d.h,    std::move(press), d.pinToSide, d.hidden, d.click, d.sliced, d.pick};
 }
 
 // The fields every chooser shares, by their names.
@@ -196,7 +236,11 @@ void BuildChooser(engine::World& w, const ChooserDef<C>& def) {
   C* chooser = b.princess.stand->template AddComponent<C>();
   engine::Ref<C> c(chooser);
   if (def.row) b.row = detail::MakeOptionRow(b.frame, *def.row, &b.optionTemplate);
-  if (def.wheel) b.wheel = detail::MakeWheelWithIcons(b.frame, *def.wheel, BindWheel(c));
+  if (def.wheel) {
+    WheelHandlers h = BindWheel(c);
+    if (def.wheel->picks && def.feel) h.up = detail::ThenPicked(std::move(h.up), c);
+    b.wheel = detail::MakeWheelWithIcons(b.frame, *def.wheel, h);
+  }
   // Buttons over the wheel (on narrow screens the pinned ones come near it), the marker
   // over the buttons when it lies on the canvas.
   for (const auto& d : def.buttons)
@@ -216,6 +260,8 @@ void BuildChooser(engine::World& w, const ChooserDef<C>& def) {
   }
   detail::AutoWire(*chooser, b);
   if (def.wire) def.wire(*chooser, b);
+  // Last, so the sparkle lies over whatever `wire` put on the stand.
+  if (def.feel) feel::PickFeedback::Attach(*b.frame.canvas, b.princess.stand, *def.feel);
 }
 
 // The resource paths the scene of `def` decodes before it is shown: every picture it shows
@@ -240,6 +286,7 @@ std::vector<std::string> PreloadList(const ChooserDef<C>& def) {
 template <class C>
 void RegisterChooser(ChooserDef<C> def) {
   std::vector<std::string> assets = PreloadList(def);
+  if (def.feel && def.feel->sparkleAt) assets.push_back(feel::PickSparkle::kSprite);
   std::string name = def.scene;
   std::function<std::vector<std::string>()> look = [stage = def.stage, row = def.row.has_value()] {
     return detail::AtLoad(stage, row);

@@ -22,6 +22,7 @@ chain::ChooserDef<ChangeDress> Dress() {
                            .templateName = "DressOption",
                            .preload = {{"NewImage/Dress/dress", ChangeDress::kDresses}}},
       .nav = {.back = scenes::kHair, .beforeNext = [](ChangeDress& c) { c.NextScene(); }},
+      .feel = feel::PickFeel{.sparkleAt = stage::kSkirtSpot, .sparkleSize = 1.5f},
   };
 }
 

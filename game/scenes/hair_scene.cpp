@@ -19,13 +19,14 @@ chain::ChooserDef<HairTypeAndColor> Hair() {
       .row =
           chain::RowDef{.templateName = "HairOption",
                         .preload = {{HairTypeAndColor::kImagePrefix, HairTypeAndColor::kStyles}}},
-      .wheel = chain::WheelDef{.sprite = "UI/Wheel/hairWheel"},
+      .wheel = chain::WheelDef{.sprite = "UI/Wheel/hairWheel", .picks = true},
       .buttons = {{.name = "WhiteButton",
                    .sprite = "UI/btnWhite",
                    .x = 672,
                    .y = 1120,
                    .press = [](HairTypeAndColor& c) { c.ColorWhite(); },
-                   .hidden = true}},
+                   .hidden = true,
+                   .pick = true}},
       .nav = {.back = scenes::kMakeup,
               .next =
                   [] {
@@ -35,6 +36,9 @@ chain::ChooserDef<HairTypeAndColor> Hair() {
                   }},
       .wire = [](HairTypeAndColor& c,
                  const chain::Built& b) { c.whiteBtn = b.Button("WhiteButton"); },
+      .feel = feel::PickFeel{.hopRule = feel::kCloseUpHop,
+                             .sparkleAt = stage::kHairSpot,
+                             .sparkleSize = 1.6f},
   };
 }
 

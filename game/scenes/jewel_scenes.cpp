@@ -158,6 +158,10 @@ chain::ChooserDef<C> JewelScene(const JewelLook& look) {
                   });
             PaintTabs(*tabs, true);
           },
+      // The jewel bounces on the spot and sparkles all over.
+      .feel = feel::PickFeel{.hopRule = {.height = 8, .squash = 0.06f},
+                             .sparkleAt = engine::Vec2{0, 0},
+                             .sparkleSize = 1.9f},
   };
 }
 

@@ -19,6 +19,9 @@ chain::ChooserDef<FaceOthers> Makeup() {
       .row = chain::RowDef{.templateName = "MakeupOption"},
       .wheel = chain::WheelDef{.sprite = "UI/Wheel/makeupDisc"},
       .nav = {.back = scenes::kRaceFace, .next = [] { return std::string(scenes::kHair); }},
+      .feel = feel::PickFeel{.hopRule = feel::kCloseUpHop,
+                             .sparkleAt = stage::kFaceSpot,
+                             .sparkleSize = 1.5f},
   };
   // Every category's row can be shown: all of their pictures come with the scene.
   for (const FaceOthers::Category& c : FaceOthers::Categories())

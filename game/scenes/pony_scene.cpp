@@ -1,6 +1,8 @@
 // The pony scene ("Pony"): the pony in the middle, five part tabs below it and the row of
 // the chosen part's options; the next button swaps tabs and options for the backgrounds
 // and the camera. Back goes to "Main".
+#include <array>
+
 #include "engine/skeleton_player.hpp"
 #include "game/dressup/pony_control.hpp"
 #include "game/dressup/print_screen.hpp"
@@ -24,6 +26,11 @@ constexpr const char* kStartSkins[] = {"Wing_0", "Tail_0",  "Hair_0", "",       
 constexpr float kTabSize = 104;
 constexpr float kTabPitch = 116;
 constexpr float kTabsY = 850;
+// Where each category shows on the pony (its units, from the hooves, y up): the mane, the
+// wings, the horn, the boots, the tail. The sparkle of a pick plays there.
+constexpr std::array<engine::Vec2, 5> kPartSpots = {
+    {{5, 450}, {-107, 387}, {105, 560}, {-7, 37}, {-232, 187}}};
+static_assert(kPartSpots.size() == PonyControl::kCategories);
 
 std::string PartDataPath(size_t layer) {
   return std::string("Sprites/PonyRes/Spine/") + kLayers[layer] + "_SkeletonData";
@@ -72,7 +79,8 @@ chain::ChooserDef<PonyControl> Pony() {
                          .h = kTabSize,
                          .press = [](PonyControl& c) { c.ChangeBtnType(); },
                          .pinToSide = false,
-                         .click = true});
+                         .click = true,
+                         .sparkleAt = kPartSpots[static_cast<size_t>(i)]});
 
   // The other categories' pictures and the backgrounds (the start one among them) come
   // with the scene, so neither a tab nor the next button waits for a decode.
@@ -106,6 +114,9 @@ chain::ChooserDef<PonyControl> Pony() {
       .heartSize = PonyControl::kOptionSize,
       .preload = preload,
       .wire = Wire,
+      .feel = feel::PickFeel{.hopRule = {.height = 18, .squash = 0.04f},
+                             .sparkleAt = kPartSpots[0],
+                             .sparkleSize = 1.7f},
   };
 }
 

@@ -45,6 +45,8 @@ chain::ChooserDef<ChangePose> Pose() {
                 }));
             kit::PinToSide(&home->gameObject());
           },
+      // A pick already moves her and bursts stars; the card pops.
+      .feel = feel::PickFeel{.hop = false},
   };
 }
 

@@ -51,11 +51,12 @@ chain::ChooserDef<PrincessFaceRace> RaceFace() {
       .title = "Skin & Face",
       .backdrop = {0.99f, 0.91f, 0.95f, 1},
       .stage = {.yFeet = 905, .scale = 0.84f},
-      .wheel = chain::WheelDef{.sprite = "UI/Wheel/raceWheel", .y = 1270},
+      .wheel = chain::WheelDef{.sprite = "UI/Wheel/raceWheel", .y = 1270, .picks = true},
       .nav = {.back = scenes::kMain,
               .beforeNext = [](PrincessFaceRace& c) { c.NextScene(); },
               .next = [] { return std::string(scenes::kMakeup); }},
       .heartSize = kFaceCard,
+      .feel = feel::PickFeel{.sparkleAt = stage::kFaceSpot},
   };
   // The cards follow the tone, and each face's atlas is loaded with the scene: all of them
   // come in before the scene shows.
@@ -72,7 +73,8 @@ chain::ChooserDef<PrincessFaceRace> RaceFace() {
                          .y = 340 + static_cast<float>(i % 3) * 190,
                          .w = kFaceCard,
                          .h = kFaceCard,
-                         .press = [i](PrincessFaceRace& c) { c.ChangeFace(i); }});
+                         .press = [i](PrincessFaceRace& c) { c.ChangeFace(i); },
+                         .pick = true});
   d.wire = [](PrincessFaceRace& c, const chain::Built& b) {
     if (engine::Engine* e = engine::Engine::Get())
       for (int i = 0; i < kFaces; ++i) c.faces.push_back(e->assets().LoadAtlas(face::AtlasPath(i)));

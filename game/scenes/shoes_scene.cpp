@@ -25,6 +25,7 @@ chain::ChooserDef<ChangeShoes> Shoes() {
                            .preload = {{"NewImage/Shoes/s", ChangeShoes::kShoes}}},
       .nav = {.back = scenes::kDress, .next = [] { return std::string(scenes::kBag); }},
       .wire = [](ChangeShoes& c, const chain::Built& b) { c.wing = b.princess[Layer::kWing]; },
+      .feel = feel::PickFeel{.sparkleAt = stage::kFeetSpot},
   };
 }
 

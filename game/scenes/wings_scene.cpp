@@ -30,6 +30,7 @@ chain::ChooserDef<ChangeWing> Wings() {
             if (auto* row = b.row.content->GetComponent<engine::HorizontalLayoutGroup>())
               row->childForceExpandWidth = true;
           },
+      .feel = feel::PickFeel{.sparkleAt = stage::kWingsSpot, .sparkleSize = 1.8f},
   };
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "engine/replay.hpp"
 #include "engine/script.hpp"
 #include "game/shell/monkey.hpp"
 #include "game/shell/random.hpp"
@@ -77,7 +78,10 @@ int Run(const LaunchOptions& o) {
   eng.world().LoadSceneNow(first);
   std::FILE* frameLog = o.frameLog.empty() ? nullptr : std::fopen(o.frameLog.c_str(), "w");
   if (!o.frameLog.empty() && !frameLog) engine::Log("Frame log " + o.frameLog + " couldn't be opened");
-  if (frameLog) std::fprintf(frameLog, "frame\tscene\twork_ms\tdraw_ms\tdraw_calls\ttriangles\tscreens\tepoch_ms\n");
+  if (frameLog) std::fprintf(frameLog, "frame\tscene\twork_ms\tdraw_ms\tdraw_calls\ttriangles\tscreens\tepoch_ms\treplay_ms\n");
+  // --replay-drawing records and replays the even frames; the odd ones time the engine's
+  // drawing without the recording's copies.
+  std::vector<engine::DrawList::SentBatch> sent;
 
   std::unique_ptr<Monkey> monkey;
   if (o.monkeyEvents > 0)
@@ -91,15 +95,24 @@ int Run(const LaunchOptions& o) {
     if (std::find(o.shotAt.begin(), o.shotAt.end(), frame) != o.shotAt.end())
       eng.QueueScreenshot(std::filesystem::path(o.shotsDir) /
                           ("frame-" + std::to_string(frame) + ".png"));
+    const bool replay = o.replayDrawing && frame % 2 == 0;
+    eng.RecordSubmits(replay ? &sent : nullptr);
     eng.Frame();
+    const auto frameEnd = std::chrono::system_clock::now();
+    std::string replayMs = "-";
+    if (replay) {
+      replayMs = std::to_string(engine::ReplaySubmits(eng, sent) * 1000);
+      sent.clear();
+    }
     if (frameLog) {
       const auto& c = eng.lastFrame();
-      std::fprintf(frameLog, "%ld\t%s\t%.3f\t%.3f\t%d\t%d\t%.3f\t%llu\n", frame,
+      std::fprintf(frameLog, "%ld\t%s\t%.3f\t%.3f\t%d\t%d\t%.3f\t%llu\t%s\n", frame,
                    c.scene.c_str(), c.work * 1000, c.draw * 1000, c.drawCalls, c.triangles,
                    c.screens, static_cast<unsigned long long>(
                        std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count()));
+                           frameEnd.time_since_epoch())
+                           .count()),
+                   replayMs.c_str());
     }
     if (monkey) monkey->FrameDone(eng);
   }

@@ -20,6 +20,8 @@ const char* LaunchUsage() {
          "  --unpaced               a window draws as fast as it can, not with the display\n"
          "  --frame-log FILE        write each frame's game work, drawing and draw calls to FILE\n"
          "  --plain-drawing         blend every picture and leave out none (to compare the look)\n"
+         "  --replay-drawing        every other frame, draw what it sent again with bare SDL calls\n"
+         "                          and write that time to the frame log (replay_ms)\n"
          "  --seed N                seed of the game's random choices (0 to 4294967295)\n"
          "  --monkey N              send N random pointer and key events (seeded by --seed),\n"
          "                          then quit; stops if the main thread stalls\n"
@@ -73,6 +75,7 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     else if (a == "--fixed-dt") o.fixedDt = true;
     else if (a == "--unpaced") o.unpaced = true;
     else if (a == "--plain-drawing") o.plainDrawing = true;
+    else if (a == "--replay-drawing") o.replayDrawing = true;
     else if (a == "--frames") {
       if (!value(v) || !ToLong(v, o.frames) || o.frames < 0) {
         err = "--frames needs a count of 0 or more";

@@ -13,6 +13,7 @@ struct LaunchOptions {
   bool unpaced = false;       // a window draws as fast as it can (for measuring)
   bool plainDrawing = false;  // blend everything and hide nothing (to compare the look)
   std::string frameLog;       // one line per frame: what it cost and drew
+  bool replayDrawing = false;  // every other frame drawn again by bare SDL calls, timed
   long monkeyEvents = 0;   // > 0: random input of this many events, then quit (--monkey)
   long seed = -1;          // random seed; -1: the clock, or a fixed one with --fixed-dt
   std::string scene;       // start here instead of the first scene

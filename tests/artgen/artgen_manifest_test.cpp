@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -336,6 +337,20 @@ TEST(HairSet, EveryStyleHasThreeLayersWithEveryColourSkin) {
   }
 }
 
+TEST(HairSet, StyleButtonsAreOneCardStoredOnTheirSideWhereTheSceneTurnsThem) {
+  // The hair scene turns these buttons by -90 degrees; all the others stand as stored.
+  const std::vector<int> turned = {2, 3, 6, 9, 11, 21, 22, 35};
+  const auto upright = PngSize(File("Sprites/Spine/HairDress/03_hairU0", ".png"));
+  ASSERT_GT(upright.second, upright.first) << "the cards stand upright";
+  for (int s = 0; s < 36; ++s) {
+    const auto size = PngSize(File("Sprites/Spine/HairDress/03_hairU" + std::to_string(s), ".png"));
+    const bool onSide = std::find(turned.begin(), turned.end(), s) != turned.end();
+    const std::pair<int, int> want =
+        onSide ? std::pair{upright.second, upright.first} : upright;
+    EXPECT_EQ(size, want) << "style button " << s;
+  }
+}
+
 TEST(HairSet, ColourSkinsTintTheSameDrawing) {
   // The colour ids of the hair wheel, with the colours the art direction gives them.
   const std::vector<std::pair<std::string, std::string>> colours = {
@@ -435,3 +450,38 @@ TEST(Atlases, PagesStayWithinTheLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Opaque pixels of pure black (premultiplied, so any alpha) in one PNG.
+int PureBlackPixels(const fs::path& file) {
+  cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+  int found = 0;
+  if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
+    const int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    for (int y = 0; y < h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+      for (int x = 0; x < w; ++x) {
+        const std::uint32_t p = row[x];
+        if ((p >> 24) >= 200 && (p & 0xFFFFFFu) == 0) ++found;
+      }
+    }
+  }
+  cairo_surface_destroy(png);
+  return found;
+}
+
+}  // namespace
+
+TEST(ArtLook, NoPictureHasPureBlack) {
+  // The darkest tones are the outline and the dark hair, never #000000.
+  int files = 0;
+  for (const auto& e : fs::recursive_directory_iterator(AssetRoot())) {
+    if (e.path().extension() != ".png") continue;
+    ++files;
+    EXPECT_EQ(PureBlackPixels(e.path()), 0) << e.path();
+  }
+  EXPECT_GT(files, 100);
+}

@@ -10,6 +10,7 @@
 #include "engine/ui_layout.hpp"
 #include "game/dressup/option_row.hpp"
 #include "game/dressup/option_wheel.hpp"
+#include "game/dressup/pick_feedback.hpp"
 #include "game/dressup/pressed_option.hpp"
 #include "game/scenes/chooser_scene.hpp"
 #include "game/scenes/scene_names.hpp"
@@ -20,6 +21,7 @@ using chaintest::ChainTest;
 using game::stage::Layer;
 namespace option = game::option;
 namespace chain = game::chain;
+namespace feel = game::feel;
 
 class KitChooser : public engine::Behaviour<KitChooser, game::AvatarRestore>,
                    public game::wheel::WheelEvents<KitChooser> {
@@ -93,8 +95,14 @@ chain::ChooserDef<KitChooser> Definition() {
       .row = chain::RowDef{.templateName = "KitOption", .preload = {{"NewImage/Dress/dress", 3}}},
       .wheel = chain::WheelDef{.sprite = "UI/Wheel/hairWheel",
                                .icons = {"UI/Wheel/makeupIcon0", "UI/Wheel/makeupIcon1",
-                                         "UI/Wheel/makeupIcon0", "UI/Wheel/makeupIcon2"}},
-      .buttons = {{.name = "Extra", .sprite = "UI/btnWhite", .x = 672, .y = 1120, .hidden = true}},
+                                         "UI/Wheel/makeupIcon0", "UI/Wheel/makeupIcon2"},
+                               .picks = true},
+      .buttons = {{.name = "Extra",
+                   .sprite = "UI/btnWhite",
+                   .x = 672,
+                   .y = 1120,
+                   .hidden = true,
+                   .pick = true}},
       .tabs =
           chain::TabsDef<KitChooser>{.container = "typeBtns",
                                      .tabs = {{.name = "tab_0",
@@ -118,6 +126,8 @@ chain::ChooserDef<KitChooser> Definition() {
                                                .pinToSide = false}}},
       .nav = {.back = game::scenes::kMain, .hasNext = false},
       .wire = [](KitChooser& c, const chain::Built& b) { c.extra = b.Button("Extra"); },
+      // Cards pop row by row here (the dress row does, the bag row does not).
+      .feel = feel::PickFeel{.pop = false, .sparkleAt = game::stage::kFaceSpot},
   };
 }
 
@@ -327,6 +337,138 @@ TEST_F(ChooserKitTest, TheWheelSettlesOnItsSectorsWithItsIconsUpright) {
   EXPECT_NEAR(w.transform().rotationZ(), stopped, 1e-3);
   EXPECT_GT(stopped, 60);
   EXPECT_LT(stopped, 90);
+}
+
+TEST(HappyHopCurve, StartsAndEndsAtRestAndNeverGoesAboveOneHop) {
+  const feel::HopRule rule{.height = 20, .squash = 0.05f};
+  for (float u : {-1.0f, 0.0f, 1.0f, 2.0f}) {
+    EXPECT_EQ(feel::HappyHop::At(u, rule).lift, 0) << u;
+    EXPECT_EQ(feel::HappyHop::At(u, rule).squash, 0) << u;
+  }
+  float top = 0;
+  for (int i = 0; i <= 1000; ++i) {
+    const feel::HappyHop::Pose p = feel::HappyHop::At(static_cast<float>(i) / 1000, rule);
+    EXPECT_GE(p.lift, 0);
+    EXPECT_LE(std::fabs(p.squash), 1);
+    top = std::max(top, p.lift);
+  }
+  EXPECT_NEAR(top, rule.height, 0.01f);
+}
+
+// The stand, the feedback's parts and the stand's rest transform.
+struct Felt {
+  engine::GameObject* stand;
+  feel::HappyHop* hop;
+  feel::PickSparkle* sparkle;
+  engine::Vec2 restPosition;
+  engine::Vec3 restScale;
+
+  float Lift() const { return stand->transform().anchoredPosition().y - restPosition.y; }
+  bool AtRest() const {
+    return stand->transform().anchoredPosition() == restPosition &&
+           stand->transform().localScale() == restScale;
+  }
+};
+
+class PickFeelTest : public ChooserKitTest {
+ protected:
+  Felt EnterFelt() {
+    EnterKit();
+    Felt f{};
+    f.stand = &chooser->gameObject();
+    f.hop = f.stand->GetComponent<feel::HappyHop>();
+    f.sparkle = world().FindObjectOfType<feel::PickSparkle>();
+    f.restPosition = f.stand->transform().anchoredPosition();
+    f.restScale = f.stand->transform().localScale();
+    return f;
+  }
+};
+
+TEST_F(PickFeelTest, APickSparklesOnTheFaceAndTheFigureHopsBackToRest) {
+  Felt f = EnterFelt();
+  ASSERT_NE(f.hop, nullptr);
+  ASSERT_NE(f.sparkle, nullptr);
+  // Drawn just over the princess, with her parent.
+  EXPECT_EQ(f.sparkle->gameObject().parent(), f.stand->parent());
+  EXPECT_EQ(f.sparkle->gameObject().siblingIndex(), f.stand->siblingIndex() + 1);
+  EXPECT_EQ(f.sparkle->shownStars(), 0);
+  const engine::Vec2 face = f.stand->transform().LocalToWorld().Apply(game::stage::kFaceSpot);
+
+  TapObject(*chooser->dresses[0]);
+  // Handled at the tap, nothing waited for the feedback.
+  ASSERT_EQ(chooser->pressed, std::vector<std::string>{"dressBtn_0"});
+  EXPECT_EQ(chooser->heart->parent(), chooser->dresses[0].get());
+  EXPECT_TRUE(f.hop->playing());
+  EXPECT_TRUE(f.sparkle->playing());
+  const engine::Vec2 at = f.sparkle->transform().position().xy();
+  EXPECT_NEAR(at.x, face.x, 1e-2);
+  EXPECT_NEAR(at.y, face.y, 1e-2);
+
+  float top = 0, flattest = 1;
+  int mostStars = 0;
+  const int frames = static_cast<int>(std::ceil(f.hop->rule.seconds * 60)) + 2;
+  for (int i = 0; i < frames; ++i) {
+    Frames(1);
+    top = std::max(top, f.Lift());
+    flattest = std::min(flattest, f.stand->transform().localScale().y / f.restScale.y);
+    mostStars = std::max(mostStars, f.sparkle->shownStars());
+  }
+  EXPECT_GT(top, f.hop->rule.height * 0.8f);
+  EXPECT_LE(top, f.hop->rule.height + 1e-3f);
+  EXPECT_LT(flattest, 1 - f.hop->rule.squash * 0.8f);
+  EXPECT_EQ(mostStars, feel::PickSparkle::kStars);
+  EXPECT_FALSE(f.hop->playing());
+  EXPECT_TRUE(f.AtRest());
+  // The scene pops no cards itself: the dress row pops (its own rule), back at 1.
+  EXPECT_EQ(chooser->dresses[0]->transform().localScale(), (engine::Vec3{1, 1, 1}));
+  Frames(static_cast<int>(feel::PickSparkle::kSeconds * 60));
+  EXPECT_FALSE(f.sparkle->playing());
+  EXPECT_EQ(f.sparkle->shownStars(), 0);
+}
+
+TEST_F(PickFeelTest, FortyFastPicksNeitherDriftNorStackNorGrow) {
+  Felt f = EnterFelt();
+  const feel::HopRule& rule = f.hop->rule;
+  const float eps = 1e-3f;
+  for (int i = 0; i < 40; ++i) {
+    TapObject(*chooser->dresses[static_cast<size_t>(i % 3)]);
+    Frames(i % 4);  // two to five frames from tap to tap
+    const engine::Vec3 s = f.stand->transform().localScale();
+    EXPECT_GE(f.Lift(), -eps) << i;
+    EXPECT_LE(f.Lift(), rule.height + eps) << i;
+    EXPECT_GE(s.y, f.restScale.y * (1 - rule.squash) - eps) << i;
+    EXPECT_LE(s.y, f.restScale.y * (1 + rule.squash) + eps) << i;
+    EXPECT_LE(s.x, f.restScale.x * (1 + rule.squash / 2) + eps) << i;
+    EXPECT_LE(f.sparkle->shownStars(), feel::PickSparkle::kStars);
+  }
+  EXPECT_EQ(chooser->pressed.size(), 40u);  // every one handled
+  Frames(static_cast<int>(std::ceil(std::max(rule.seconds, feel::PickSparkle::kSeconds) * 60)) + 2);
+  EXPECT_TRUE(f.AtRest());
+  EXPECT_EQ(f.sparkle->shownStars(), 0);
+  EXPECT_EQ(f.sparkle->gameObject().childCount(), static_cast<size_t>(feel::PickSparkle::kStars));
+  int sparkles = 0;
+  for (const auto& o : f.stand->parent()->children()) sparkles += o->name() == "PickSparkle";
+  EXPECT_EQ(sparkles, 1);
+  for (const auto& b : chooser->dresses)
+    EXPECT_EQ(b->transform().localScale(), (engine::Vec3{1, 1, 1}));
+}
+
+TEST_F(PickFeelTest, APickingButtonAndAPickingWheelAreFeltToo) {
+  Felt f = EnterFelt();
+  chooser->extra->SetActive(true);
+  Frames(1);
+  TapObject(*chooser->extra);
+  EXPECT_TRUE(f.hop->playing());
+  EXPECT_TRUE(f.sparkle->playing());
+  Frames(40);
+  EXPECT_TRUE(f.AtRest());
+  // A drag of the wheel: felt at the release (this chooser chooses there).
+  engine::Vec2 c = chooser->wheel->transform().position().xy();
+  TurnWheel(c.x, static_cast<float>(engine::kCanvasHeight) - c.y, -30, 30);
+  ASSERT_FALSE(chooser->sectors.empty());
+  EXPECT_TRUE(f.hop->playing());
+  Frames(40);
+  EXPECT_TRUE(f.AtRest());
 }
 
 }  // namespace

@@ -132,6 +132,13 @@ TEST_F(MakeupTest, ALipPressSetsBothLipsUntintedAndStoresThem) {
   EXPECT_EQ(chooser->heart->parent(), &Button(5, 5));
 }
 
+TEST_F(MakeupTest, NoStoredToneShowsTheFirstTone) {
+  ASSERT_FALSE(prefs().HasKey(look::kRaceIndex));
+  EnterMakeup();
+  EXPECT_TRUE(Near(SlotColor(Sk(), "face"), game::tone::ForRace(0)->skin))
+      << "the untinted base skin is no tone";
+}
+
 TEST_F(MakeupTest, AnEyebrowPressReplacesTheToneEyebrows) {
   prefs().SetInt(look::kRaceIndex, 2);
   EnterMakeup();

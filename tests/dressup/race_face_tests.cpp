@@ -5,6 +5,7 @@
 #include "chain_fixture.hpp"
 #include "engine/tweens.hpp"
 #include "game/dressup/face_atlas.hpp"
+#include "game/dressup/pick_feedback.hpp"
 #include "game/dressup/princess_face_race.hpp"
 #include "game/dressup/skin_tone.hpp"
 #include "game/scenes/scene_names.hpp"
@@ -97,6 +98,37 @@ TEST_F(RaceFaceTest, FaceCardsAndTheNextControlWriteTheChoice) {
   EXPECT_EQ(prefs().GetInt(look::kRaceIndex), 2);
   EXPECT_EQ(prefs().GetInt(look::kFaceIndex), 3);
   EXPECT_TRUE(WaitForScene(game::scenes::kMakeup));
+}
+
+TEST_F(RaceFaceTest, TheNewToneIsFeltWhenTheWheelIsAtRestAndAFaceAtOnce) {
+  auto* hop = chooser->gameObject().GetComponent<game::feel::HappyHop>();
+  ASSERT_NE(hop, nullptr);
+  TurnWheel(kWheelX, kWheelY, -22.5f, 22.5f);
+  // This wheel chooses once at rest: the hop waits for the tone.
+  EXPECT_FALSE(hop->playing());
+  EXPECT_EQ(chooser->raceIndex, 0);
+  bool felt = false;
+  for (int i = 0; i < 40 && !felt; ++i) {
+    Frames(1);
+    felt = hop->playing();
+    if (felt) {
+      EXPECT_EQ(chooser->raceIndex, 2) << "felt before the tone changed";
+    }
+  }
+  EXPECT_TRUE(felt);
+  Frames(30);
+  EXPECT_FALSE(hop->playing());
+  // A face card: at once, with the sparkle, and the card pops.
+  engine::GameObject* card = world().Find("face_3");
+  ASSERT_NE(card, nullptr);
+  TapObject(*card);
+  EXPECT_EQ(chooser->faceIndex, 3);
+  EXPECT_TRUE(hop->playing());
+  EXPECT_TRUE(world().FindObjectOfType<game::feel::PickSparkle>()->playing());
+  Frames(4);
+  EXPECT_GT(card->transform().localScale().x, 1.05f);
+  Frames(30);
+  EXPECT_EQ(card->transform().localScale(), (engine::Vec3{1, 1, 1}));
 }
 
 TEST_F(RaceFaceTest, LeavingWithoutAFaceStoresMinusOne) {

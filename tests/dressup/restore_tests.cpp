@@ -312,11 +312,13 @@ class SingleRestoreTest : public ChainTest {
   LaterScene* restore = nullptr;
 };
 
-TEST_F(SingleRestoreTest, FaceAndToneOnlyWhenTheirKeysArePresent) {
+TEST_F(SingleRestoreTest, FaceOnlyWhenItsKeyIsPresentAndNoToneIsTheFirstTone) {
   const skeleton::Attachment* built = Sk().FindSlot("face")->attachment;
   restore->InitLastScene();
   EXPECT_EQ(Sk().FindSlot("face")->attachment, built);
-  EXPECT_TRUE(Near(SlotColor(Sk(), "body"), engine::Color::White()));
+  // The base skin is untinted near-white: with no tone chosen she wears the first one, as
+  // the tone chooser starts.
+  EXPECT_TRUE(Near(SlotColor(Sk(), "body"), game::tone::ForRace(0)->skin));
 
   prefs().SetInt(look::kRaceIndex, 1);
   prefs().SetInt(look::kFaceIndex, 4);

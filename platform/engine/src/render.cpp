@@ -380,7 +380,7 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
     SDL_RenderGeometry(renderer, b.tex, verts.data(), static_cast<int>(verts.size()),
                        kept.data(), static_cast<int>(kept.size()));
     ++stats_.drawCalls;
-    if (record_) record_->push_back({b.tex, mode, b.clip, kept});
+    if (record_) record_->push_back(SentBatch::Of(b.tex, mode, b.clip, verts, kept));
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }

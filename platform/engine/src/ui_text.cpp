@@ -144,6 +144,7 @@ void Text::Render(float pixelScale, float rectWidth) {
       r.horizontal == key.horizontal)
     return;
   rendered_ = std::move(key);
+  ++renderCount_;
   if (rendered_.text.empty()) return;
   Engine* e = Engine::Get();
   SDL_Renderer* ren = e ? e->renderer() : nullptr;

@@ -1,7 +1,7 @@
 // Previews of the dressed princess, read back from the generated skeletons and atlases: the
 // ten poses and the other animations in full outfits (dress, shoes, wings, bag and gloves),
 // every dress, wing, bag, glove and shoe on the princess, and four princesses at full size.
-// Written to <sheets>/WearPreview.png, WearParts.png and WearLarge.png for reviewers; they show
+// Written to <sheets>/WearPreview.png, WearParts.png, WearLarge.png and WearMotion.png for reviewers; they show
 // at once a piece that does not fit its bone or a skin that shows nothing.
 #include <algorithm>
 #include <array>
@@ -171,8 +171,9 @@ struct Sheet {
   Area view = {76, 70, 600, 1000};  // canvas area of one frame
 };
 
-// Draws the frames on `threads` workers, each with its own wardrobe, into one picture.
-Canvas DrawSheet(const Wardrobe& master, const Sheet& s, unsigned threads) {
+// Draws the frames on `threads` workers, each with its own wardrobe, into one picture. The
+// first worker draws with the master itself: a wardrobe is a copy of every atlas page.
+Canvas DrawSheet(Wardrobe& master, const Sheet& s, unsigned threads) {
   const int fw = static_cast<int>(s.view.w * s.scale), fh = static_cast<int>(s.view.h * s.scale);
   const int n = static_cast<int>(s.frames.size());
   const int rows = (n + s.columns - 1) / s.columns;
@@ -182,11 +183,11 @@ Canvas DrawSheet(const Wardrobe& master, const Sheet& s, unsigned threads) {
   std::vector<Canvas> cells(s.frames.size());
   // The copies are made here, on this thread: the workers never touch the master's surfaces.
   std::vector<Wardrobe> wardrobes;
-  for (unsigned w = 0; w < threads; ++w) wardrobes.push_back(master.Fresh());
+  for (unsigned w = 1; w < threads; ++w) wardrobes.push_back(master.Fresh());
   std::vector<std::thread> pool;
   for (unsigned w = 0; w < threads; ++w) {
     pool.emplace_back([&, w] {
-      Wardrobe& wardrobe = wardrobes[w];
+      Wardrobe& wardrobe = w == 0 ? master : wardrobes[w - 1];
       for (std::size_t i = w; i < s.frames.size(); i += threads) {
         Canvas cell(fw, fh);
         cairo_t* cr = cell.cr();
@@ -233,7 +234,9 @@ Outfit FullOutfit(int i, std::string label, std::string anim, double t) {
 
 void WearPreviewStep(const Context& ctx) {
   const auto start = std::chrono::steady_clock::now();
-  const unsigned threads = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+  // Every worker past the first holds a copy of every page (some 140 MB): on two cores that
+  // costs more memory than the second worker saves time.
+  const unsigned threads = std::clamp(ctx.threads / 2, 1u, 4u);
   Wardrobe master;
   if (!master.Load(ctx, threads)) {
     std::fprintf(stderr, "artgen: wear preview skipped: the princess skeletons are missing\n");
@@ -331,6 +334,26 @@ void WearPreviewStep(const Context& ctx) {
     e.glove = 0;
     s.frames = {a, b, c, d, e};
     DrawSheet(master, s, std::min(threads, 4u)).WritePng(ctx.sheetDir / "WearLarge.png");
+  }
+  {
+    // The animations at their fullest, with long front locks, gloves and long sleeves: the arms
+    // must meet the shoulders and come out of the hair as a person's would.
+    Sheet s;
+    s.columns = 6;
+    s.scale = 0.5;
+    s.view = {76, 40, 600, 980};
+    auto at = [](int i, const char* anim, double t, int dress, int glove) {
+      Outfit o = FullOutfit(i, anim, anim, t);
+      o.hair = 0;
+      o.dress = dress;
+      o.glove = glove;
+      o.wing = 0;
+      return o;
+    };
+    s.frames = {at(0, "4_jump", 0.5, 0, 8),     at(1, "4_jump", 0.5, 14, 0),
+                at(2, "1_twirl", 0.7, 3, 12),   at(3, "3_curtsy", 0.9, 1, 0),
+                at(1, "pose3_idle", 1.0, 9, 2), at(2, "pose1_idle", 1.0, 28, 0)};
+    DrawSheet(master, s, std::min(threads, 4u)).WritePng(ctx.sheetDir / "WearMotion.png");
   }
   std::printf("artgen:   %-12s %6.2f s\n", "wear preview",
               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

@@ -72,14 +72,13 @@ void Face(cairo_t* cr, int face) {
         cairo_fill(cr);
       }
       break;
-    case 2: {  // freckles over the nose and cheeks
-      const std::array<Pt, 7> dots = {
-          {{-70, 0}, {-58, 8}, {-80, 10}, {-64, -8}, {-46, 2}, {-74, -10}, {-52, 14}}};
+    case 2: {  // freckles across the nose, clear of the blush
+      const std::array<Pt, 6> dots = {{{24, 0}, {36, -10}, {40, 8}, {52, -2}, {30, 14}, {54, 14}}};
       for (int s = -1; s <= 1; s += 2) {
         for (const Pt& d : dots) {
           cairo_new_path(cr);
-          Circle(cr, kCX + s * -d.x * 1.15, kCheekY - 14 + d.y * 1.3, 4.6);
-          SetColour(cr, Hex(0xC98468));
+          Circle(cr, kCX + s * d.x, kNoseY - 6 + d.y, 4.4);
+          SetColour(cr, Hex(0xB87050));
           cairo_fill(cr);
         }
       }
@@ -93,22 +92,22 @@ void Face(cairo_t* cr, int face) {
         cairo_fill(cr);
       }
       cairo_new_path(cr);
-      Circle(cr, kCX + 56, kMouthY - 4, 6);
+      Circle(cr, kCX + 58, kMouthY - 6, 7.5);
       SetColour(cr, Hex(0x8A5A4C));
       cairo_fill(cr);
       break;
     case 4:  // a little gold star on the cheek
       Shape(
-          cr, [&](cairo_t* k) { Star(k, kCX + 86, kCheekY + 4, 20, 9, 5, 0.1); },
+          cr, [&](cairo_t* k) { Star(k, kCX + 84, kCheekY + 2, 28, 12, 5, 0.1); },
           Flat(pal::kGold, 2, 2));
       Sparkle(cr, kCX + 112, kCheekY - 20, 9, pal::kGold);
       Sparkle(cr, kCX + 66, kCheekY + 26, 6, pal::kGold);
       break;
     case 5:  // a pink heart on the cheek
       Shape(
-          cr, [&](cairo_t* k) { Heart(k, kCX - 88, kCheekY + 6, 36); }, Flat(pal::kPink, 2, 2));
+          cr, [&](cairo_t* k) { Heart(k, kCX - 86, kCheekY + 4, 44); }, Flat(pal::kPink, 2, 2));
       Shape(
-          cr, [&](cairo_t* k) { Heart(k, kCX + 92, kCheekY - 4, 20); }, Flat(Hex(0xF9B6D2), 1, 1));
+          cr, [&](cairo_t* k) { Heart(k, kCX + 90, kCheekY - 2, 28); }, Flat(Hex(0xF9B6D2), 1, 1));
       Sparkle(cr, kCX - 116, kCheekY - 16, 8, Hex(0xF9B6D2));
       break;
     default:

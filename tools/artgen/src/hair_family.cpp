@@ -4,7 +4,10 @@
 //   Sprites/Spine/HairDress/03_hairUS                     the style button image
 // Each layer has a grey fill slot that the hair colour tints through the attachment colour of
 // the skins "hairS_0", "hairS_BL", ... and an untinted slot with outlines, gloss and accessories.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -15,6 +18,7 @@
 #include "job.hpp"
 #include "princess_parts.hpp"
 #include "rig.hpp"
+#include "sheet.hpp"
 
 namespace artgen::hair {
 
@@ -40,7 +44,11 @@ Canvas Turned(const Canvas& src) {
   return out;
 }
 
-Canvas StyleButton(const Style& st, int index) {
+// Every style's button is the same upright card, the whole hairdo fitted inside it with the
+// crown at the top, so short and floor-long styles sit side by side in the row alike.
+constexpr int kCardW = 180, kCardH = 240, kCardMargin = 12;
+
+Canvas StyleCard(const Style& st) {
   const Rgb colour = pal::kHair[0].colour;
   Cropped art = DrawCropped(
       [&](cairo_t* cr) {
@@ -57,23 +65,30 @@ Canvas StyleButton(const Style& st, int index) {
         Whole(cr, st.front, colour);
       },
       4);
-  const double scale = 0.42;
-  const int margin = 14;
-  const int w = static_cast<int>(std::ceil(art.image.width() * scale)) + 2 * margin;
-  const int h = static_cast<int>(std::ceil(art.image.height() * scale)) + 2 * margin;
-  Canvas card(w, h);
-  Card(card.cr(), 0, 0, w, h);
+  const double aw = art.image.width(), ah = art.image.height();
+  const double scale =
+      std::min({(kCardW - 2.0 * kCardMargin) / aw, (kCardH - 2.0 * kCardMargin) / ah, 0.5});
+  Canvas card(kCardW, kCardH);
+  Card(card.cr(), 0, 0, kCardW, kCardH);
   cairo_save(card.cr());
   cairo_new_path(card.cr());
-  CardInside(card.cr(), 0, 0, w, h);
+  CardInside(card.cr(), 0, 0, kCardW, kCardH);
   cairo_clip(card.cr());
-  cairo_translate(card.cr(), margin, margin);
+  // Short styles stand a little lower than the top so they do not float above a blank card.
+  const double top = std::max<double>(kCardMargin, (kCardH - ah * scale) / 2 - 10);
+  cairo_translate(card.cr(), (kCardW - aw * scale) / 2, top);
   cairo_scale(card.cr(), scale, scale);
   cairo_set_source_surface(card.cr(), art.image.surface(), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(card.cr()), CAIRO_FILTER_GOOD);
   cairo_paint(card.cr());
   cairo_restore(card.cr());
-  return TurnedButton(index) ? Turned(card) : std::move(card);
+  return card;
+}
+
+// Where the contact sheet's upright cards go: the stored buttons of the turned styles lie on
+// their side (the hair scene stands them up), which tells a reviewer nothing.
+std::filesystem::path UprightDir(const Context& ctx) {
+  return ctx.sheetDir / "HairCards";
 }
 
 void StyleJob(const Context& ctx, int s) {
@@ -121,8 +136,14 @@ void StyleJob(const Context& ctx, int s) {
       throw std::runtime_error("hair skeleton " + letter + n);
     }
   }
-  if (!WriteImage(ctx, kDir + "03_hairU" + n, StyleButton(st, s))) {
+  const Canvas card = StyleCard(st);
+  const bool stored = TurnedButton(s) ? WriteImage(ctx, kDir + "03_hairU" + n, Turned(card))
+                                      : WriteImage(ctx, kDir + "03_hairU" + n, card);
+  if (!stored) {
     throw std::runtime_error("hair button " + n);
+  }
+  if (!card.WritePng(UprightDir(ctx) / ("03_hairU" + n + ".png"))) {
+    throw std::runtime_error("hair sheet card " + n);
   }
 }
 
@@ -132,12 +153,24 @@ std::vector<Job> Jobs() {
     jobs.push_back(
         {"hair style " + std::to_string(s),
          [s](const Context& ctx) { StyleJob(ctx, s); },
-         {{"Hair", "03_hairU" + std::to_string(s), kDir + "03_hairU" + std::to_string(s)}}});
+         {}});
   }
   return jobs;
 }
 
+// The Hair contact sheet shows every button as the player sees it, upright.
+void UprightSheet(const Context& ctx) {
+  std::vector<SheetEntry> entries;
+  for (int s = 0; s < kStyles; ++s) {
+    entries.push_back({"Hair", "03_hairU" + std::to_string(s), "03_hairU" + std::to_string(s)});
+  }
+  if (!WriteContactSheet({UprightDir(ctx), ctx.sheetDir}, "Hair", entries)) {
+    std::fprintf(stderr, "artgen: the Hair contact sheet could not be written\n");
+  }
+}
+
 const bool registered = RegisterFamily("Hair", &Jobs);
+const bool sheetRegistered = RegisterPostStep(&UprightSheet);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "hair_shapes.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -20,26 +21,37 @@ void Strands(cairo_t* cr, const Piece& p, Rgb colour) {
   cairo_restore(cr);
 }
 
+// A highlight in the shape of a lens along `g`: widest in its middle, tapering to points at
+// both ends, so it reads as light on the hair and not as a wire lying on it.
+void Lens(cairo_t* cr, const std::vector<Pt>& g, double width, Rgb colour) {
+  const std::vector<Pt>& line = g;
+  if (line.size() < 3) return;
+  std::vector<Pt> left, right;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const Pt a = line[i == 0 ? 0 : i - 1], b = line[i + 1 < line.size() ? i + 1 : i];
+    const double dx = b.x - a.x, dy = b.y - a.y, len = std::max(1e-6, std::hypot(dx, dy));
+    const double u = static_cast<double>(i) / static_cast<double>(line.size() - 1);
+    const double half = width / 2 * std::pow(std::sin(u * std::numbers::pi), 0.8);
+    left.push_back({line[i].x - dy / len * half, line[i].y + dx / len * half});
+    right.push_back({line[i].x + dy / len * half, line[i].y - dx / len * half});
+  }
+  cairo_new_path(cr);
+  Band(cr, left, std::vector<Pt>(right.rbegin(), right.rend()));
+  SetColour(cr, colour);
+  cairo_fill(cr);
+}
+
 void Glosses(cairo_t* cr, const Piece& p) {
   if (p.gloss.empty()) return;
   cairo_save(cr);
   cairo_new_path(cr);
   p.path(cr);
   cairo_clip(cr);
-  // A soft band of light with a bright core along its middle: thin half-white lines alone
-  // turn into grey wires over dark hair.
+  // A soft lens of light with a brighter one inside: thin half-white lines of even width turn
+  // into grey wires over dark hair.
   for (const std::vector<Pt>& g : p.gloss) {
-    Line(
-        cr, [&](cairo_t* k) { Curve(k, g); }, WithAlpha(pal::kWhite, 0.22), 15);
-    Line(
-        cr, [&](cairo_t* k) { Curve(k, g); }, WithAlpha(pal::kWhite, 0.3), 8);
-    if (g.size() >= 3) {
-      const std::vector<Pt> core(g.begin() + static_cast<std::ptrdiff_t>(g.size() / 4),
-                                 g.end() - static_cast<std::ptrdiff_t>(g.size() / 4));
-      Line(
-          cr, [&](cairo_t* k) { Curve(k, core.size() >= 2 ? core : g); },
-          WithAlpha(pal::kWhite, 0.8), 3.5);
-    }
+    Lens(cr, g, 16, WithAlpha(pal::kWhite, 0.3));
+    Lens(cr, g, 7, WithAlpha(pal::kWhite, 0.6));
   }
   cairo_restore(cr);
 }

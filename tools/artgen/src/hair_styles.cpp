@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <utility>
 
@@ -130,10 +131,10 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kStraight, kMidBack, Bangs::kBlunt, Mid::kNone, 0, Top::kHalfBun, Acc::kBow, 0xF7C948,
      true},
     /*21*/
-    {Back::kStraight, kFloor, Bangs::kBlunt, Mid::kStraight, kLong, Top::kNone, Acc::kCrown,
+    {Back::kStraight, kFloor, Bangs::kSwoop, Mid::kStraight, kLong, Top::kNone, Acc::kCrown,
      0x7CC3F5, false},
     /*22*/
-    {Back::kCurly, kFloor, Bangs::kMiddle, Mid::kRinglets, kLong, Top::kNone, Acc::kPearls,
+    {Back::kCurly, kFloor, Bangs::kMiddle, Mid::kRinglets, kLong, Top::kSpaceBuns, Acc::kPearls,
      0xFFFFFF, false},
     /*23*/
     {Back::kCurly, kShoulder, Bangs::kSideL, Mid::kTailOver, kWaist, Top::kNone, Acc::kBow, 0xF06FA8,
@@ -171,7 +172,7 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kTwinTails, kWaist, Bangs::kHeart, Mid::kNone, 0, Top::kNone, Acc::kStars, 0xF7C948,
      false},
     /*35*/
-    {Back::kWavy, kFloor, Bangs::kMiddle, Mid::kWavy, kLong, Top::kNone, Acc::kFlowers, 0xB58CF0,
+    {Back::kWavy, kFloor, Bangs::kHeart, Mid::kWavy, kLong, Top::kHalfBun, Acc::kRibbons, 0xB58CF0,
      false},
 }};
 
@@ -196,12 +197,24 @@ std::vector<std::vector<Pt>> DomeGloss() {
 
 // --- front layer ---
 
-Piece Dome() {
+// The arc a fringe hangs from: it ends on the sides of the head above the ears, so the outer
+// locks turn back into the head's outline there instead of hanging down beside the ears.
+constexpr double kFringeFrom = 187, kFringeTo = 353;
+
+// The dome alone (hair pulled back) reaches down to the temples; under a fringe it ends where
+// the fringe's arc does, so no corner of it shows below the outer locks.
+Piece Dome(bool underFringe = false) {
   Piece p;
-  p.path = [](cairo_t* cr) {
+  p.path = [underFringe](cairo_t* cr) {
     cairo_new_sub_path(cr);
-    DomeArc(cr, 166, 374);
-    AppendCurve(cr, {{508, 346}, {486, 268}, {376, 234}, {266, 268}, {244, 346}});
+    if (underFringe) {
+      DomeArc(cr, kFringeFrom, kFringeTo);
+      AppendCurve(cr, {OnDome(kFringeTo, 0.97), {486, 268}, {376, 234}, {266, 268},
+                       OnDome(kFringeFrom, 0.97)});
+    } else {
+      DomeArc(cr, 166, 374);
+      AppendCurve(cr, {{508, 346}, {486, 268}, {376, 234}, {266, 268}, {244, 346}});
+    }
     cairo_close_path(cr);
   };
   for (int dx : {-110, -60, 60, 110}) {
@@ -211,59 +224,77 @@ Piece Dome() {
   return p;
 }
 
-// Bangs: the dome's arc plus a fringe through the given points from right to left.
-Piece Fringe(std::vector<Pt> fringe, bool strands = true) {
+// Bangs: the dome's arc plus a fringe edge from right to left. The edge is either a smooth curve
+// through points (a parted or swept fringe) or a row of locks.
+using Edge = std::function<void(cairo_t*)>;
+
+Piece Fringe(Edge edge, std::vector<Pt> tips) {
   Piece p;
-  p.path = [fringe](cairo_t* cr) {
+  p.path = [edge](cairo_t* cr) {
     cairo_new_sub_path(cr);
-    DomeArc(cr, 166, 374);
-    std::vector<Pt> f = {{520, 350}};
-    f.insert(f.end(), fringe.begin(), fringe.end());
-    f.push_back({232, 350});
-    AppendCurve(cr, f, 0.9);
+    DomeArc(cr, kFringeFrom, kFringeTo);
+    edge(cr);
     cairo_close_path(cr);
   };
-  if (strands) {
-    for (std::size_t i = 0; i < fringe.size(); i += 2) {
-      const Pt t = fringe[i];
-      p.strands.push_back({{kCX + (t.x - kCX) * 0.3, 200},
-                           {kCX + (t.x - kCX) * 0.75, (200 + t.y) / 2 + 4},
-                           {t.x, t.y - 10}});
-    }
+  for (const Pt& t : tips) {
+    p.strands.push_back({{kCX + (t.x - kCX) * 0.3, 200},
+                         {kCX + (t.x - kCX) * 0.75, (200 + t.y) / 2 + 4},
+                         {t.x, t.y - 14}});
   }
   p.gloss = DomeGloss();
   return p;
 }
 
-// Locks of a fringe, right to left: each tip is the rounded end of a lock (a point either side
-// of it, a little higher), and between two locks a clear parting rises, so the edge reads as
-// locks of hair rather than a torn zig-zag.
-std::vector<Pt> Tips(const std::vector<double>& xs, const std::vector<double>& ys, double valley) {
-  std::vector<Pt> pts;
-  for (std::size_t i = 0; i < xs.size(); ++i) {
-    const double left = i + 1 < xs.size() ? xs[i] - xs[i + 1] : xs[i - 1] - xs[i];
-    const double right = i > 0 ? xs[i - 1] - xs[i] : left;
-    if (i > 0) pts.push_back({xs[i] + 0.3 * right, ys[i] - 0.4 * valley});
-    pts.push_back({xs[i], ys[i]});
-    if (i + 1 < xs.size()) {
-      pts.push_back({xs[i] - 0.3 * left, ys[i] - 0.4 * valley});
-      pts.push_back({(xs[i] + xs[i + 1]) / 2, std::min(ys[i], ys[i + 1]) - 1.4 * valley});
-    }
+Piece Fringe(std::vector<Pt> fringe) {
+  std::vector<Pt> tips;
+  for (std::size_t i = 0; i < fringe.size(); i += 2) tips.push_back(fringe[i]);
+  return Fringe(
+      [fringe](cairo_t* cr) {
+        std::vector<Pt> f = {OnDome(kFringeTo)};
+        f.insert(f.end(), fringe.begin(), fringe.end());
+        f.push_back(OnDome(kFringeFrom));
+        AppendCurve(cr, f, 0.9);
+      },
+      tips);
+}
+
+// A fringe of locks, right to left: every lock ends in a round tip (level at its lowest point)
+// and two neighbours meet at a parting `valley` above the higher tip, so the edge reads as soft
+// locks of hair rather than a torn zig-zag. `lean` tilts every tip sideways (a swept fringe).
+Piece Locks(const std::vector<double>& xs, const std::vector<double>& ys, double valley,
+            double lean = 0) {
+  std::vector<Pt> parts;  // the partings, with the outer ends
+  const std::size_t n = xs.size();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    parts.push_back({(xs[i] + xs[i + 1]) / 2, std::min(ys[i], ys[i + 1]) - valley});
   }
-  return pts;
+  // The outer locks come round from the sides of the head, where the fringe's arc ends.
+  parts.insert(parts.begin(), OnDome(kFringeTo));
+  parts.push_back(OnDome(kFringeFrom));
+  std::vector<Pt> tips;
+  for (std::size_t i = 0; i < n; ++i) tips.push_back({xs[i] + lean, ys[i]});
+  return Fringe(
+      [parts, tips](cairo_t* cr) {
+        for (std::size_t i = 0; i < tips.size(); ++i) {
+          const Pt a = parts[i], t = tips[i], b = parts[i + 1];
+          // Down from the parting, round through the tip, back up to the next parting.
+          cairo_curve_to(cr, a.x, a.y + 0.7 * (t.y - a.y), t.x + 0.6 * (a.x - t.x), t.y, t.x, t.y);
+          cairo_curve_to(cr, t.x - 0.6 * (t.x - b.x), t.y, b.x, b.y + 0.7 * (t.y - b.y), b.x, b.y);
+        }
+      },
+      tips);
 }
 
 Piece MakeBangs(Bangs b) {
   switch (b) {
     case Bangs::kBlunt:
-      return Fringe(
-          Tips({500, 460, 418, 376, 334, 292, 252}, {316, 294, 292, 294, 292, 294, 316}, 14));
+      return Locks({500, 460, 418, 376, 334, 292, 252}, {316, 294, 292, 294, 292, 294, 316}, 22);
     case Bangs::kSideR:  // swept towards the screen's right
-      return Fringe(
-          Tips({504, 470, 428, 380, 330, 284, 252}, {338, 312, 298, 284, 270, 262, 286}, 12));
+      return Locks({504, 470, 428, 380, 330, 284, 252}, {338, 312, 298, 284, 270, 262, 286}, 20,
+                   5);
     case Bangs::kSideL:
-      return Fringe(
-          Tips({500, 468, 422, 372, 324, 282, 248}, {286, 262, 270, 284, 298, 312, 338}, 12));
+      return Locks({500, 468, 422, 372, 324, 282, 248}, {286, 262, 270, 284, 298, 312, 338}, 20,
+                   -5);
     case Bangs::kMiddle:
       return Fringe({{500, 336},
                      {474, 300},
@@ -275,8 +306,8 @@ Piece MakeBangs(Bangs b) {
                      {278, 300},
                      {252, 336}});
     case Bangs::kWispy:
-      return Fringe(Tips({504, 474, 446, 418, 390, 362, 334, 306, 278, 248},
-                         {318, 298, 290, 296, 288, 296, 290, 298, 292, 318}, 16));
+      return Locks({504, 474, 446, 418, 390, 362, 334, 306, 278, 248},
+                   {318, 298, 290, 296, 288, 296, 290, 298, 292, 318}, 18);
     case Bangs::kHeart:
       return Fringe({{506, 330},
                      {476, 296},
@@ -288,8 +319,8 @@ Piece MakeBangs(Bangs b) {
                      {276, 296},
                      {246, 330}});
     case Bangs::kChoppy:
-      return Fringe(Tips({502, 466, 430, 394, 356, 320, 284, 250},
-                         {320, 300, 284, 302, 286, 300, 282, 318}, 10));
+      return Locks({502, 466, 430, 394, 356, 320, 284, 250},
+                   {320, 300, 284, 302, 286, 300, 282, 318}, 16);
     case Bangs::kSwoop:
       return Fringe({{508, 344},
                      {490, 300},
@@ -301,16 +332,15 @@ Piece MakeBangs(Bangs b) {
                      {262, 262},
                      {250, 300}});
     case Bangs::kCurls: {  // a row of round curls
-      std::vector<Pt> f;
-      for (int i = 0; i <= 8; ++i) {
-        const double x = 502 - i * 31.5;
-        const double y = 300 - std::sin(i / 8.0 * kPi) * 14;
-        f.push_back({x, y});
-        if (i < 8) f.push_back({x - 15.75, y - 16});
-      }
-      Piece p = Fringe(f, false);
+      std::vector<double> xs, ys;
       for (int i = 0; i < 8; ++i) {
-        const double x = 486 - i * 31.5, y = 288 - std::sin((i + 0.5) / 8.0 * kPi) * 14;
+        xs.push_back(486 - i * 31.5);
+        ys.push_back(302 - std::sin((i + 0.5) / 8.0 * kPi) * 14);
+      }
+      Piece p = Locks(xs, ys, 18);
+      p.strands.clear();
+      for (int i = 0; i < 8; ++i) {
+        const double x = xs[static_cast<std::size_t>(i)], y = ys[static_cast<std::size_t>(i)] - 12;
         p.strands.push_back({{x - 8, y + 2}, {x, y - 6}, {x + 8, y + 2}});
       }
       return p;
@@ -441,9 +471,15 @@ Piece Mass(Back kind, double length) {
   for (int i = 0; i <= tips; ++i) {
     const double x = x0 + (x1 - x0) * i / tips;
     const double flick = wavy ? ((i % 2) ? 10 : -6) : 0;
-    pts.push_back(
-        {x + flick, length - ((i == 0 || i == tips) ? 16 : 0) + ((curly && i % 2) ? -4 : 0)});
-    if (i < tips) pts.push_back({x + (x1 - x0) / tips / 2, length - (curly ? 30 : 22)});
+    const double y = length - ((i == 0 || i == tips) ? 16 : 0) + ((curly && i % 2) ? -4 : 0);
+    if (i == 0 || i == tips) {
+      pts.push_back({x + flick, y});
+    } else {  // a round end: two points either side of the tip, a little higher
+      const double q = (x1 - x0) / tips * 0.2;
+      pts.push_back({x + flick - q, y - 3});
+      pts.push_back({x + flick + q, y - 3});
+    }
+    if (i < tips) pts.push_back({x + (x1 - x0) / tips / 2, length - (curly ? 30 : 24)});
   }
   for (double y = length - 60; y >= 260; y -= 50) pts.push_back({edgeX(y, 1), y});
   pts.push_back({500, 212});
@@ -798,8 +834,10 @@ Style MakeStyle(int index) {
     case Mid::kStraight:
     case Mid::kWavy: {
       const double wave = s.mid == Mid::kWavy ? 14 : 0;
-      st.middle.pieces.push_back(Tail({262, 300}, {244, s.midLength}, 58, 34, wave, 3, 0));
-      st.middle.pieces.push_back(Tail({490, 300}, {508, s.midLength}, 58, 34, -wave, 3, 0));
+      // The locks come from behind the face and fall over the shoulder joints, so a raised arm
+      // leaves them at once: its upper arm shows, not just a hand out of the hair.
+      st.middle.pieces.push_back(Tail({290, 330}, {282, s.midLength}, 46, 30, wave, 3, 0));
+      st.middle.pieces.push_back(Tail({462, 330}, {470, s.midLength}, 46, 30, -wave, 3, 0));
       break;
     }
     case Mid::kRinglets:
@@ -824,7 +862,7 @@ Style MakeStyle(int index) {
     st.front.pieces.push_back(FrameLock(true));
     st.front.pieces.push_back(FrameLock(false));
   }
-  st.front.pieces.push_back(Dome());
+  st.front.pieces.push_back(Dome(s.bangs != Bangs::kBack));
   if (s.bangs != Bangs::kBack) st.front.pieces.push_back(MakeBangs(s.bangs));
   if (s.top == Top::kBraidCrown) {
     for (int a = 192; a <= 348; a += 13) {
@@ -867,9 +905,10 @@ Style MakeStyle(int index) {
 Layer SingleHair() {
   Layer l;
   // Thick wavy locks in front of the shoulders (no back mass: this hair sits over the body).
-  l.pieces.push_back(Tail({250, 300}, {222, 660}, 42, 40, 16, 3, 0, 36));
-  l.pieces.push_back(Tail({502, 300}, {530, 660}, 42, 40, -16, 3, 0, 36));
-  l.pieces.push_back(Dome());
+  // Their tops start under the dome and the bangs, so no cut end shows beside the eyes.
+  l.pieces.push_back(Tail({262, 252}, {220, 660}, 42, 40, 16, 3, 0, 36));
+  l.pieces.push_back(Tail({490, 252}, {532, 660}, 42, 40, -16, 3, 0, 36));
+  l.pieces.push_back(Dome(true));
   l.pieces.push_back(MakeBangs(Bangs::kSideR));
   return l;
 }

@@ -12,6 +12,9 @@ namespace artgen {
 struct Context {
   std::filesystem::path assetRoot;  // resource path "A/B" is assetRoot / "A/B.<ext>"
   std::filesystem::path sheetDir;   // contact sheets go here (build tree, not assets)
+  // Workers the run may use (--jobs, else the cores this process may run on). Steps that
+  // start threads of their own take this many at most: every worker holds its own copies.
+  unsigned threads = 1;
 };
 
 // An image that belongs on a family's contact sheet.

@@ -2,6 +2,9 @@
 //   artgen --out <assetRoot> --sheets <dir> [--jobs N]
 // Families register their jobs from their own files; this runs them all on a thread pool and
 // then draws one contact sheet per family.
+#include <malloc.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -60,6 +63,18 @@ void Parallel(std::size_t count, unsigned threads, Fn fn) {
   for (std::thread& th : pool) th.join();
 }
 
+// The cores this process may run on: a run under taskset or a container's CPU limit must
+// not start a worker (and a worker's memory) for every core of the machine.
+unsigned UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) {
+    const int n = CPU_COUNT(&set);
+    if (n > 0) return static_cast<unsigned>(n);
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,7 +95,12 @@ int main(int argc, char** argv) {
     }
   }
   if (o.out.empty() || o.sheets.empty()) return Usage();
-  if (o.jobs == 0) o.jobs = std::max(1u, std::thread::hardware_concurrency());
+  if (o.jobs == 0) o.jobs = UsableCores();
+
+  // Canvases are large and short-lived. Left to itself the allocator raises its threshold for
+  // mapping blocks of their own as soon as the first is freed, and from then on keeps every
+  // freed canvas in its pools: the process grows far past what is alive at any time.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 
   const auto start = std::chrono::steady_clock::now();
   {
@@ -91,7 +111,7 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(o.out, ec);
   std::filesystem::create_directories(o.sheets, ec);
-  const artgen::Context ctx{o.out, o.sheets};
+  const artgen::Context ctx{o.out, o.sheets, o.jobs};
 
   struct Entry {
     std::string family;

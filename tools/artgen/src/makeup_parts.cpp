@@ -228,6 +228,18 @@ void Brow(cairo_t* cr, Side s, int i) {
 }
 
 namespace {
+// What a lash design adds beyond its lashes (any mix).
+enum LashDeco : unsigned {
+  kPlain = 0,
+  kWing = 1,       // a dark liner with a flick
+  kHeart = 2,      // a soft coloured liner and a heart at the outer corner
+  kGlitter = 4,    // a sparkle over the lid
+  kGems = 8,       // little white gems along the lid
+  kFeather = 16,   // lashes drawn as fat feathers
+  kStar = 32,      // a golden star at the outer corner
+  kTips = 64,      // a golden bead on every lash tip
+  kLowerDots = 128 // three pink dots under the eye
+};
 struct LashDef {
   int count;      // upper lashes
   double length;  // upper lash length
@@ -236,30 +248,48 @@ struct LashDef {
   int down;  // lower lashes
   double downLen;
   std::uint32_t colour;
-  bool glitter;
+  unsigned deco;
 };
+// Every design differs from every other in its colour, its lash count and length or what it
+// adds, so the row shows a new look at each card.
 constexpr std::array<LashDef, kLashes> kLashDefs = {{
-    {2, 12, 0.5, 4, 2, 6, 0x4A2C3A, false},   {3, 16, 0.6, 4, 2, 7, 0x4A2C3A, false},
-    {4, 18, 0.7, 3.5, 3, 7, 0x3B2A2A, false}, {3, 24, 0.9, 4.5, 0, 0, 0x4A2C3A, false},
-    {5, 14, 0.5, 3, 3, 6, 0x4A2C3A, false},   {2, 22, 1.0, 5, 1, 8, 0x3B2A2A, false},
-    {4, 20, 0.6, 4, 4, 8, 0x5A3350, false},   {3, 18, 0.8, 4, 2, 6, 0x7A3FA0, false},
-    {4, 22, 0.9, 4, 3, 9, 0x2E2428, false},   {1, 26, 1.1, 6, 0, 0, 0x4A2C3A, false},
-    {5, 20, 0.7, 3, 4, 7, 0x4A2C3A, true},    {3, 14, 0.4, 5, 2, 5, 0x8A4A6A, false},
-    {4, 26, 1.0, 4, 2, 10, 0x3B2A2A, false},  {2, 18, 0.7, 4, 3, 6, 0x4F7FD0, false},
-    {6, 16, 0.6, 2.8, 5, 6, 0x4A2C3A, false}, {3, 28, 1.2, 4.5, 1, 9, 0x4A2C3A, true},
-    {4, 16, 0.5, 4, 0, 0, 0xB0487A, false},   {3, 20, 0.8, 5, 3, 8, 0x3B2A2A, false},
-    {5, 24, 0.9, 3.5, 4, 9, 0x2E2428, true},  {2, 14, 0.6, 4, 2, 6, 0x6A4A3A, false},
-    {4, 18, 0.7, 4, 2, 7, 0x3A6A5A, false},   {3, 22, 1.0, 4, 3, 8, 0x4A2C3A, true},
-    {6, 22, 0.8, 3, 4, 8, 0x3B2A2A, false},
+    {3, 14, 0.5, 4, 2, 6, 0x4A2C3A, kPlain},
+    {4, 18, 0.7, 4, 0, 0, 0x4A2C3A, kWing},
+    {6, 22, 0.8, 3, 5, 9, 0x3B2A2A, kPlain},
+    {3, 18, 0.8, 4, 2, 6, 0x7A3FA0, kHeart},
+    {4, 16, 0.6, 4, 2, 6, 0x3F6FC8, kGems},
+    {3, 28, 1.2, 5.5, 1, 9, 0x2E2428, kWing},
+    {5, 18, 0.6, 4, 0, 0, 0xE0609A, kFeather},
+    {4, 20, 0.7, 3.5, 3, 7, 0x6A4A3A, kGlitter},
+    {3, 20, 0.8, 4, 2, 7, 0x2F8A5A, kStar},
+    {1, 30, 1.2, 6, 0, 0, 0x4A2C3A, kTips},
+    {5, 16, 0.5, 3, 4, 6, 0x4A2C3A, kLowerDots},
+    {4, 22, 1.0, 4, 3, 8, 0x9B6BD8, kFeather},
+    {2, 22, 1.0, 5, 1, 8, 0xC0403A, kStar | kWing},
+    {4, 18, 0.7, 4, 3, 6, 0x2E8AA0, kGems | kLowerDots},
+    {6, 16, 0.6, 2.8, 5, 6, 0x4A2C3A, kWing | kGlitter},
+    {3, 28, 1.2, 4.5, 1, 9, 0x5A3350, kTips | kHeart},
+    {4, 16, 0.5, 4, 0, 0, 0xB0487A, kHeart | kGlitter},
+    {5, 22, 0.9, 4, 3, 8, 0x3A5AB0, kFeather | kTips},
+    {5, 24, 0.9, 3.5, 4, 9, 0x2E2428, kGems | kGlitter},
+    {2, 14, 0.6, 4, 2, 6, 0x8A5A3C, kLowerDots | kHeart},
+    {4, 18, 0.7, 4, 2, 7, 0x3A6A5A, kStar | kGems},
+    {3, 22, 1.0, 4, 3, 8, 0x9B6BD8, kTips | kGlitter | kWing},
+    {6, 22, 0.8, 3, 4, 8, 0xC68E5B, kFeather | kStar},
 }};
+
+// One lash's tip: a curved stroke from a lid point outward.
+Pt LashTip(Side s, Pt base, double angle, double len, double curl) {
+  const double a2 = angle - Mirror(s) * curl * 0.6;
+  const Pt mid = {base.x + std::cos(angle) * len * 0.55, base.y + std::sin(angle) * len * 0.55};
+  return {mid.x + std::cos(a2) * len * 0.5, mid.y + std::sin(a2) * len * 0.5};
+}
 
 // One lash: a curved tapering stroke from a lid point outward.
 void OneLash(cairo_t* cr, Side s, Pt base, double angle, double len, double curl, double width,
              Rgb c) {
-  const double m = Mirror(s);
-  const double a2 = angle - m * curl * 0.6;
   const Pt mid = {base.x + std::cos(angle) * len * 0.55, base.y + std::sin(angle) * len * 0.55};
-  const Pt tip = {mid.x + std::cos(a2) * len * 0.5, mid.y + std::sin(a2) * len * 0.5};
+  const Pt tip = LashTip(s, base, angle, len, curl);
   const Pt n = {-std::sin(angle) * width / 2, std::cos(angle) * width / 2};
   cairo_new_path(cr);
   cairo_move_to(cr, base.x + n.x, base.y + n.y);
@@ -277,26 +307,15 @@ void LashUp(cairo_t* cr, Side s, int i) {
   const LashDef& d = kLashDefs[static_cast<std::size_t>(i % kLashes)];
   const Rgb c = Hex(d.colour);
   const double m = Mirror(s);
-  // Lashes sit on the outer half of the upper lid, fanning outward.
-  for (int k = 0; k < d.count; ++k) {
-    const double u = d.count == 1 ? 1.0 : static_cast<double>(k) / (d.count - 1);
-    const double dx = -4 - u * 34;
-    const double dy = -38 + u * u * 26;
-    const double out = kPi / 2 + m * (0.5 + u * 0.9);  // pointing up and outward
-    const double angle = -out;
-    OneLash(cr, s, E(s, dx, dy), angle, 1.3 * d.length * (0.75 + 0.35 * u), d.curl,
-            1.2 * d.width, c);
-  }
-  // Every other design adds a line along the lid: a winged flick or a soft coloured liner, so
-  // that neighbours in the row differ at a glance.
-  if (i % 4 == 1) {
+  if (d.deco & kWing) {
     Line(
         cr, [&](cairo_t* k) { Curve(k, {E(s, 14, -40), E(s, -18, -40), E(s, -40, -26)}); }, c,
         6);
     Line(
         cr, [&](cairo_t* k) { Curve(k, {E(s, -38, -27), E(s, -52, -34), E(s, -62, -44)}); }, c,
         4);
-  } else if (i % 4 == 3) {
+  }
+  if (d.deco & kHeart) {
     Line(
         cr, [&](cairo_t* k) { Curve(k, {E(s, 16, -38), E(s, -14, -42), E(s, -40, -26)}); },
         WithAlpha(Tint(c, 0.35), 0.9), 7);
@@ -304,9 +323,46 @@ void LashUp(cairo_t* cr, Side s, int i) {
         cr, [&](cairo_t* k) { Heart(k, E(s, -50, -16).x, E(s, -50, -16).y, 14); },
         Flat(Hex(0xF06FA8), 1, 1));
   }
-  if (d.glitter) {
-    Sparkle(cr, E(s, -40, -44).x, E(s, -40, -44).y, 7, Hex(0xFFE680));
-    Dot(cr, E(s, -18, -52).x, E(s, -18, -52).y, 2, Hex(0xFFF4C0));
+  // Lashes sit on the outer half of the upper lid, fanning outward.
+  for (int k = 0; k < d.count; ++k) {
+    const double u = d.count == 1 ? 1.0 : static_cast<double>(k) / (d.count - 1);
+    const Pt base = E(s, -4 - u * 34, -38 + u * u * 26);
+    const double angle = -(kPi / 2 + m * (0.5 + u * 0.9));  // pointing up and outward
+    const double len = 1.3 * d.length * (0.75 + 0.35 * u);
+    const Pt tip = LashTip(s, base, angle, len, d.curl);
+    if (d.deco & kFeather) {  // round at the tip, narrowing into the lid
+      const double back = std::atan2(base.y - tip.y, base.x - tip.x);
+      Shape(
+          cr,
+          [&](cairo_t* q) {
+            Teardrop(q, tip.x, tip.y, d.width * 1.5, std::hypot(base.x - tip.x, base.y - tip.y) + 4,
+                     back);
+          },
+          Flat(c, 1, 1));
+    } else {
+      OneLash(cr, s, base, angle, len, d.curl, 1.2 * d.width, c);
+    }
+    if (d.deco & kTips) Shape(cr, [&](cairo_t* q) { Circle(q, tip.x, tip.y, 4.5); }, Flat(pal::kGold, 1, 1));
+  }
+  if (d.deco & kGems) {
+    for (int k = 0; k < 3; ++k) {
+      const Pt g = E(s, 8 - k * 18, -44 + k * 4);
+      Shape(cr, [&](cairo_t* q) { Circle(q, g.x, g.y, 5); }, Flat(pal::kWhite, 1, 1));
+    }
+  }
+  if (d.deco & kStar) {
+    const Pt g = E(s, -58, -30);
+    Shape(cr, [&](cairo_t* q) { Star(q, g.x, g.y, 13, 6, 5); }, Flat(pal::kGold, 2, 2));
+  }
+  if (d.deco & kLowerDots) {
+    for (int k = 0; k < 3; ++k) {
+      const Pt g = E(s, 10 - k * 16, 50 - k * 4);
+      Dot(cr, g.x, g.y, 4, Hex(0xF06FA8));
+    }
+  }
+  if (d.deco & kGlitter) {
+    Sparkle(cr, E(s, -40, -46).x, E(s, -40, -46).y, 9, Hex(0xFFE680));
+    Sparkle(cr, E(s, 4, -52).x, E(s, 4, -52).y, 6, Hex(0xFFF4C0));
   }
 }
 
@@ -497,28 +553,51 @@ constexpr std::array<std::uint32_t, kEyeBlush> kShadowColours = {
 
 void EyeBlush(cairo_t* cr, Side s, int i) {
   const Rgb c = Hex(kShadowColours[static_cast<std::size_t>(i % kEyeBlush)]);
-  const int style = i % 4;  // 0 soft, 1 winged, 2 glitter, 3 two-tone
-  const Pt centre = E(s, style == 1 ? -6 : 0, -20);
-  cairo_save(cr);
-  cairo_new_path(cr);
-  Ellipse(cr, centre.x, centre.y, style == 1 ? 50 : 44, 30, Mirror(s) * (style == 1 ? 0.25 : 0.1));
-  cairo_pattern_t* g =
-      cairo_pattern_create_radial(centre.x, centre.y + 16, 6, centre.x, centre.y + 6, 46);
-  cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 1.0);
-  const Rgb c2 = style == 3 ? Shade(c, 0.25) : Shade(c, 0.05);
-  cairo_pattern_add_color_stop_rgba(g, 0.6, c2.r, c2.g, c2.b, 0.85);
-  cairo_pattern_add_color_stop_rgba(g, 1, c2.r, c2.g, c2.b, 0);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  cairo_restore(cr);
+  // 0 soft, 1 winged, 2 glitter, 3 two-tone, 4 two colours side by side, 5 gems on the crease
+  const int style = i % 6;
+  auto wash = [&](Pt centre, double rx, double ry, double tilt, Rgb inner, Rgb outer) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    Ellipse(cr, centre.x, centre.y, rx, ry, Mirror(s) * tilt);
+    cairo_pattern_t* g =
+        cairo_pattern_create_radial(centre.x, centre.y + 16, 6, centre.x, centre.y + 6, rx + 2);
+    cairo_pattern_add_color_stop_rgba(g, 0, inner.r, inner.g, inner.b, 1.0);
+    cairo_pattern_add_color_stop_rgba(g, 0.6, outer.r, outer.g, outer.b, 0.9);
+    cairo_pattern_add_color_stop_rgba(g, 1, outer.r, outer.g, outer.b, 0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+  };
+  if (style == 4) {
+    const Rgb other = Hex(kShadowColours[static_cast<std::size_t>((i + 7) % kEyeBlush)]);
+    wash(E(s, 14, -22), 32, 30, 0.1, c, Shade(c, 0.05));
+    wash(E(s, -22, -22), 34, 30, 0.2, other, Shade(other, 0.05));
+  } else {
+    const Rgb c2 = style == 3 ? Shade(c, 0.25) : Shade(c, 0.05);
+    wash(E(s, style == 1 ? -6 : 0, -22), style == 1 ? 52 : 46, 33, style == 1 ? 0.25 : 0.1, c,
+         c2);
+  }
+  if (style == 1) {  // the wing's point, out and up
+    Line(
+        cr, [&](cairo_t* k) { Curve(k, {E(s, -30, -30), E(s, -50, -38), E(s, -64, -50)}); },
+        WithAlpha(Shade(c, 0.15), 0.9), 7);
+  }
   if (style == 2) {
     Rng rng(static_cast<std::uint64_t>(i) * 31 + (s == Side::kR ? 1 : 2));
-    for (int k = 0; k < 7; ++k) {
-      const Pt p = E(s, rng.Uniform(-30, 24), rng.Uniform(-44, -28));
-      Dot(cr, p.x, p.y, rng.Uniform(1, 2.2), Hex(0xFFF4D0));
+    for (int k = 0; k < 9; ++k) {
+      const Pt p = E(s, rng.Uniform(-30, 24), rng.Uniform(-48, -30));
+      Dot(cr, p.x, p.y, rng.Uniform(1.4, 2.6), Hex(0xFFF4D0));
     }
-    Sparkle(cr, E(s, -30, -42).x, E(s, -30, -42).y, 6, Hex(0xFFF4D0));
+    Sparkle(cr, E(s, -30, -44).x, E(s, -30, -44).y, 8, Hex(0xFFF4D0));
+  }
+  if (style == 5) {
+    for (int k = 0; k < 4; ++k) {
+      const Pt p = E(s, 18 - k * 16, -50 + k * k * 2);
+      Dot(cr, p.x, p.y, 3.2, pal::kWhite);
+    }
+    const Pt h = E(s, -50, -40);
+    Shape(cr, [&](cairo_t* k) { Heart(k, h.x, h.y, 14); }, Flat(Shade(c, 0.1), 1, 1));
   }
 }
 
@@ -527,7 +606,7 @@ constexpr std::array<std::uint32_t, 3> kCheekColours = {0xF7B7C0, 0xF39B8B, 0xD7
 }
 
 void Pink(cairo_t* cr, int i) {
-  const int style = i % 8;
+  const int style = i % 8, round = i / 8;
   const Rgb c = Hex(kCheekColours[static_cast<std::size_t>((i / 8) % 3)]);
   for (int side = -1; side <= 1; side += 2) {
     const double x = kCX + side * kCheekDX, y = kCheekY;
@@ -589,6 +668,14 @@ void Pink(cairo_t* cr, int i) {
         break;
       }
     }
+    // The same shapes come back in two more colours; each colour adds its own touch, so the
+    // shapes do not repeat: a row of little shine dots, then golden sparkles.
+    if (round == 1) {
+      for (int k = 0; k < 3; ++k) Dot(cr, x - side * (16 - k * 12), y - 20 - (k == 1 ? 4 : 0), 3, pal::kWhite);
+    } else if (round == 2) {
+      Sparkle(cr, x + side * 24, y - 18, 9, Hex(0xFFE680));
+      Sparkle(cr, x - side * 20, y + 16, 6, Hex(0xFFE680));
+    }
   }
 }
 
@@ -597,8 +684,8 @@ void Pink(cairo_t* cr, int i) {
 void Mask(cairo_t* cr, int i) {
   const std::array<std::uint32_t, 7> colours = {0xF06FA8, 0xB58CF0, 0x7FD8BE, 0xF7C948,
                                                 0x7CC3F5, 0xD9463F, 0x5A3350};
-  const int style = i % 7;
-  const Rgb c = Hex(colours[static_cast<std::size_t>((style * 3 + i / 7 * 2) % 7)]);
+  const int style = i % 7, round = i / 7;
+  const Rgb c = Hex(colours[static_cast<std::size_t>((style * 3 + round * 2) % 7)]);
   const double y = kEyeY - 2;
   std::vector<Pt> top = {{kCX - 118, y - 6}, {kCX - 70, y - 40}, {kCX - 20, y - 30}, {kCX, y - 20},
                          {kCX + 20, y - 30}, {kCX + 70, y - 40}, {kCX + 118, y - 6}};
@@ -644,7 +731,31 @@ void Mask(cairo_t* cr, int i) {
   }
   SetColour(cr, c);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  cairo_fill(cr);
+  cairo_fill_preserve(cr);
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+  cairo_new_path(cr);
+  // Each shape comes three times; the second and third wear a pattern of their own, so no two
+  // cards of the row are the same mask in another colour.
+  if (round > 0) {
+    cairo_save(cr);
+    outer(cr);
+    cairo_clip(cr);
+    if (round == 1) {  // white polka dots
+      for (int row = 0; row < 8; ++row) {
+        for (int col = 0; col < 18; ++col) {
+          Dot(cr, kCX - 170 + col * 20 + (row % 2) * 10, y - 80 + row * 20, 4.5,
+              WithAlpha(pal::kWhite, 0.85));
+        }
+      }
+    } else {  // a golden rim inside the edge
+      outer(cr);
+      SetColour(cr, pal::kGold);
+      cairo_set_line_width(cr, 14);
+      cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+  }
   cairo_new_path(cr);
   outer(cr);
   holes(cr);
@@ -688,6 +799,22 @@ void Mask(cairo_t* cr, int i) {
       Shape(
           cr, [&](cairo_t* k) { Circle(k, kCX + side * 146, y - 44, 6); }, Flat(pal::kGold, 1, 1));
     }
+  }
+  if (round == 1) {  // ribbon ties hanging from both ends
+    for (double x : {x0 + 6, x1 - 6}) {
+      const double side = x < kCX ? -1 : 1;
+      for (double spread : {0.2, 0.75}) {
+        Shape(
+            cr, [&](cairo_t* k) { Teardrop(k, x, y + 4, 10, 46, kPi / 2 - side * spread); },
+            Flat(Tint(c, 0.3), 2, 2));
+      }
+      Shape(
+          cr, [&](cairo_t* k) { Circle(k, x, y + 2, 8); }, Flat(Tint(c, 0.15), 1, 1));
+    }
+  } else if (round == 2) {  // a gem star over the bridge
+    Shape(
+        cr, [&](cairo_t* k) { Star(k, kCX, y0 + 2, 20, 9, 5); }, Flat(pal::kGold, 2, 2));
+    Sparkle(cr, kCX + 26, y0 - 8, 6);
   }
   for (int k = 0; k < 3; ++k) Sparkle(cr, kCX - 96 + k * 12, y + 18 - k * 6, 4);
 }

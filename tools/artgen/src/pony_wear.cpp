@@ -432,6 +432,28 @@ void HornPiece(cairo_t* cr, int shape, int colour) {
       break;
   }
   Gloss(cr, kHornX - 8, kHornBase - 24, 3, 8, 0.1, 0.7);
+  // The same shape comes back in two more colours, each with its own trim at the base, so no
+  // two horns of the row look alike: a string of pearls, then a little wreath of flowers.
+  if (colour == 1) {
+    for (int k = -2; k <= 2; ++k) {
+      const double x = kHornX + k * 12, y = kHornBase - 6 - std::abs(k) * 1.5;
+      Shape(
+          cr, [=](cairo_t* p) { Circle(p, x, y, 7.5); }, Tone(Hex(0xFFFDFB), 0, 2));
+    }
+  } else if (colour == 2) {
+    const Rgb petals[3] = {Hex(0xF48FB8), Hex(0xFFFFFF), Hex(0xF7C948)};
+    for (int k = -1; k <= 1; ++k) {
+      const double x = kHornX + k * 22, y = kHornBase - 8;
+      for (int a = 0; a < 5; ++a) {
+        const double ang = a * 2 * std::numbers::pi / 5;
+        Shape(
+            cr, [=](cairo_t* p) { Circle(p, x + std::cos(ang) * 6.5, y + std::sin(ang) * 6.5, 5.5); },
+            Tone(petals[k + 1], 0, 1));
+      }
+      Shape(
+          cr, [=](cairo_t* p) { Circle(p, x, y, 3.6); }, Tone(pal::kGold, 0, 1));
+    }
+  }
 }
 
 // ---- boots ----

@@ -29,19 +29,18 @@ void Limb(cairo_t* cr, Pt a, Pt b, double ra, double rb) {
   cairo_close_path(cr);
 }
 
-// A limb segment whose ends at the elbow or knee (`softA`, `softB`) are drawn with a soft crease
-// instead of the outline: the segments overlap there, and a dark cap line across the other
-// segment reads as a doll's seam.
+// A limb segment whose ends at the elbow or knee (`softA`, `softB`) have no cap line: the
+// segments overlap there, and any line across the other segment reads as a doll's seam.
 void JointLimb(cairo_t* cr, Pt a, Pt b, double ra, double rb, const Look& look, bool softA,
                bool softB) {
   ShapeFill(cr, [&](cairo_t* k) { Limb(k, a, b, ra, rb); }, look);
   const double ang = std::atan2(b.y - a.y, b.x - a.x);
   const double pi = std::numbers::pi;
-  const Rgb crease = Shade(pal::kSkinShadow, 0.16);
   auto cap = [&](Pt c, double r, double from, bool soft) {
+    if (soft) return;  // the overlapping segments join without a line
     Line(
-        cr, [&](cairo_t* k) { cairo_arc(k, c.x, c.y, r, from, from + pi); },
-        soft ? crease : look.line, soft ? 2.0 : look.lineWidth);
+        cr, [&](cairo_t* k) { cairo_arc(k, c.x, c.y, r, from, from + pi); }, look.line,
+        look.lineWidth);
   };
   cap(a, ra, ang + pi / 2, softA);
   cap(b, rb, ang - pi / 2, softB);

@@ -378,6 +378,34 @@ void PreviewStep(const Context& ctx) {
       draw(hand, lk);
     }
   };
+  // Three princesses at full size, to judge lines and details.
+  const std::vector<Frame> big = {{"", 0, 0, "0", "0_idle", 0, false, -1},
+                                  {"", 3, 18, "Y", "pose3_idle", 1.0, false, 4},
+                                  {"", 2, 0, "BL", "pose3_idle", 1.0, false, 9}};
+  // A hairdo's pages are let go after the last drawing that wears it: all 36 at once are most
+  // of the generator's peak memory.
+  std::map<int, std::size_t> lastUse;
+  for (std::size_t i = 0; i < frames.size() + big.size(); ++i) {
+    const Frame& f = i < frames.size() ? frames[i] : big[i - frames.size()];
+    if (!f.single) lastUse[f.style] = i;
+  }
+  auto doneWith = [&](std::size_t drawn) {
+    for (auto it = hairs.begin(); it != hairs.end();) {
+      if (lastUse[it->first] > drawn) {
+        ++it;
+        continue;
+      }
+      // Tinted pieces are keyed by their page's address, which a later page may reuse.
+      for (const Skel& h : it->second) {
+        for (const Canvas& page : h.atlas.pages) {
+          const std::string tail =
+              "/" + std::to_string(reinterpret_cast<std::uintptr_t>(page.surface()));
+          std::erase_if(gTinted, [&](const auto& kv) { return kv.first.ends_with(tail); });
+        }
+      }
+      it = hairs.erase(it);
+    }
+  };
   const double scale = 0.3;
   const int fw = static_cast<int>(600 * scale), fh = static_cast<int>(1000 * scale);
   const int cols = 10, rows = static_cast<int>((frames.size() + cols - 1) / cols);
@@ -401,14 +429,12 @@ void PreviewStep(const Context& ctx) {
     drawFrame(cr, f);
     cairo_restore(cr);
     Label(cr, f.label, ox + fw / 2.0, oy + fh + 20, 14, pal::kText, {}, 0, false);
+    doneWith(i);
   }
   {
-    // Two princesses at full size, to judge lines and details.
-    Canvas large(1200, 1000);
+    Canvas large(1800, 1000);
     SetColour(large.cr(), Hex(0xF6F0F8));
     cairo_paint(large.cr());
-    const std::vector<Frame> big = {{"", 0, 0, "0", "0_idle", 0, false, -1},
-                                    {"", 3, 18, "Y", "pose3_idle", 1.0, false, 4}};
     for (std::size_t i = 0; i < big.size(); ++i) {
       cairo_save(large.cr());
       cairo_translate(large.cr(), static_cast<double>(i) * 600 - 76, -60);

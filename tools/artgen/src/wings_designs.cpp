@@ -495,6 +495,11 @@ void WingRight(cairo_t* cr, int n, double line) {
   constexpr Set kSets[4] = {{0, 1, 1}, {-0.16, 1.1, 0.92}, {0.12, 0.9, 1.08}, {-0.3, 1.0, 1.0}};
   const Set set = kSets[sameKind % 4];
   const Pt root = rig::BoneCanvas("wingR");
+  // The wing is recorded first, so that a pattern can be multiplied over it afterwards, bounded
+  // by the wing's own extent.
+  cairo_t* const target = cr;
+  cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  cr = cairo_create(rec);
   cairo_save(cr);
   cairo_translate(cr, root.x, root.y);
   cairo_rotate(cr, -set.angle);  // the right wing spreads to the screen's left
@@ -528,6 +533,58 @@ void WingRight(cairo_t* cr, int n, double line) {
       break;
   }
   cairo_restore(cr);
+  cairo_destroy(cr);
+  cr = target;
+  double ex, ey, ew, eh;
+  cairo_recording_surface_ink_extents(rec, &ex, &ey, &ew, &eh);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, ex, ey, ew, eh);
+  cairo_clip(cr);
+  cairo_set_source_surface(cr, rec, 0, 0);
+  cairo_paint(cr);
+  // Past the first of a kind, each pair also wears a pattern of its own, multiplied over it so
+  // that the outline stays as it is: polka dots, a deeper colour towards the tips, or stripes.
+  if (sameKind % 4 != 0) {
+    const Rgb ink = Shade(d.main, 0.3);
+    cairo_push_group(cr);
+    if (sameKind % 4 == 1) {
+      for (int row = 0; row < 22; ++row) {
+        for (int col = 0; col < 15; ++col) {
+          cairo_new_path(cr);
+          Circle(cr, root.x - 330 + col * 24 + (row % 2) * 12, root.y - 280 + row * 26, 6.5);
+          SetColour(cr, ink);
+          cairo_fill(cr);
+        }
+      }
+    } else if (sameKind % 4 == 2) {
+      cairo_pattern_t* g = cairo_pattern_create_radial(root.x, root.y, 90, root.x, root.y, 300);
+      cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
+      cairo_pattern_add_color_stop_rgb(g, 1, ink.r, ink.g, ink.b);
+      cairo_set_source(cr, g);
+      cairo_paint(cr);
+      cairo_pattern_destroy(g);
+    } else {
+      for (int k = -8; k < 8; ++k) {
+        Line(
+            cr,
+            [&](cairo_t* q) {
+              cairo_move_to(q, root.x - 340, root.y + k * 40.0 - 120);
+              cairo_line_to(q, root.x + 40, root.y + k * 40.0 + 120);
+            },
+            ink, 12);
+      }
+    }
+    cairo_pattern_t* pattern = cairo_pop_group(cr);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    cairo_set_source(cr, pattern);
+    cairo_mask_surface(cr, rec, 0, 0);
+    cairo_restore(cr);
+    cairo_pattern_destroy(pattern);
+  }
+  cairo_restore(cr);
+  cairo_surface_destroy(rec);
 }
 
 }  // namespace artgen::wear

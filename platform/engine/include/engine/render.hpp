@@ -108,12 +108,17 @@ class DrawList {
     double pixels = 0;
   };
   const Stats& stats() const { return stats_; }
-  // One geometry call as Submit made it, for replaying the same work without the engine.
+  // One geometry call as Submit made it, for replaying the same work without the engine:
+  // the vertices its triangles use (as the call got them) and the indices into those.
   struct SentBatch {
     SDL_Texture* tex;
     SDL_BlendMode blend;
     std::optional<SDL_Rect> clip;
+    std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    // A call's own copy of what it drew from the frame's vertices.
+    static SentBatch Of(SDL_Texture* tex, SDL_BlendMode blend, const std::optional<SDL_Rect>& clip,
+                        const std::vector<SDL_Vertex>& frameVertices, const std::vector<int>& indices);
   };
   // Plain drawing blends everything and hides nothing under opaque pictures: the same
   // look at a higher cost, to compare against.

@@ -40,6 +40,8 @@ class Text : public Behaviour<Text, Graphic> {
   // The texture of the last render, null when nothing is drawn; owned by the text, valid
   // until its next render.
   const Texture* renderedTexture() const { return rendered_.fill.get(); }
+  // How many times the text was rendered anew (a new texture may reuse a freed address).
+  int renderCount() const { return renderCount_; }
 
  private:
   struct Rendered {
@@ -56,6 +58,7 @@ class Text : public Behaviour<Text, Graphic> {
   void Render(float pixelScale, float rectWidth);
 
   Rendered rendered_;
+  int renderCount_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/replay.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/engine.hpp"
+
+namespace engine {
+
+DrawList::SentBatch DrawList::SentBatch::Of(SDL_Texture* tex, SDL_BlendMode blend,
+                                            const std::optional<SDL_Rect>& clip,
+                                            const std::vector<SDL_Vertex>& frameVertices,
+                                            const std::vector<int>& indices) {
+  SentBatch call{tex, blend, clip, {}, {}};
+  if (indices.empty()) return call;
+  // A call's triangles come from one run of the frame's vertices: that run is copied, the
+  // indices moved to it (cheap enough to record every frame).
+  const auto [low, high] = std::minmax_element(indices.begin(), indices.end());
+  call.vertices.assign(frameVertices.begin() + *low, frameVertices.begin() + *high + 1);
+  call.indices.reserve(indices.size());
+  for (int i : indices) call.indices.push_back(i - *low);
+  return call;
+}
+
+double ReplaySubmits(Engine& engine, const std::vector<DrawList::SentBatch>& calls) {
+  SDL_Renderer* renderer = engine.renderer();
+  if (!renderer) return 0;
+  SDL_SetRenderTarget(renderer, nullptr);
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer, &outW, &outH);
+  const int w = engine.screenWidth(), h = engine.screenHeight();
+  const SDL_Rect viewport{(outW - w) / 2, (outH - h) / 2, w, h};
+  const bool plain = engine.options().plainDrawing;
+  const bool fill = (plain || w < outW || h < outH) && !(!plain && engine.drawList().Covers(viewport));
+  // The frame set the colour it cleared with last (nothing in Submit changes it).
+  Uint8 r = 0, g = 0, b = 0, a = 255;
+  SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+  void (*finish)() = nullptr;
+  SDL_RendererInfo info{};
+  if (engine.options().headless && SDL_GetRendererInfo(renderer, &info) == 0 &&
+      SDL_strncasecmp(info.name, "opengl", 6) == 0)
+    finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+
+  const Uint64 start = SDL_GetPerformanceCounter();
+  SDL_SetRenderDrawColor(renderer, r, g, b, 255);
+  SDL_RenderClear(renderer);
+  if (fill) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, &viewport);
+  }
+  for (const DrawList::SentBatch& call : calls) {
+    SDL_RenderSetClipRect(renderer, call.clip ? &*call.clip : nullptr);
+    if (call.tex) SDL_SetTextureBlendMode(call.tex, call.blend);
+    else SDL_SetRenderDrawBlendMode(renderer, call.blend);
+    SDL_RenderGeometry(renderer, call.tex, call.vertices.data(), static_cast<int>(call.vertices.size()),
+                       call.indices.data(), static_cast<int>(call.indices.size()));
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderPresent(renderer);
+  if (finish) finish();
+  return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace engine
