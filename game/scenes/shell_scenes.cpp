@@ -51,13 +51,15 @@ void BuildStartupObjects(World& w) {
 
 namespace {
 
+constexpr const char* kLoadingSkeleton = "Anim/Loading/loading";
+
 void BuildLoading(World& w) {
   GameObject* canvas = kit::MakeCanvas(w);
   kit::MakeBackdrop(canvas, "Menu/bgLoading", {1, 0.9f, 0.95f, 1});
   kit::MakeImage(canvas, "logo", "UI/logo", 376, 430, 560, 0);
   GameObject* loader = kit::MakePanel(canvas, "LoadingAnimation", 376, 930, 300, 300);
   auto* anim = loader->AddComponent<engine::SkeletonPlayer>();
-  anim->dataPath = "Anim/Loading/loading";
+  anim->dataPath = kLoadingSkeleton;
   anim->startAnimation = "loading";
   anim->loop = true;
   loader->AddComponent<Loading>();
@@ -274,7 +276,7 @@ void BuildMain(World& w) {
 void RegisterShellScenes() {
   auto& reg = engine::SceneRegistry::Get();
   reg.Register(scenes::kLoading, BuildLoading,
-               {"Menu/bgLoading", "UI/logo"});
+               {"Menu/bgLoading", "UI/logo", kLoadingSkeleton});
   std::vector<std::string> menu(std::begin(kMainPictures), std::end(kMainPictures));
   for (const Entry& e : kEntryList) menu.push_back(e.icon);
   reg.Register(scenes::kMain, BuildMain, std::move(menu), [] {

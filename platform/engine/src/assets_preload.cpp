@@ -274,6 +274,16 @@ std::function<float()> Assets::Preload(const std::vector<std::string>& paths, Pr
   };
 }
 
+void Assets::PreloadNow(const std::vector<std::string>& paths) {
+  PreloadPlan plan;
+  plan.bytesPerFrame = SIZE_MAX;
+  plan.fixedSteps = true;  // each call waits for what it uploads
+  plan.holdCalls = 0;
+  std::function<float()> read = Preload(paths, plan);
+  for (int i = 0; i < 4 && read() < 1.0f; ++i) {
+  }
+}
+
 bool Assets::UploadSome(PreloadJob& job, const PreloadPlan& plan) {
   if (job.recorded) return true;
   const int call = job.calls++;

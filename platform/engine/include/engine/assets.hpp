@@ -44,7 +44,7 @@ struct PreloadItem;
 struct PreloadPlan {
   size_t bytesPerFrame = size_t{4} << 20;
   bool fixedSteps = false;
-  int holdCalls = 6;
+  int holdCalls = 12;
 };
 
 class Assets {
@@ -95,6 +95,9 @@ class Assets {
   // `paths` are resource paths of images ("<path>.png"), atlases or skeleton data
   // ("<path>.json"); anything else is skipped. Loading them later only finds them cached.
   std::function<float()> Preload(const std::vector<std::string>& paths, PreloadPlan plan = {});
+  // The same for a scene built at once (the first one): decoded on the workers all the
+  // same, this waits until everything is uploaded.
+  void PreloadNow(const std::vector<std::string>& paths);
   // Scene loads whose decoding threads are not yet joined (finished ones are joined at the
   // next Preload).
   size_t workerCount() const { return workers_.size(); }
