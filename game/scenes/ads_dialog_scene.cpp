@@ -11,6 +11,13 @@ namespace {
 
 using engine::GameObject;
 
+// The dialog's pictures, decoded with every scene that may open it.
+constexpr const char* kVeil = "Ads/veil";
+constexpr const char* kPanel = "Ads/dialogPanel";
+constexpr const char* kYes = "Ads/btnYes";
+constexpr const char* kNo = "Ads/btnNo";
+constexpr const char* kUnlocked = "Ads/unlocked";
+
 GameObject* BuildAdsDialog(engine::World& w, GameObject* parent) {
   GameObject* root =
       parent ? w.CreateUIObject("AdsDialog_0", parent) : kit::MakeCanvas(w, "AdsDialog_0", 900);
@@ -20,24 +27,24 @@ GameObject* BuildAdsDialog(engine::World& w, GameObject* parent) {
   engine::Ref<AdsDialogControl> c(control);
 
   // The veil takes every press, so nothing under the dialog can be touched.
-  engine::Image* veil = kit::MakeBackdrop(root, "Ads/veil", {0.29f, 0.17f, 0.23f, 0.5f});
+  engine::Image* veil = kit::MakeBackdrop(root, kVeil, {0.29f, 0.17f, 0.23f, 0.5f});
   veil->raycastTarget = true;
   veil->gameObject().SetName(AdsDialogControl::kVeil);
 
   // The panel pops in and out: it is the dialog's "bg".
   engine::Image* panel =
-      kit::MakeImage(root, MyUtils::kDialogBg, "Ads/dialogPanel", 376, 640, 600, 640);
+      kit::MakeImage(root, MyUtils::kDialogBg, kPanel, 376, 640, 600, 640);
   GameObject* p = &panel->gameObject();
   kit::MakeText(p, "Question", "Watch a video to unlock?", 300, 446, 540, 64, 36, kit::kInk);
-  kit::MakeButton(p, "Yes", "Ads/btnYes", 160, 560, 240, 116, [c] {
+  kit::MakeButton(p, "Yes", kYes, 160, 560, 240, 116, [c] {
     if (c) c->Yes();
   });
-  kit::MakeButton(p, "No", "Ads/btnNo", 440, 560, 240, 116, [c] {
+  kit::MakeButton(p, "No", kNo, 440, 560, 240, 116, [c] {
     if (c) c->No();
   });
   control->panel = p;
 
-  engine::Image* unlocked = kit::MakeImage(root, "Unlocked", "Ads/unlocked", 376, 640, 360, 360);
+  engine::Image* unlocked = kit::MakeImage(root, "Unlocked", kUnlocked, 376, 640, 360, 360);
   unlocked->raycastTarget = false;
   unlocked->gameObject().transform().SetLocalScale({0, 0, 1});
   control->unlockedImg = &unlocked->gameObject();
@@ -48,7 +55,8 @@ GameObject* BuildAdsDialog(engine::World& w, GameObject* parent) {
 
 void RegisterAdsDialogTemplate() {
   engine::SceneRegistry::Get().RegisterTemplate(std::string(ItemLock::kDialogPrefix) + "0",
-                                                BuildAdsDialog);
+                                                BuildAdsDialog,
+                                                {kVeil, kPanel, kYes, kNo, kUnlocked});
 }
 
 }  // namespace game

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets.hpp"
+#include "game/dressup/face_atlas.hpp"
+#include "game/ads/item_lock.hpp"
 #include "game/scenes/scene_kit.hpp"
+#include "game/shell/load_scene.hpp"
+#include "game/shell/look_record.hpp"
 
 namespace game::chain {
 
@@ -100,6 +105,8 @@ std::vector<std::string> Preload(const std::optional<RowDef>& row,
   if (row) {
     assets.push_back("UI/panel");
     assets.push_back("UI/card");
+    // Every second option wears the rewarded-video badge while ads are on.
+    assets.push_back(std::string(ItemLock::kBadgePrefix) + "0");
     for (const ImageSet& set : row->preload)
       for (int i = 0; i < set.count; ++i)
         assets.push_back(set.prefix + std::to_string(set.first + i));
@@ -111,6 +118,36 @@ std::vector<std::string> Preload(const std::optional<RowDef>& row,
     if (!s.empty() && std::find(once.begin(), once.end(), s) == once.end())
       once.push_back(std::move(s));
   return once;
+}
+
+std::vector<std::string> StageSkeletons(const StageDef& stage) {
+  if (stage.figure != StageDef::Figure::kPrincess) return {};
+  if (stage.princess.layers.empty()) return {stage::kSingleSkeleton};
+  std::vector<std::string> paths;
+  for (size_t i = 0; i < stage::kLayerCount; ++i) {
+    const auto l = static_cast<stage::Layer>(i);
+    if (stage.princess.layers.Has(l)) paths.push_back(stage::LayerDataPath(l, stage.princess.hairStyle));
+  }
+  return paths;
+}
+
+std::vector<std::string> AtLoad(const StageDef& stage, bool optionRow) {
+  // The door every chooser's back and next controls close over it, and the dialog of a
+  // locked option.
+  const engine::SceneRegistry& reg = engine::SceneRegistry::Get();
+  std::vector<std::string> paths = reg.TemplateAssets(LoadScene::kDoorTemplate);
+  if (optionRow)
+    for (std::string& p : reg.TemplateAssets(std::string(ItemLock::kDialogPrefix) + "0"))
+      paths.push_back(std::move(p));
+  if (stage.figure != StageDef::Figure::kPrincess) return paths;
+  engine::PreferenceStore& store = look::Store();
+  if (store.HasKey(look::kFaceIndex))
+    if (int face = store.GetInt(look::kFaceIndex); face >= 0) paths.push_back(face::AtlasPath(face));
+  const std::string style = store.GetString(look::kHairType);
+  if (!style.empty() && engine::Assets::IsSafePath(style))
+    for (stage::Layer l : {stage::Layer::kHairBack, stage::Layer::kHairPanel, stage::Layer::kHair})
+      if (stage.princess.layers.Has(l)) paths.push_back(stage::LayerDataPath(l, style));
+  return paths;
 }
 
 }  // namespace detail

@@ -61,7 +61,7 @@ struct RowDef {
   float y = 840, height = 190;
   float spacing = 100;  // the layout group's spacing as the scene sets it up
   std::string templateName = "Option";
-  std::vector<ImageSet> preload{};  // the option pictures shown first
+  std::vector<ImageSet> preload{};  // every option picture of every tab
 };
 
 // The wheel at (x, y), the pointer over its top, and one upright icon a sector, clockwise
@@ -159,6 +159,12 @@ engine::GameObject* MakeTabsContainer(const Frame& f, const std::string& name);
 std::vector<std::string> Preload(const std::optional<RowDef>& row,
                                  const std::optional<WheelDef>& wheel,
                                  const std::vector<std::string>& sprites, bool back, bool next);
+// The skeletons the stage builds the princess from.
+std::vector<std::string> StageSkeletons(const StageDef& stage);
+// What is read when the scene is asked for: the princess's hair style's skeletons and the
+// chosen face's atlas (the look so far), and the pictures of the templates the scene may
+// build (the door, and with an option row the rewarded-video dialog).
+std::vector<std::string> AtLoad(const StageDef& stage, bool optionRow);
 
 // The pick feedback of the scene of `from`, when there is one.
 feel::PickFeedback* FeedbackOf(const engine::GameObject* from);
@@ -258,7 +264,10 @@ void BuildChooser(engine::World& w, const ChooserDef<C>& def) {
   if (def.feel) feel::PickFeedback::Attach(*b.frame.canvas, b.princess.stand, *def.feel);
 }
 
-// The resource paths the scene of `def` decodes before it is shown.
+// The resource paths the scene of `def` decodes before it is shown: every picture it shows
+// or can show (all option pictures of every tab) and the skeletons of its stage with their
+// atlases. What depends on the look chosen so far comes from detail::AtLoad when the scene
+// is asked for.
 template <class C>
 std::vector<std::string> PreloadList(const ChooserDef<C>& def) {
   std::vector<std::string> sprites = def.preload;
@@ -269,6 +278,7 @@ std::vector<std::string> PreloadList(const ChooserDef<C>& def) {
       for (const auto& d : *list)
         for (const std::string* s : {&d.sprite, &d.icon})
           if (!s->empty()) sprites.push_back(*s);
+  for (std::string& s : detail::StageSkeletons(def.stage)) sprites.push_back(std::move(s));
   return detail::Preload(def.row, def.wheel, sprites, !def.nav.back.empty(), def.nav.hasNext);
 }
 
@@ -278,9 +288,12 @@ void RegisterChooser(ChooserDef<C> def) {
   std::vector<std::string> assets = PreloadList(def);
   if (def.feel && def.feel->sparkleAt) assets.push_back(feel::PickSparkle::kSprite);
   std::string name = def.scene;
+  std::function<std::vector<std::string>()> look = [stage = def.stage, row = def.row.has_value()] {
+    return detail::AtLoad(stage, row);
+  };
   engine::SceneRegistry::Get().Register(
       std::move(name), [def = std::move(def)](engine::World& w) { BuildChooser(w, def); },
-      std::move(assets));
+      std::move(assets), std::move(look));
 }
 
 }  // namespace game::chain

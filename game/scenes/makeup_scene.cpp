@@ -11,20 +11,21 @@ namespace {
 constexpr int kSectorCategory[8] = {0, 1, 2, 3, 0, 5, 2, 6};
 
 chain::ChooserDef<FaceOthers> Makeup() {
-  const FaceOthers::Category& first = FaceOthers::Categories()[0];
   chain::ChooserDef<FaceOthers> d{
       .scene = scenes::kMakeup,
       .title = "Make-up",
       .backdrop = {0.96f, 0.92f, 0.99f, 1},
       .stage = {.closeUp = true, .yFeet = 1358, .scale = 1.6f},
-      .row = chain::RowDef{.templateName = "MakeupOption",
-                           .preload = {{first.imagePrefix, first.options}}},
+      .row = chain::RowDef{.templateName = "MakeupOption"},
       .wheel = chain::WheelDef{.sprite = "UI/Wheel/makeupDisc"},
       .nav = {.back = scenes::kRaceFace, .next = [] { return std::string(scenes::kHair); }},
       .feel = feel::PickFeel{.hopRule = feel::kCloseUpHop,
                              .sparkleAt = stage::kFaceSpot,
                              .sparkleSize = 1.5f},
   };
+  // Every category's row can be shown: all of their pictures come with the scene.
+  for (const FaceOthers::Category& c : FaceOthers::Categories())
+    d.row->preload.push_back({c.imagePrefix, c.options});
   for (int category : kSectorCategory)
     d.wheel->icons.push_back("UI/Wheel/makeupIcon" + std::to_string(category));
   return d;

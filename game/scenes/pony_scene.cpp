@@ -32,12 +32,16 @@ constexpr std::array<engine::Vec2, 5> kPartSpots = {
     {{5, 450}, {-107, 387}, {105, 560}, {-7, 37}, {-232, 187}}};
 static_assert(kPartSpots.size() == PonyControl::kCategories);
 
+std::string PartDataPath(size_t layer) {
+  return std::string("Sprites/PonyRes/Spine/") + kLayers[layer] + "_SkeletonData";
+}
+
 void MakeParts(GameObject* pony) {
   for (size_t i = 0; i < std::size(kLayers); ++i) {
     GameObject* part = pony->world().CreateUIObject(kLayers[i], pony);
     part->transform().SetSizeDelta({10, 10});
     auto* anim = part->AddComponent<engine::SkeletonPlayer>();
-    anim->dataPath = std::string("Sprites/PonyRes/Spine/") + kLayers[i] + "_SkeletonData";
+    anim->dataPath = PartDataPath(i);
     anim->initialSkin = kStartSkins[i];
     anim->startAnimation = "idle";  // breathing, a swish of the tail, a blink
     anim->loop = true;
@@ -87,6 +91,7 @@ chain::ChooserDef<PonyControl> Pony() {
       preload.push_back(cat.imagePath + std::to_string(k));
   }
   for (int b = 0; b < BgCrossFade::kBackgrounds; ++b) preload.push_back(BgCrossFade::ImagePath(b));
+  for (size_t i = 0; i < std::size(kLayers); ++i) preload.push_back(PartDataPath(i));
 
   return {
       .scene = scenes::kPony,

@@ -14,6 +14,7 @@ namespace game {
 namespace {
 
 constexpr int kFaces = 6;
+constexpr int kTones = 4;  // the wheel's skin tones; card "faceN_T" for tone T > 0
 constexpr float kFaceCard = 140;
 
 // The face cards show the faces on the tone the princess has now: card "faceN" is the fair
@@ -57,6 +58,13 @@ chain::ChooserDef<PrincessFaceRace> RaceFace() {
       .heartSize = kFaceCard,
       .feel = feel::PickFeel{.sparkleAt = stage::kFaceSpot},
   };
+  // The cards follow the tone, and each face's atlas is loaded with the scene: all of them
+  // come in before the scene shows.
+  for (int i = 0; i < kFaces; ++i) {
+    d.preload.push_back(face::AtlasPath(i));
+    for (int tone = 1; tone < kTones; ++tone)
+      d.preload.push_back("NewImage/Face/face" + std::to_string(i) + "_" + std::to_string(tone));
+  }
   // Three face cards on either side, top to bottom.
   for (int i = 0; i < kFaces; ++i)
     d.buttons.push_back({.name = "face_" + std::to_string(i),

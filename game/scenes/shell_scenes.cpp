@@ -14,6 +14,7 @@
 #include "game/dressup/fairy_control.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/scenes/scene_names.hpp"
+#include "game/shell/door_cover.hpp"
 #include "game/shell/load_scene.hpp"
 #include "game/shell/loading.hpp"
 #include "game/shell/main_script.hpp"
@@ -29,11 +30,14 @@ using engine::World;
 
 GameObject* BuildDoor(World& w, GameObject* parent) {
   GameObject* canvas = parent ? parent : kit::MakeCanvas(w, "DoorClose", 1000);
+  auto* cover = canvas->AddComponent<DoorCover>();
+  DoorCover::MakeBackings(canvas, *cover);
   GameObject* door = kit::MakePanel(canvas, "Door", 376, 668, 752, 1336);
   auto* anim = door->AddComponent<engine::SkeletonPlayer>();
-  anim->dataPath = "Anim/Door/door";
+  anim->dataPath = LoadScene::kDoorSkeleton;
   anim->startAnimation = "close";
   anim->loop = false;
+  cover->door = anim;
   if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("whoosh");
   return canvas;
 }
@@ -47,13 +51,15 @@ void BuildStartupObjects(World& w) {
 
 namespace {
 
+constexpr const char* kLoadingSkeleton = "Anim/Loading/loading";
+
 void BuildLoading(World& w) {
   GameObject* canvas = kit::MakeCanvas(w);
   kit::MakeBackdrop(canvas, "Menu/bgLoading", {1, 0.9f, 0.95f, 1});
   kit::MakeImage(canvas, "logo", "UI/logo", 376, 430, 560, 0);
   GameObject* loader = kit::MakePanel(canvas, "LoadingAnimation", 376, 930, 300, 300);
   auto* anim = loader->AddComponent<engine::SkeletonPlayer>();
-  anim->dataPath = "Anim/Loading/loading";
+  anim->dataPath = kLoadingSkeleton;
   anim->startAnimation = "loading";
   anim->loop = true;
   loader->AddComponent<Loading>();
@@ -66,6 +72,21 @@ struct Entry {
   const char* scene;
   int fairy;  // 1 sets the fairy flag, 0 clears it, -1 leaves it
 };
+
+// The menu's entries, in page order.
+constexpr Entry kEntryList[] = {
+    {"Princess", "Menu/iconPrincess", scenes::kRaceFace, 0},
+    {"Fairy", "Menu/iconFairy", scenes::kRaceFace, 1},
+    {"Crown", "Menu/iconCrown", scenes::kCrown, -1},
+    {"Necklace", "Menu/iconNecklace", scenes::kNecklace, -1},
+    {"Earrings", "Menu/iconEarrings", scenes::kEarrings, -1},
+    {"Pony", "Menu/iconPony", scenes::kPony, -1},
+};
+// The menu's pictures besides the entries' icons.
+constexpr const char* kMainPictures[] = {
+    "Menu/bgMain",  "UI/logo",     "Menu/entryCard", "Menu/ribbon",  "UI/heart",
+    "FX/heart",     "UI/btnBack",  "UI/btnNext",     "UI/soundOn",   "UI/soundOff",
+    "UI/musicOn",   "UI/musicOff", "Menu/iconPrivacy"};
 
 // The menu pages: two big entry cards a page, centred on the screen, the neighbours peeking in
 // from the sides on wider screens.
@@ -148,15 +169,8 @@ void BuildMain(World& w) {
   kit::MakeBackdrop(canvas, "Menu/bgMain", {0.98f, 0.9f, 0.95f, 1});
   kit::MakeImage(canvas, "Title", "UI/logo", 376, 250, 470, 0)->raycastTarget = false;
 
-  const Entry entries[] = {
-      {"Princess", "Menu/iconPrincess", scenes::kRaceFace, 0},
-      {"Fairy", "Menu/iconFairy", scenes::kRaceFace, 1},
-      {"Crown", "Menu/iconCrown", scenes::kCrown, -1},
-      {"Necklace", "Menu/iconNecklace", scenes::kNecklace, -1},
-      {"Earrings", "Menu/iconEarrings", scenes::kEarrings, -1},
-      {"Pony", "Menu/iconPony", scenes::kPony, -1},
-  };
-  constexpr int kEntries = static_cast<int>(std::size(entries));
+
+  constexpr int kEntries = static_cast<int>(std::size(kEntryList));
   constexpr int kPages = (kEntries + kEntriesPerPage - 1) / kEntriesPerPage;
   GameObject* view = MakePageView(canvas, kPages);
   GameObject* content = view->Find("Viewport/Content");
@@ -164,7 +178,7 @@ void BuildMain(World& w) {
   engine::Ref<LoadScene> load(loader);
   engine::Ref<IfFairyControl> flag(fairy);
   for (int i = 0; i < kEntries; ++i) {
-    const Entry& e = entries[i];
+    const Entry& e = kEntryList[i];
     GameObject* page = content->child(static_cast<size_t>(i / kEntriesPerPage));
     float x = kPageWidth / 4 + static_cast<float>(i % kEntriesPerPage) * kPageWidth / 2;
     bool open = engine::SceneRegistry::Get().Has(e.scene);
@@ -262,11 +276,13 @@ void BuildMain(World& w) {
 void RegisterShellScenes() {
   auto& reg = engine::SceneRegistry::Get();
   reg.Register(scenes::kLoading, BuildLoading,
-               {"Menu/bgLoading", "UI/logo"});
-  reg.Register(scenes::kMain, BuildMain,
-               {"Menu/bgMain", "UI/logo", "Menu/entryCard", "Menu/iconPrincess", "Menu/iconFairy",
-                "Menu/iconCrown", "Menu/iconNecklace", "Menu/iconEarrings", "Menu/iconPony"});
-  reg.RegisterTemplate(LoadScene::kDoorTemplate, BuildDoor);
+               {"Menu/bgLoading", "UI/logo", kLoadingSkeleton});
+  std::vector<std::string> menu(std::begin(kMainPictures), std::end(kMainPictures));
+  for (const Entry& e : kEntryList) menu.push_back(e.icon);
+  reg.Register(scenes::kMain, BuildMain, std::move(menu), [] {
+    return engine::SceneRegistry::Get().TemplateAssets(LoadScene::kDoorTemplate);
+  });
+  reg.RegisterTemplate(LoadScene::kDoorTemplate, BuildDoor, {LoadScene::kDoorSkeleton});
 }
 
 }  // namespace game

@@ -75,6 +75,8 @@ int Run(const LaunchOptions& o) {
     engine::World::BuildScope scope(eng.world());
     BuildStartupObjects(eng.world());
   }
+  // The first scene's pictures are decoded off this thread too; start-up waits for them.
+  eng.assets().PreloadNow(engine::SceneRegistry::Get().AssetsOf(first));
   eng.world().LoadSceneNow(first);
   std::FILE* frameLog = o.frameLog.empty() ? nullptr : std::fopen(o.frameLog.c_str(), "w");
   if (!o.frameLog.empty() && !frameLog) engine::Log("Frame log " + o.frameLog + " couldn't be opened");

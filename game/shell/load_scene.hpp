@@ -24,6 +24,8 @@ class LoadScene : public engine::Behaviour<LoadScene> {
   void AnimComplete();
 
   static constexpr const char* kDoorTemplate = "Prefabs/DoorClose";
+  // The door's skeleton: every scene with a transition preloads it.
+  static constexpr const char* kDoorSkeleton = "Anim/Door/door";
 
  private:
   engine::Routine LoadSceneAfterTime(std::string sceneName);

@@ -9,6 +9,7 @@
 #include "engine/assets.hpp"
 #include "engine/render.hpp"
 #include "engine/log.hpp"
+#include "skeleton/skeleton_data.hpp"
 
 using namespace engine;
 
@@ -218,3 +219,60 @@ TEST(SpriteMetadataTest, MalformedEntriesAreSkippedAndTheRestApplied) {
     EXPECT_FLOAT_EQ(s.pivot.x, c.pivotX) << c.json;
   }
 }
+
+namespace engine {
+namespace {
+
+// A skeleton file naming its atlas, the atlas with one 4 x 4 page, and a picture named like
+// the page (an atlas and its page may share a name).
+void WriteRig(const std::filesystem::path& root) {
+  std::filesystem::create_directories(root / "rig");
+  std::ofstream(root / "rig/body_Atlas.json")
+      << R"({"format":"princess-atlas","version":1,"pages":[{"file":"body_Atlas.png","width":4,"height":4}],)"
+      << R"("regions":[{"name":"sq","page":0,"x":0,"y":0,"width":4,"height":4}]})";
+  std::ofstream(root / "rig/body.json")
+      << R"({"format":"princess-skeleton","version":1,"atlas":"rig/body_Atlas","bones":[{"name":"root"}],)"
+      << R"("slots":[{"name":"s","bone":"root","attachment":"sq"}],)"
+      << R"("skins":[{"name":"default","slots":[{"slot":"s","attachments":[{"name":"sq","width":4,"height":4}]}]}],)"
+      << R"("animations":[]})";
+  const std::vector<uint8_t> rgb(4 * 4 * 3, 200);
+  ASSERT_TRUE(WritePng(root / "rig/body_Atlas.png", rgb.data(), 4, 4, 3));
+  ASSERT_TRUE(WritePng(root / "rig/card.png", rgb.data(), 4, 4, 3));
+}
+
+TEST(ScenePreloadTest, ASkeletonBringsItsAtlasAndPagesAndKeepsThemWhileWanted) {
+  const auto root = std::filesystem::temp_directory_path() / "assets-preload-rig";
+  std::filesystem::remove_all(root);
+  WriteRig(root);
+  Assets assets;
+  assets.SetRoot(root);
+  std::function<float()> progress = assets.Preload({"rig/body", "rig/card"});
+  for (int i = 0; i < 10000 && progress() < 1.0f; ++i) std::this_thread::yield();
+  ASSERT_EQ(progress(), 1.0f);
+  // Read and uploaded in the background: nothing is decoded here.
+  auto data = assets.LoadSkeletonData("rig/body");
+  ASSERT_TRUE(data);
+  auto atlas = assets.LoadAtlas("rig/body_Atlas");
+  ASSERT_TRUE(atlas);
+  EXPECT_TRUE(assets.LoadSprite("rig/card"));
+  EXPECT_TRUE(assets.TakeMainThreadDecodes().empty());
+  // Asked for again by the next scene: the skeleton keeps its atlas's page with it.
+  std::weak_ptr<const skeleton::SkeletonData> weakData = data;
+  data.reset();
+  atlas.reset();
+  assets.ReleaseUnused({"rig/body"});
+  EXPECT_FALSE(weakData.expired());
+  EXPECT_TRUE(assets.LoadSkeletonData("rig/body"));
+  EXPECT_TRUE(assets.TakeMainThreadDecodes().empty());
+  // Wanted no more: all of it goes, destroyed a little at a time.
+  assets.ReleaseUnused({});
+  while (assets.FreeReleased(1) > 0) {
+  }
+  EXPECT_TRUE(weakData.expired());
+  EXPECT_TRUE(assets.LoadSkeletonData("rig/body"));  // read again when asked for
+  EXPECT_EQ(assets.TakeMainThreadDecodes(), std::vector<std::string>{"rig/body_Atlas"});
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace engine

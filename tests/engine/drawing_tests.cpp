@@ -123,7 +123,7 @@ void WritePng(const std::filesystem::path& file, int side, Uint8 alpha) {
   SDL_FreeSurface(s);
 }
 
-TEST(FixedStepLoadTest, ASceneWithAssetsComesOnTheNextFrameHoweverSlowItsDecoding) {
+TEST(FixedStepLoadTest, ASceneComesOnTheFrameItsSizeSetsWhateverTheDecodingSpeed) {
   auto dir = TestDir("load");
   std::filesystem::remove_all(dir);
   std::vector<std::string> paths;
@@ -146,12 +146,19 @@ TEST(FixedStepLoadTest, ASceneWithAssetsComesOnTheNextFrameHoweverSlowItsDecodin
   eng->world().LoadSceneNow("DrawingStart");
   auto op = eng->world().LoadSceneAsync("DrawingHeavy");
   ASSERT_TRUE(op);
-  // Asked for between frames: the next frame waits for the decoding, however long it takes.
-  eng->Frame();
+  // The held frames, then one 4 MB picture a frame within the 4 MB budget: the frame the
+  // scene comes on is counted from the pictures, however long their decoding takes.
+  const PreloadPlan plan;
+  const int expected = plan.holdCalls + 12 * (1024 * 1024 * 4) / static_cast<int>(plan.bytesPerFrame);
+  int frames = 0;
+  while (!op->isDone() && frames < 100) {
+    eng->Frame();
+    ++frames;
+  }
+  EXPECT_EQ(frames, expected);
   EXPECT_EQ(eng->world().activeSceneName(), "DrawingHeavy");
-  EXPECT_TRUE(op->isDone());
   EXPECT_EQ(built, 1);
-  // Every image was decoded in the background: loading them now only uploads.
+  // Every image was decoded in the background and uploaded: loading them now finds them.
   for (const auto& p : paths) EXPECT_TRUE(eng->assets().LoadSprite(p));
   EXPECT_TRUE(eng->assets().TakeMainThreadDecodes().empty());
   eng.reset();
@@ -170,6 +177,11 @@ TEST(ReleaseTest, ImagesNothingHoldsAreDroppedUnlessTheNextSceneWantsThem) {
   ASSERT_TRUE(held && !loose.expired() && !wanted.expired());
   EXPECT_EQ(assets.TakeMainThreadDecodes().size(), 3u);  // nothing was preloaded
   EXPECT_EQ(assets.ReleaseUnused({"Img/wanted"}), 1u);
+  // Destroyed a few at a time, frame by frame: at least one a call.
+  EXPECT_EQ(assets.releasedCount(), 1u);
+  EXPECT_FALSE(loose.expired());
+  EXPECT_EQ(assets.FreeReleased(1), 1u);
+  EXPECT_EQ(assets.FreeReleased(1), 0u);
   EXPECT_TRUE(loose.expired());
   EXPECT_FALSE(wanted.expired());
   EXPECT_EQ(assets.LoadSprite("Img/held"), held);

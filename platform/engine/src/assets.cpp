@@ -10,15 +10,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "assets_internal.hpp"
 #include "engine/log.hpp"
 
 namespace engine {
 
-Assets::~Assets() {
-  for (auto& w : workers_)
-    if (w.thread.joinable()) w.thread.join();
-  for (auto& [k, s] : decoded_) SDL_FreeSurface(s);
-}
+Assets::~Assets() { JoinWorkers(true); }
 
 bool Assets::IsSafePath(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.back() == '/') return false;
@@ -81,25 +78,34 @@ bool Under(const fs::path& file, const fs::path& dir) {
 // game ships: a root that mirrors it with links (tests, tools) keeps working, while a link
 // to anywhere else (/etc, the player's files) is refused.
 std::optional<fs::path> Assets::Contained(std::string_view path, std::string_view ext) const {
-  fs::path file = root_ / (std::string(path) + std::string(ext));
-  std::error_code ec;
-  fs::path real = fs::weakly_canonical(fs::absolute(file, ec), ec);
-  if (ec) return std::nullopt;
-  real = real.lexically_normal();
   // A root made (or moved) after the roots were cached is worked out again before refusing.
   for (bool fresh = trusted_.empty(); ; fresh = true) {
     if (fresh) {
       trusted_.clear();
+      std::error_code ec;
       for (const fs::path& r : {root_, InstallAssetRoot()}) {
         fs::path c = fs::weakly_canonical(fs::absolute(r, ec), ec);
         if (!ec) trusted_.push_back(c.lexically_normal());
       }
     }
-    for (const fs::path& r : trusted_)
-      if (Under(real, r)) return file;
+    if (auto file = assets_detail::ContainedIn(root_, trusted_, path, ext)) return file;
     if (fresh) return std::nullopt;
   }
 }
+
+namespace assets_detail {
+std::optional<fs::path> ContainedIn(const fs::path& root, const std::vector<fs::path>& trusted,
+                                    std::string_view path, std::string_view ext) {
+  fs::path file = root / (std::string(path) + std::string(ext));
+  std::error_code ec;
+  fs::path real = fs::weakly_canonical(fs::absolute(file, ec), ec);
+  if (ec) return std::nullopt;
+  real = real.lexically_normal();
+  for (const fs::path& r : trusted)
+    if (Under(real, r)) return file;
+  return std::nullopt;
+}
+}  // namespace assets_detail
 
 std::optional<std::filesystem::path> Assets::Resolve(std::string_view path,
                                                      std::string_view ext) const {
@@ -118,15 +124,6 @@ bool Assets::Exists(std::string_view path, std::string_view ext) const {
 
 void Assets::LogOnce(const std::string& line) {
   if (logged_.insert(line).second) Log(line);
-}
-
-SDL_Surface* Assets::TakeDecoded(const std::string& key) {
-  std::lock_guard lock(decodedMutex_);
-  auto it = decoded_.find(key);
-  if (it == decoded_.end()) return nullptr;
-  SDL_Surface* s = it->second;
-  decoded_.erase(it);
-  return s;
 }
 
 namespace {
@@ -162,6 +159,9 @@ bool SaneImageSize(const std::filesystem::path& file) {
   return false;
 }
 
+}  // namespace
+
+namespace assets_detail {
 SDL_Surface* DecodeRgba(const std::filesystem::path& file) {
   if (!PlainFile(file) || !SaneImageSize(file)) return nullptr;
   SDL_Surface* raw = IMG_Load(file.c_str());
@@ -170,18 +170,47 @@ SDL_Surface* DecodeRgba(const std::filesystem::path& file) {
   SDL_FreeSurface(raw);
   return rgba;
 }
-}  // namespace
+
+std::shared_ptr<std::vector<uint8_t>> AlphaOf(SDL_Surface* s) {
+  auto alpha = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(s->w) *
+                                                      static_cast<size_t>(s->h));
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    uint8_t* out = alpha->data() + static_cast<size_t>(y) * static_cast<size_t>(s->w);
+    for (int x = 0; x < s->w; ++x) out[x] = row[x * 4 + 3];
+  }
+  SDL_UnlockSurface(s);
+  return alpha;
+}
+
+std::shared_ptr<Sprite> MakeSprite(SDL_Renderer* renderer, std::string_view path,
+                                   DecodedImage image) {
+  SDL_Surface* s = image.surface;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = std::filesystem::path(std::string(path)).filename().string();
+  sprite->rect = {0, 0, static_cast<float>(s->w), static_cast<float>(s->h)};
+  // Alpha is kept for hit tests with an alpha threshold.
+  sprite->alpha = image.alpha ? image.alpha : AlphaOf(s);
+  sprite->alphaStride = s->w;
+  SDL_Texture* tex = renderer ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
+  sprite->texture = std::make_shared<Texture>(tex, s->w, s->h);
+  sprite->texture->SetOpaque(image.opaque);
+  SDL_FreeSurface(s);
+  if (image.metadata && !Assets::ReadSpriteMetadata(*image.metadata, *sprite))
+    Log("Bad sprite metadata for \"" + std::string(path) + "\"");
+  return sprite;
+}
+}  // namespace assets_detail
+using assets_detail::DecodeRgba;
 
 std::shared_ptr<Texture> Assets::LoadTexture(std::string_view path, std::string_view ext) {
   std::string key = std::string(path) + std::string(ext);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
   auto file = Resolve(path, ext);
   if (!file) return nullptr;
-  SDL_Surface* s = TakeDecoded(key);
-  if (!s) {
-    s = DecodeRgba(*file);
-    if (s && ext == ".png") mainDecodes_.push_back(std::string(path));
-  }
+  SDL_Surface* s = DecodeRgba(*file);
+  if (s && ext == ".png") mainDecodes_.push_back(std::string(path));
   if (!s) {
     LogOnce("Missing image: \"" + std::string(path) + "\"");
     return nullptr;
@@ -198,42 +227,17 @@ std::shared_ptr<Sprite> Assets::LoadSprite(std::string_view path) {
   if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
   auto file = Resolve(path, ".png");
   if (!file) return nullptr;
-  std::string key = std::string(path) + ".png";
-  SDL_Surface* s = TakeDecoded(key);
-  if (!s) {
-    s = DecodeRgba(*file);
-    if (s) mainDecodes_.push_back(std::string(path));
-  }
+  SDL_Surface* s = DecodeRgba(*file);
   if (!s) {
     LogOnce("Missing image: \"" + std::string(path) + "\"");
     sprites_[std::string(path)] = nullptr;
     return nullptr;
   }
-  auto sprite = std::make_shared<Sprite>();
-  sprite->name = std::filesystem::path(std::string(path)).filename().string();
-  sprite->rect = {0, 0, static_cast<float>(s->w), static_cast<float>(s->h)};
-  // Alpha is kept for hit tests with an alpha threshold.
-  auto alpha = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(s->w) *
-                                                      static_cast<size_t>(s->h));
-  SDL_LockSurface(s);
-  for (int y = 0; y < s->h; ++y) {
-    const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w; ++x)
-      (*alpha)[static_cast<size_t>(y) * static_cast<size_t>(s->w) + static_cast<size_t>(x)] =
-          row[x * 4 + 3];
-  }
-  SDL_UnlockSurface(s);
-  sprite->alpha = alpha;
-  sprite->alphaStride = s->w;
-  SDL_Texture* tex = renderer_ ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
-  sprite->texture = std::make_shared<Texture>(tex, s->w, s->h);
-  sprite->texture->SetOpaque(Texture::SurfaceOpaque(s));
-  SDL_FreeSurface(s);
-
+  mainDecodes_.push_back(std::string(path));
+  assets_detail::DecodedImage image{s, nullptr, Texture::SurfaceOpaque(s), std::nullopt};
   std::string metaPath = std::string(path) + ".sprite";
-  if (auto meta = Exists(metaPath, ".json") ? LoadText(metaPath, ".json") : std::nullopt)
-    if (!ReadSpriteMetadata(*meta, *sprite))
-      Log("Bad sprite metadata for \"" + std::string(path) + "\"");
+  if (Exists(metaPath, ".json")) image.metadata = LoadText(metaPath, ".json");
+  auto sprite = assets_detail::MakeSprite(renderer_, path, std::move(image));
   sprites_[std::string(path)] = sprite;
   return sprite;
 }
@@ -327,73 +331,11 @@ std::optional<std::string> Assets::LoadText(std::string_view path, std::string_v
   return ss.str();
 }
 
-std::function<float()> Assets::Preload(const std::vector<std::string>& paths) {
-  struct State {
-    std::atomic<size_t> done{0};
-    size_t total = 0;
-  };
-  auto state = std::make_shared<State>();
-  std::vector<std::pair<std::string, std::filesystem::path>> jobs;
-  for (const auto& p : paths) {
-    auto file = Resolve(p, ".png");
-    if (!file) continue;
-    std::string key = p + ".png";
-    if (textures_.count(key) || sprites_.count(p)) continue;
-    jobs.emplace_back(key, *file);
-  }
-  state->total = jobs.size();
-  // Threads of earlier loads that are done are joined now: a long session of scene changes
-  // must not keep a stack per load.
-  std::erase_if(workers_, [](Worker& w) {
-    if (!w.finished->load()) return false;
-    if (w.thread.joinable()) w.thread.join();
-    return true;
-  });
-  if (jobs.empty()) return [] { return 1.0f; };
-  auto finished = std::make_shared<std::atomic<bool>>(false);
-  std::thread worker([this, state, finished, jobs = std::move(jobs)] {
-    for (const auto& [key, file] : jobs) {
-      SDL_Surface* s = DecodeRgba(file);
-      if (s) {
-        std::lock_guard lock(decodedMutex_);
-        auto [it, inserted] = decoded_.emplace(key, s);
-        if (!inserted) SDL_FreeSurface(s);
-      }
-      state->done.fetch_add(1);
-    }
-    finished->store(true);
-  });
-  workers_.push_back({std::move(worker), std::move(finished)});
-  return [state] {
-    return static_cast<float>(state->done.load()) / static_cast<float>(state->total);
-  };
-}
-
-size_t Assets::ReleaseUnused(const std::vector<std::string>& keep) {
-  const std::set<std::string_view> kept(keep.begin(), keep.end());
-  size_t dropped = 0;
-  for (auto it = sprites_.begin(); it != sprites_.end();) {
-    if (it->second && it->second.use_count() == 1 && !kept.count(it->first) &&
-        (!it->second->texture || it->second->texture.use_count() == 1)) {
-      it = sprites_.erase(it);
-      ++dropped;
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.use_count() == 1 && !kept.count(std::string_view(it->first).substr(0, it->first.size() - 4))) {
-      it = textures_.erase(it);
-      ++dropped;
-    } else {
-      ++it;
-    }
-  }
-  return dropped;
-}
-
 void Assets::Clear() {
+  JoinWorkers(true);
   atlasPages_.clear();
+  preloadedWith_.clear();
+  released_.clear();
   sprites_.clear();
   textures_.clear();
   audio_.clear();

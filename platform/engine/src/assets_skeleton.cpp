@@ -11,10 +11,17 @@ std::shared_ptr<skeleton::Atlas> Assets::LoadAtlas(std::string_view path) {
   if (!text) return nullptr;
   auto atlas = skeleton::LoadAtlas(*text, path);
   if (!atlas) return nullptr;  // the loader logged why
+  AdoptAtlas(path, atlas);
+  return atlas;
+}
+
+void Assets::AdoptAtlas(std::string_view path, const std::shared_ptr<skeleton::Atlas>& atlas) {
   // Pages sit next to the atlas file.
   std::string folder;
   if (auto slash = path.rfind('/'); slash != std::string_view::npos)
     folder = std::string(path.substr(0, slash + 1));
+  std::vector<std::shared_ptr<Texture>>& pages = atlasPages_[std::string(path)];
+  pages.clear();
   for (auto& page : atlas->pages()) {
     std::string file = page.file;
     if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) file.resize(file.size() - 4);
@@ -29,15 +36,18 @@ std::shared_ptr<skeleton::Atlas> Assets::LoadAtlas(std::string_view path) {
       tex = nullptr;
     }
     page.rendererObject = tex ? tex->sdl() : nullptr;
-    if (tex) atlasPages_.push_back(tex);
+    if (tex) pages.push_back(tex);
   }
   atlases_[std::string(path)] = atlas;
-  return atlas;
+}
+
+std::string Assets::SkeletonKey(std::string_view path, float scale) {
+  return std::string(path) + "@" + std::to_string(scale);
 }
 
 std::shared_ptr<const skeleton::SkeletonData> Assets::LoadSkeletonData(std::string_view path,
                                                                        float scale) {
-  std::string key = std::string(path) + "@" + std::to_string(scale);
+  std::string key = SkeletonKey(path, scale);
   if (auto it = skeletons_.find(key); it != skeletons_.end()) return it->second;
   auto text = LoadText(path, ".json");
   if (!text) return nullptr;

@@ -286,22 +286,12 @@ Engine::Engine(const EngineOptions& options)
   world_->time.fixedStep = options.fixedDt;
   if (options.fixedDt) SeedFreshParticleSeeds(0x5eed0f1c1a1f1e5ULL);
   world_->SetPreloader([this](const std::vector<std::string>& paths) -> std::function<float()> {
-    std::function<float()> read = assets_.Preload(paths);
-    if (!world_->time.fixedStep) return read;
-    // Fixed steps repeat exactly: from the frame after the request the decoding is waited
-    // for, so the scene comes on a frame that doesn't depend on this machine's speed.
-    const long asked = world_->time.frameCount;
-    return [this, read, asked] {
-      float done = read();
-      while (done < 1.0f && world_ && world_->time.frameCount > asked) {
-        SDL_Delay(1);
-        done = read();
-      }
-      return world_ && world_->time.frameCount > asked ? done : 0.5f;
-    };
+    // Fixed steps repeat exactly: the frame a load ends on counts its pictures, not time.
+    Assets::PreloadPlan plan;
+    plan.fixedSteps = world_->time.fixedStep;
+    return assets_.Preload(paths, plan);
   });
   world_->SetSceneBuilt([this](const std::string& scene) {
-    // What the scene decoded itself last time is decoded in the background next time.
     LearnMainThreadDecodes();
     builtScene_ = scene;
     assets_.ReleaseUnused(SceneRegistry::Get().AssetsOf(scene));
@@ -592,13 +582,15 @@ void Engine::Frame() {
 }
 
 void Engine::LearnMainThreadDecodes() {
+  // What the last scene let go of goes a few textures a frame.
+  assets_.FreeReleased();
   std::vector<std::string> decoded = assets_.TakeMainThreadDecodes();
+  mainThreadDecodes_ += decoded.size();
   if (builtScene_.empty() || decoded.empty()) return;
   if (decodeLogged_.insert(builtScene_).second)
     Log("Scene '" + builtScene_ + "' decoded " + std::to_string(decoded.size()) +
-        " images while playing (first \"" + decoded.front() +
-        "\"); they are decoded in the background from its next load on");
-  SceneRegistry::Get().AddAssets(builtScene_, decoded);
+        " images on the main thread (first \"" + decoded.front() +
+        "\"); its preload list misses them");
 }
 
 void Engine::Draw() {

@@ -24,25 +24,30 @@ SceneRegistry& SceneRegistry::Get() {
   return registry;
 }
 
-void SceneRegistry::Register(std::string name, SceneSetup setup, std::vector<std::string> assets) {
-  scenes_[std::move(name)] = {std::move(setup), std::move(assets)};
+void SceneRegistry::Register(std::string name, SceneSetup setup, std::vector<std::string> assets,
+                             std::function<std::vector<std::string>()> more) {
+  scenes_[std::move(name)] = {std::move(setup), std::move(assets), std::move(more)};
 }
 
-void SceneRegistry::RegisterTemplate(std::string path, TemplateSetup setup) {
+void SceneRegistry::RegisterTemplate(std::string path, TemplateSetup setup,
+                                     std::vector<std::string> assets) {
+  templateAssets_[path] = std::move(assets);
   templates_[std::move(path)] = std::move(setup);
+}
+
+std::vector<std::string> SceneRegistry::TemplateAssets(std::string_view path) const {
+  auto it = templateAssets_.find(path);
+  return it == templateAssets_.end() ? std::vector<std::string>{} : it->second;
 }
 
 std::vector<std::string> SceneRegistry::AssetsOf(std::string_view name) const {
   auto it = scenes_.find(name);
-  return it == scenes_.end() ? std::vector<std::string>{} : it->second.assets;
-}
-
-void SceneRegistry::AddAssets(std::string_view name, const std::vector<std::string>& paths) {
-  auto it = scenes_.find(name);
-  if (it == scenes_.end()) return;
-  auto& list = it->second.assets;
-  for (const auto& p : paths)
-    if (std::find(list.begin(), list.end(), p) == list.end()) list.push_back(p);
+  if (it == scenes_.end()) return {};
+  std::vector<std::string> list = it->second.assets;
+  if (it->second.more)
+    for (std::string& p : it->second.more())
+      if (std::find(list.begin(), list.end(), p) == list.end()) list.push_back(std::move(p));
+  return list;
 }
 
 bool SceneRegistry::Has(std::string_view name) const {
@@ -502,7 +507,9 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
   auto op = std::make_shared<AsyncOperation>();
   op->scene_ = std::string(name);
   op->startFrame_ = time.frameCount;
-  if (preloader_ && !it->second.assets.empty()) op->preload_ = preloader_(it->second.assets);
+  if (preloader_)
+    if (std::vector<std::string> assets = reg.AssetsOf(name); !assets.empty())
+      op->preload_ = preloader_(assets);
   pendingAsync_.push_back(op);
   return op;
 }

@@ -30,6 +30,22 @@ class SkeletonData;
 namespace engine {
 
 class AudioClip;
+namespace assets_detail {
+struct PreloadJob;
+struct PreloadItem;
+}  // namespace assets_detail
+
+// How a scene load's pictures reach the renderer. Images, atlas pages (of an atlas or of
+// the atlas a skeleton names) are decoded on worker threads; each call of the returned
+// reader (one a frame) uploads up to `bytesPerFrame` of decoded pixels and gives the
+// fraction uploaded, 0..1. With `fixedSteps` the first `holdCalls` calls upload nothing
+// and later ones wait for the pictures they upload, so the call on which a load ends
+// depends only on what it holds, never on the machine's speed.
+struct PreloadPlan {
+  size_t bytesPerFrame = size_t{4} << 20;
+  bool fixedSteps = false;
+  int holdCalls = 12;
+};
 
 class Assets {
  public:
@@ -75,16 +91,26 @@ class Assets {
   // A text file (".json" unless given); nullopt if missing.
   std::optional<std::string> LoadText(std::string_view path, std::string_view ext = ".json");
 
-  // Decodes images on a worker thread so that a later LoadSprite only uploads; the
-  // returned reader gives the fraction decoded, 0..1.
-  std::function<float()> Preload(const std::vector<std::string>& paths);
-  // Decoding threads not yet joined (finished ones are joined at the next Preload).
+  using PreloadPlan = engine::PreloadPlan;
+  // `paths` are resource paths of images ("<path>.png"), atlases or skeleton data
+  // ("<path>.json"); anything else is skipped. Loading them later only finds them cached.
+  std::function<float()> Preload(const std::vector<std::string>& paths, PreloadPlan plan = {});
+  // The same for a scene built at once (the first one): decoded on the workers all the
+  // same, this waits until everything is uploaded.
+  void PreloadNow(const std::vector<std::string>& paths);
+  // Scene loads whose decoding threads are not yet joined (finished ones are joined at the
+  // next Preload).
   size_t workerCount() const { return workers_.size(); }
 
-  // Drops the cached images that nothing holds any more (the scene that used them is gone),
-  // except those in `keep` (what the new scene loads soon); atlas pages stay with their
-  // atlases. Returns how many were dropped.
+  // Lets go of the pictures, atlases and skeleton data that nothing holds any more (the
+  // scene that used them is gone), except those in `keep` (what the new scene loads soon)
+  // and what a preload of a kept path brought in. Their textures are destroyed a few at a
+  // time by FreeReleased. Returns how many cache entries were dropped.
   size_t ReleaseUnused(const std::vector<std::string>& keep);
+  // Destroys what was let go of (textures, images with their alpha, skeleton data), up to
+  // `bytes` of pixels or the like (at least one); returns how many.
+  size_t FreeReleased(size_t bytes = size_t{16} << 20);
+  size_t releasedCount() const { return released_.size(); }
   // Images decoded since the last call on the thread that draws (not decoded in the
   // background beforehand).
   std::vector<std::string> TakeMainThreadDecodes() { return std::exchange(mainDecodes_, {}); }
@@ -96,10 +122,18 @@ class Assets {
   static bool ReadSpriteMetadata(std::string_view json, Sprite& sprite);
 
  private:
-  struct Decoded {
-    SDL_Surface* surface = nullptr;
-  };
-  SDL_Surface* TakeDecoded(const std::string& key);
+  using PreloadJob = assets_detail::PreloadJob;
+  using PreloadItem = assets_detail::PreloadItem;
+  // Uploads the job's next items within the plan's budget; true once all are in.
+  bool UploadSome(PreloadJob& job, const PreloadPlan& plan);
+  void Upload(PreloadItem& item);
+  void JoinWorkers(bool all);
+  // Hooks an atlas's pages to their textures (loading them) and caches it.
+  void AdoptAtlas(std::string_view path, const std::shared_ptr<skeleton::Atlas>& atlas);
+  static std::string SkeletonKey(std::string_view path, float scale);
+  using AtlasMap = std::map<std::string, std::shared_ptr<skeleton::Atlas>, std::less<>>;
+  // Drops a cached atlas (and its pages nothing else holds) into the released list.
+  AtlasMap::iterator ReleaseAtlas(AtlasMap::iterator it);
   void LogOnce(const std::string& line);
   // The refusal line for `path`, control characters written as \xNN.
   static void LogRefused(std::string_view path);
@@ -116,17 +150,28 @@ class Assets {
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> audio_;
-  std::map<std::string, std::shared_ptr<skeleton::Atlas>, std::less<>> atlases_;
+  AtlasMap atlases_;
   std::map<std::string, std::shared_ptr<const skeleton::SkeletonData>, std::less<>> skeletons_;
   std::set<std::string, std::less<>> logged_;
-  std::vector<std::shared_ptr<Texture>> atlasPages_;  // the atlases point at these
+  // The page textures of each atlas by its path: the atlas's regions point at these.
+  std::map<std::string, std::vector<std::shared_ptr<Texture>>, std::less<>> atlasPages_;
+  // What preloading a path brought in besides itself (a skeleton's atlas and pages).
+  std::map<std::string, std::vector<std::string>, std::less<>> preloadedWith_;
+  // Let go of and waiting for FreeReleased, with the pixels (or a guess of the work) each
+  // costs to destroy.
+  struct Released {
+    std::shared_ptr<const void> what;
+    size_t bytes = 0;
+    std::string atlasPath{};  // skeleton data: the atlas it holds
+  };
+  std::vector<Released> released_;
+  // What the last ReleaseUnused kept (with what preloading those brought).
+  std::set<std::string, std::less<>> kept_;
   std::vector<std::string> mainDecodes_;
-  std::mutex decodedMutex_;
-  std::map<std::string, SDL_Surface*> decoded_;
-  // Decoding threads of scene loads; each is joined once it has finished, at the next load.
+  // Decoding threads of scene loads; joined once finished, at the next load.
   struct Worker {
-    std::thread thread;
-    std::shared_ptr<std::atomic<bool>> finished;
+    std::vector<std::thread> threads;
+    std::shared_ptr<PreloadJob> job;
   };
   std::vector<Worker> workers_;
 };

@@ -168,6 +168,8 @@ class Engine {
     std::string scene;
   };
   const FrameCost& lastFrame() const { return lastFrame_; }
+  // Images decoded on the main thread since start (each should have been preloaded).
+  size_t mainThreadDecodes() const { return mainThreadDecodes_; }
   // Keeps what the next frames submit, for replaying the same calls (null stops).
   void RecordSubmits(std::vector<DrawList::SentBatch>* sent) { drawList_.Record(sent); }
   const DrawList& drawList() const { return drawList_; }
@@ -200,6 +202,7 @@ class Engine {
   bool vsync_ = false;
   std::string builtScene_;
   std::set<std::string> decodeLogged_;  // scenes whose own decoding was logged
+  size_t mainThreadDecodes_ = 0;
   FrameCost lastFrame_;
   Uint64 drawTicks_ = 0;  // the scene whose images are being loaded now  // presenting waits for the display, so no pacing of our own
   // Headless, presenting draws nothing: this makes the frame's commands run (GL renderers).

@@ -47,24 +47,29 @@ using TemplateSetup = std::function<GameObject*(World&, GameObject* parent)>;
 class SceneRegistry {
  public:
   static SceneRegistry& Get();
-  // `assets` are resource paths decoded in the background before activation.
-  void Register(std::string name, SceneSetup setup, std::vector<std::string> assets = {});
-  void RegisterTemplate(std::string path, TemplateSetup setup);
+  // `assets` are resource paths (images, atlases, skeleton data) decoded in the background
+  // before activation; `more`, when given, adds those that depend on the moment of the load
+  // (what the player chose so far).
+  void Register(std::string name, SceneSetup setup, std::vector<std::string> assets = {},
+                std::function<std::vector<std::string>()> more = {});
+  // `assets` are the resource paths the template's objects show; a scene that may build it
+  // adds them to its own with TemplateAssets.
+  void RegisterTemplate(std::string path, TemplateSetup setup, std::vector<std::string> assets = {});
+  std::vector<std::string> TemplateAssets(std::string_view path) const;
   bool Has(std::string_view name) const;
   // The resource paths decoded before the scene is activated (empty if unknown).
   std::vector<std::string> AssetsOf(std::string_view name) const;
-  // Adds paths the scene was seen to use to its list, so that later loads decode them
-  // in the background too.
-  void AddAssets(std::string_view name, const std::vector<std::string>& paths);
 
  private:
   friend class World;
   struct Entry {
     SceneSetup setup;
     std::vector<std::string> assets;
+    std::function<std::vector<std::string>()> more;
   };
   std::map<std::string, Entry, std::less<>> scenes_;
   std::map<std::string, TemplateSetup, std::less<>> templates_;
+  std::map<std::string, std::vector<std::string>, std::less<>> templateAssets_;
 };
 
 class World {
