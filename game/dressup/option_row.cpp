@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <algorithm>
+
 #include "engine/log.hpp"
 #include "engine/tweens.hpp"
 #include "engine/ui_button.hpp"
@@ -39,17 +41,23 @@ engine::GameObject* PictureOf(engine::GameObject& button, bool onFirstChild) {
 
 }  // namespace
 
+float FittedLength(const RowMetrics& m, float spacing, float length) {
+  return std::min(length, m.padding + m.widths + spacing * static_cast<float>(m.count));
+}
+
 LayoutRule Pitched(float pitch, float tail, int repeats) {
   return [pitch, tail, repeats](const RowMetrics& m) -> std::optional<RowLayout> {
     if (m.count == 0) return std::nullopt;
     const float spacing = pitch - m.firstWidth;
-    return RowLayout{spacing, (spacing + tail) * static_cast<float>(repeats) + tail};
+    const float length = (spacing + tail) * static_cast<float>(repeats) + tail;
+    return RowLayout{spacing, FittedLength(m, spacing, length)};
   };
 }
 
 LayoutRule CellsAfterSpacing(float cell) {
   return [cell](const RowMetrics& m) -> std::optional<RowLayout> {
-    return RowLayout{std::nullopt, (m.spacing + cell) * static_cast<float>(m.count)};
+    const float length = (m.spacing + cell) * static_cast<float>(m.count);
+    return RowLayout{std::nullopt, FittedLength(m, m.spacing, length)};
   };
 }
 

@@ -49,6 +49,10 @@ struct RowLayout {
 };
 using LayoutRule = std::function<std::optional<RowLayout>(const RowMetrics&)>;
 
+// Both rules' lengths were made for cards as wide as their cells; ours are narrower, so a
+// length is capped at what the buttons take with a gap after each (else a swipe to the end
+// shows an empty tray). `FittedLength` is that cap.
+float FittedLength(const RowMetrics& m, float spacing, float length);
 // The usual rule: spacing `pitch` - w0 (w0 the first button's width), length
 // (pitch - w0 + tail) x `repeats` + tail. Dress: Pitched(277, 166, 40).
 LayoutRule Pitched(float pitch, float tail, int repeats);

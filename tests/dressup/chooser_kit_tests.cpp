@@ -14,6 +14,7 @@
 #include "game/dressup/pressed_option.hpp"
 #include "game/scenes/chooser_scene.hpp"
 #include "game/scenes/scene_names.hpp"
+#include "../support/row_checks.hpp"
 
 namespace {
 
@@ -231,7 +232,7 @@ TEST_F(ChooserKitTest, RowsAreNamedSizedLockedAndLaidOut) {
   auto* group = chooser->content->GetComponent<engine::HorizontalLayoutGroup>();
   const float w0 = chooser->dresses[0]->transform().rectSize().x;
   EXPECT_NEAR(group->spacing, 277 - w0, 1e-3);
-  EXPECT_NEAR(chooser->content->transform().sizeDelta().x, (277 - w0 + 166) * 6 + 166, 1e-2);
+  rowcheck::ExpectTrayLength(*chooser->content, (277 - w0 + 166) * 6 + 166);
   EXPECT_EQ(chooser->content->transform().sizeDelta().y, 200);
   // The second row: hidden, fixed 180 x 180, named from 1, its own lock rule.
   for (int i = 0; i < 5; ++i) {
@@ -250,7 +251,7 @@ TEST_F(ChooserKitTest, RowsAreNamedSizedLockedAndLaidOut) {
   for (const auto& b : chooser->dresses) EXPECT_FALSE(b->activeSelf());
   // The switch re-laid the row over the bags: 300 - 180 and (120 + 200) x 10 + 200.
   EXPECT_NEAR(group->spacing, 120, 1e-3);
-  EXPECT_NEAR(chooser->content->transform().sizeDelta().x, 3400, 1e-3);
+  rowcheck::ExpectTrayLength(*chooser->content, 3400);
 }
 
 TEST_F(ChooserKitTest, APressedCardPopsAfterThePressWasHandled) {

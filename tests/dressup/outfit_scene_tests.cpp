@@ -8,6 +8,7 @@
 #include "game/dressup/change_wing.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "outfit_fixture.hpp"
+#include "../support/row_checks.hpp"
 
 namespace {
 
@@ -37,9 +38,6 @@ class OutfitSceneTest : public OutfitTest {
     TapObject(b);
   }
   void TapNext() { TapObject(*world().Find("Next")); }
-  float RowWidth(const engine::Ref<engine::GameObject>& content) {
-    return content->transform().sizeDelta().x;
-  }
   float Spacing(const engine::Ref<engine::GameObject>& content) {
     return content->GetComponent<engine::HorizontalLayoutGroup>()->spacing;
   }
@@ -112,10 +110,10 @@ TEST_F(OutfitSceneTest, RowsLockTheirOddPlacesAndFollowTheirLengthRules) {
   ChangeDress* dress = EnterScene<ChangeDress>(scenes::kDress);
   float w0 = dress->btns.front()->transform().rectSize().x;
   EXPECT_NEAR(Spacing(dress->content), 277 - w0, 1e-3);
-  EXPECT_NEAR(RowWidth(dress->content), (277 - w0 + 166) * 40 + 166, 1e-2);
+  rowcheck::ExpectTrayLength(*dress->content, (277 - w0 + 166) * 40 + 166);
   ChangeShoes* shoes = EnterScene<ChangeShoes>(scenes::kShoes);
   w0 = shoes->btns.front()->transform().rectSize().x;
-  EXPECT_NEAR(RowWidth(shoes->content), (277 - w0 + 166) * 30 + 166, 1e-2);
+  rowcheck::ExpectTrayLength(*shoes->content, (277 - w0 + 166) * 30 + 166);
   ChangeWing* wing = EnterScene<ChangeWing>(scenes::kWings);
   EXPECT_EQ(Spacing(wing->content), 0);
   EXPECT_EQ(wing->content->transform().sizeDelta(), (engine::Vec2{6806, 200}));
@@ -125,7 +123,7 @@ TEST_F(OutfitSceneTest, RowsLockTheirOddPlacesAndFollowTheirLengthRules) {
   EXPECT_GT(last.localPosition().x, 6000);
   EXPECT_LE(last.localPosition().x + last.rectSize().x / 2, 6806 + 0.5f);
   ChangeBag* bag = EnterScene<ChangeBag>(scenes::kBag);
-  EXPECT_NEAR(RowWidth(bag->content), (Spacing(bag->content) + 200) * 25, 1e-2);
+  rowcheck::ExpectTrayLength(*bag->content, (Spacing(bag->content) + 200) * 25);
 }
 
 TEST_F(OutfitSceneTest, ATappedCardDressesThePrincessAndALockedOneOpensTheDialog) {

@@ -13,6 +13,7 @@
 #include "game/scenes/scene_names.hpp"
 #include "game/shell/random.hpp"
 #include "outfit_fixture.hpp"
+#include "../support/row_checks.hpp"
 
 namespace {
 
@@ -304,7 +305,8 @@ TEST_F(BagMoveTest, GlovesGoOnWithoutAMoveAndTheTabsKeepBothRows) {
   shown(bag->bagBtns, true);
   shown(bag->gloveBtns, false);
   // The length is (spacing + 200) x 25, with the spacing the scene set.
-  EXPECT_EQ(bag->content->transform().sizeDelta(), (engine::Vec2{(40 + 200) * 25, 200}));
+  rowcheck::ExpectTrayLength(*bag->content, (40 + 200) * 25);
+  EXPECT_EQ(bag->content->transform().sizeDelta().y, 200);
 
   Select("bag_3");
   bag->ChangeBagType();

@@ -12,6 +12,7 @@
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/pony_control.hpp"
 #include "game/scenes/scene_names.hpp"
+#include "../support/row_checks.hpp"
 
 namespace {
 
@@ -324,7 +325,8 @@ TEST_F(PonyTest, NextSceneSwapsTheDressingForTheBackgrounds) {
     EXPECT_NEAR(b.transform().sizeDelta().y, 150, 1e-3);
     EXPECT_NEAR(b.transform().sizeDelta().x, 150 / sprite->rect.h * sprite->rect.w, 1e-3);
   }
-  EXPECT_EQ(RowSize(), (engine::Vec2{300 * 31, 200}));
+  rowcheck::ExpectTrayLength(*pony->content, 300 * 31);
+  EXPECT_EQ(RowSize().y, 200);
   EXPECT_EQ(pony->nowBgType(), "");
 
   // A second call builds no second row.
@@ -339,7 +341,8 @@ TEST_F(PonyTest, NextSceneSwapsTheDressingForTheBackgrounds) {
   Frames(1);
   EXPECT_EQ(pony->content->childCount(), 31u);
   EXPECT_EQ(Shown().size(), 31u);
-  EXPECT_EQ(RowSize(), (engine::Vec2{300 * 31, 200}));
+  rowcheck::ExpectTrayLength(*pony->content, 300 * 31);
+  EXPECT_EQ(RowSize().y, 200);
 }
 
 class PonyBackgroundTest : public PonyTest {

@@ -10,6 +10,7 @@
 #include "game/dressup/skin_tone.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "game/shell/random.hpp"
+#include "../support/row_checks.hpp"
 
 namespace {
 
@@ -91,7 +92,8 @@ TEST_F(BackgroundTest, TheRowHas31BackgroundsWithOddOnesLockedWhileAdsAreOn) {
     EXPECT_NEAR(size.x, 150.0f / 1336 * 752, 0.5f);
   }
   const float s = bgScene->content->GetComponent<engine::HorizontalLayoutGroup>()->spacing;
-  EXPECT_EQ(bgScene->content->transform().sizeDelta(), (engine::Vec2{(s + 200) * 31, 200}));
+  rowcheck::ExpectTrayLength(*bgScene->content, (s + 200) * 31);
+  EXPECT_EQ(bgScene->content->transform().sizeDelta().y, 200);
 }
 
 TEST_F(BackgroundTest, APressFadesStoresBurstsStarsAndPlaysOneRandomAnimationThenIdle) {
