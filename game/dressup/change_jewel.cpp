@@ -56,24 +56,19 @@ option::LayoutRule ChangeJewel::RowLayout() const {
 }
 
 void ChangeJewel::BuildShapeRow() {
-  engine::Ref<ChangeJewel> self(this);
   shapeBtns_ = option::BuildRow(content.get(), btnTemplate.get(),
                                 {.count = kShapes,
                                  .image = option::Numbered(kind_->imagePrefix),
                                  .name = option::Numbered(std::string(kind_->buttonName) + "_"),
                                  .size = option::SizeRule::AtHeight(kButtonHeight),
                                  .shown = shapeRowShown_,
-                                 .onPress =
-                                     [self] {
-                                       if (self) self->ChangeShape();
-                                     }},
+                                 .onPress = option::Handler(this, &ChangeJewel::ChangeShape)},
                                 kind_->who);
   // Built first, the shape row starts the container: both width references agree here.
   option::Switched(content.get(), shapeBtns_, {.layout = RowLayout()}, nullptr);
 }
 
 void ChangeJewel::BuildGemRow() {
-  engine::Ref<ChangeJewel> self(this);
   // The folder's images by name, numbers compared as numbers (gem2 before gem10).
   std::vector<std::shared_ptr<engine::Sprite>> gems;
   if (engine::Engine* eng = engine::Engine::Get()) gems = eng->assets().LoadAllSprites(kGemFolder);
@@ -93,10 +88,7 @@ void ChangeJewel::BuildGemRow() {
        .locked = [](int) { return false; },
        .size = option::SizeRule::AtHeight(kButtonHeight),
        .shown = !shapeRowShown_,
-       .onPress =
-           [self] {
-             if (self) self->ChangeDiamondType();
-           }},
+       .onPress = option::Handler(this, &ChangeJewel::ChangeDiamondType)},
       kind_->who);
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <algorithm>
-
 #include "engine/log.hpp"
 #include "engine/tweens.hpp"
 #include "engine/ui_button.hpp"

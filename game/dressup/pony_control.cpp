@@ -95,7 +95,6 @@ option::LayoutRule PonyControl::RowRule() {
 }
 
 void PonyControl::CreateBtns() {
-  engine::Ref<PonyControl> self(this);
   btns.assign(kCategories, {});
   for (int j = 0; j < kCategories; ++j) {
     const Category& cat = Categories()[static_cast<size_t>(j)];
@@ -108,10 +107,7 @@ void PonyControl::CreateBtns() {
                           .shown = std::to_string(j) == btnType_,
                           // Spacing and length follow the first category, shown at the start.
                           .layout = j == 0 ? RowRule() : nullptr,
-                          .onPress =
-                              [self] {
-                                if (self) self->ChangeSpine();
-                              }},
+                          .onPress = option::Handler(this, &PonyControl::ChangeSpine)},
                          kWho);
   }
 }
@@ -212,17 +208,13 @@ void PonyControl::NextScene() {
 }
 
 void PonyControl::CreateBgBtns() {
-  engine::Ref<PonyControl> self(this);
   bgBtns_ = option::BuildRow(content.get(), btnTemplate.get(),
                              {.count = kBackgrounds,
                               .image = [](int i) { return ImagePath(i); },
                               .name = option::Numbered(kBackgroundPrefix),
                               .size = option::SizeRule::AtHeight(kBackgroundHeight),
                               .layout = option::CellsAfterSpacing(200),
-                              .onPress =
-                                  [self] {
-                                    if (self) self->ChangeBG();
-                                  }},
+                              .onPress = option::Handler(this, &PonyControl::ChangeBG)},
                              kWho);
 }
 
