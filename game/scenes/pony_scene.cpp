@@ -82,14 +82,12 @@ chain::ChooserDef<PonyControl> Pony() {
                          .click = true,
                          .sparkleAt = kPartSpots[static_cast<size_t>(i)]});
 
-  // The other categories' pictures and the backgrounds (the start one among them) come
-  // with the scene, so neither a tab nor the next button waits for a decode.
+  // Every category's pictures and the backgrounds (the start one among them) come with the
+  // scene, so neither a tab nor the next button waits for a decode.
+  std::vector<chain::ImageSet> options;
+  for (size_t i = 0; i < PonyControl::kCategories; ++i)
+    options.push_back({PonyControl::Categories()[i].imagePath, PonyControl::kOptionCounts[i]});
   std::vector<std::string> preload = {"UI/Photo/camera", "UI/Photo/frame", "UI/Photo/frameBow"};
-  for (int i = 1; i < PonyControl::kCategories; ++i) {
-    const auto& cat = PonyControl::Categories()[static_cast<size_t>(i)];
-    for (int k = 0; k < PonyControl::kOptionCounts[static_cast<size_t>(i)]; ++k)
-      preload.push_back(cat.imagePath + std::to_string(k));
-  }
   for (int b = 0; b < BgCrossFade::kBackgrounds; ++b) preload.push_back(BgCrossFade::ImagePath(b));
   for (size_t i = 0; i < std::size(kLayers); ++i) preload.push_back(PartDataPath(i));
 
@@ -106,8 +104,7 @@ chain::ChooserDef<PonyControl> Pony() {
                            .height = 220,
                            .spacing = PonyControl::kRowSpacing,
                            .templateName = "PonyOption",
-                           .preload = {{PonyControl::Categories()[0].imagePath,
-                                        PonyControl::kOptionCounts[0]}}},
+                           .preload = options},
       .tabs = tabs,
       // Next ends the dressing inside the scene.
       .nav = {.back = scenes::kMain, .beforeNext = [](PonyControl& c) { c.NextScene(); }},
