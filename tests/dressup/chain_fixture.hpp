@@ -127,6 +127,15 @@ class ChainTest : public ::testing::Test {
     engine::Vec2 p = o.transform().position().xy();
     Tap(p.x, static_cast<float>(engine::kCanvasHeight) - p.y);
   }
+  // Scrolls the row `content` so that its button `b` starts `inset` units into view, then
+  // taps it.
+  void TapInRow(engine::GameObject& content, engine::GameObject& b, float inset = 20) {
+    engine::Canvas::ForceUpdateCanvases(world());
+    const float left = b.transform().localPosition().x - b.transform().rectSize().x / 2;
+    content.transform().SetLocalPosition({inset - left, 0, 0});
+    Frames(1);
+    TapObject(b);
+  }
   // Down at the first point, one move a frame in `steps` steps to the second, up there.
   void Drag(float x1, float y1, float x2, float y2, int steps = 12) {
     Pointer(engine::InputEvent::Kind::PointerDown, x1, y1);

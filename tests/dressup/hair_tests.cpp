@@ -40,14 +40,7 @@ class HairTest : public ChainTest {
     }
   }
   // Scrolls the style row so that style i is the first one in view, then taps it.
-  void PressStyle(int i) {
-    engine::Transform& ct = chooser->content->transform();
-    engine::Canvas::ForceUpdateCanvases(world());
-    float left = Style(i).transform().localPosition().x - Style(i).transform().rectSize().x / 2;
-    ct.SetLocalPosition({20 - left, 0, 0});
-    Frames(1);
-    TapObject(Style(i));
-  }
+  void PressStyle(int i) { TapInRow(*chooser->content, Style(i)); }
   void ReleaseWheelAt(float u) {
     chooser->OnPointDown();
     chooser->wheel->transform().SetLocalRotationZ(u);

@@ -38,11 +38,7 @@ class JewelTest : public ChainTest {
   // Scrolls the row so that the button is in view, then taps it through the input path.
   void Press(GameObject& b) {
     Frames(40);  // a scroll back from a tab switch has ended
-    engine::Canvas::ForceUpdateCanvases(world());
-    float left = b.transform().localPosition().x - b.transform().rectSize().x / 2;
-    chooser->content->transform().SetLocalPosition({40 - left, 0, 0});
-    Frames(1);
-    TapObject(b);
+    TapInRow(*chooser->content, b, 40);
   }
   void ShowGems() {
     TapObject(Tab("GemTab"));

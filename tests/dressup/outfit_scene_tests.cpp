@@ -30,13 +30,6 @@ class OutfitSceneTest : public OutfitTest {
     return c;
   }
   // Scrolls a row so that button `b` is the first in view, then taps it.
-  void TapInRow(engine::GameObject& content, engine::GameObject& b) {
-    engine::Canvas::ForceUpdateCanvases(world());
-    float left = b.transform().localPosition().x - b.transform().rectSize().x / 2;
-    content.transform().SetLocalPosition({20 - left, 0, 0});
-    Frames(1);
-    TapObject(b);
-  }
   void TapNext() { TapObject(*world().Find("Next")); }
   float Spacing(const engine::Ref<engine::GameObject>& content) {
     return content->GetComponent<engine::HorizontalLayoutGroup>()->spacing;

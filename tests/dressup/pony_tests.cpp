@@ -56,11 +56,7 @@ class PonyTest : public ChainTest {
   void Press(const std::string& name) {
     engine::GameObject* b = Button(name);
     ASSERT_NE(b, nullptr) << name;
-    engine::Canvas::ForceUpdateCanvases(world());
-    float left = b->transform().localPosition().x - b->transform().rectSize().x / 2;
-    pony->content->transform().SetLocalPosition({20 - left, 0, 0});
-    Frames(1);
-    TapObject(*b);
+    TapInRow(*pony->content, *b);
   }
   // What the interface would do for a press of `o`: select it, then run the handler.
   void Select(engine::GameObject* o) { engine::EventSystem::current()->SetSelectedGameObject(o); }

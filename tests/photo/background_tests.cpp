@@ -26,14 +26,7 @@ class BackgroundTest : public dressedtest::DressedTest {
   }
   engine::GameObject& Button(int b) { return *bgScene->bgBtns.at(static_cast<size_t>(b)); }
   // Scrolls the row so that background b is in view, then taps it.
-  void Press(int b) {
-    engine::Canvas::ForceUpdateCanvases(world());
-    engine::Transform& bt = Button(b).transform();
-    const float left = bt.localPosition().x - bt.rectSize().x / 2;
-    bgScene->content->transform().SetLocalPosition({40 - left, 0, 0});
-    Frames(1);
-    TapObject(Button(b));
-  }
+  void Press(int b) { TapInRow(*bgScene->content, Button(b), 40); }
   const engine::Sprite* Back() { return bgScene->bg->sprite.get(); }
   const engine::Sprite* Front() { return bgScene->bgTemp->sprite.get(); }
   const engine::Sprite* Bg(int b) { return bgScene->bgs[static_cast<size_t>(b)].get(); }
