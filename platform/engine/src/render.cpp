@@ -292,12 +292,8 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
   // SDL's software rasteriser works in integers: points far off the target overflow it
   // (a crash), and quads it turns into rectangles have their corners cut to whole pixels
   // one by one, leaving seams between neighbours. So it gets whole-pixel corners and only
-  // triangles cut to the target.
+  // triangles cut to the target, in vertices of their own.
   std::vector<SDL_Vertex> snapped;
-  if (software) {
-    snapped = vertices_;
-    for (SDL_Vertex& v : snapped) v.position = {std::round(v.position.x), std::round(v.position.y)};
-  }
   std::vector<int> kept;
   for (const Batch& b : batches_) {
     if (b.indexCount == 0) continue;
@@ -333,10 +329,12 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
         continue;
       const float tx0 = std::min({p.x, q.x, r.x}), tx1 = std::max({p.x, q.x, r.x});
       const float ty0 = std::min({p.y, q.y, r.y}), ty1 = std::max({p.y, q.y, r.y});
-      // Hidden under an opaque picture drawn later: not drawn at all.
-      if (std::any_of(occluders_.begin(), occluders_.end(), [&](const Occluder& o) {
-            return o.before > i && Inside(o.rect, tx0, ty0, tx1, ty1);
-          }))
+      // Hidden under an opaque picture drawn later: not drawn at all. Occluders come in
+      // drawing order, so only those from the first one after this triangle count.
+      const auto later = std::partition_point(occluders_.begin(), occluders_.end(),
+                                              [i](const Occluder& o) { return o.before <= i; });
+      if (std::any_of(later, occluders_.end(),
+                      [&](const Occluder& o) { return Inside(o.rect, tx0, ty0, tx1, ty1); }))
         continue;
       // The share of the bounding box on the target stands for the share of the triangle.
       const float bw = tx1 - tx0, bh = ty1 - ty0;
@@ -351,8 +349,8 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
         const SDL_Vertex& a = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i)])];
         const SDL_Vertex& bv = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i + 1)])];
         const SDL_Vertex& c = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i + 2)])];
-        const float lx = std::max(x0, std::min({p.x, q.x, r.x})), hx = std::min(x1, std::max({p.x, q.x, r.x}));
-        const float ly = std::max(y0, std::min({p.y, q.y, r.y})), hy = std::min(y1, std::max({p.y, q.y, r.y}));
+        const float lx = std::max(x0, tx0), hx = std::min(x1, tx1);
+        const float ly = std::max(y0, ty0), hy = std::min(y1, ty1);
         for (float cy = y0 + std::floor((ly - y0) / kCell) * kCell; cy < hy; cy += kCell) {
           for (float cx = x0 + std::floor((lx - x0) / kCell) * kCell; cx < hx; cx += kCell) {
             const std::vector<SDL_Vertex> poly =

@@ -199,12 +199,12 @@ class Engine {
   SDL_Texture* white_ = nullptr;
   Uint64 lastCounter_ = 0;
   bool quit_ = false;
-  bool vsync_ = false;
-  std::string builtScene_;
+  bool vsync_ = false;  // presenting waits for the display, so no pacing of our own
+  std::string builtScene_;  // the scene whose images are being loaded now
   std::set<std::string> decodeLogged_;  // scenes whose own decoding was logged
   size_t mainThreadDecodes_ = 0;
   FrameCost lastFrame_;
-  Uint64 drawTicks_ = 0;  // the scene whose images are being loaded now  // presenting waits for the display, so no pacing of our own
+  Uint64 drawTicks_ = 0;  // ticks spent drawing the last frame
   // Headless, presenting draws nothing: this makes the frame's commands run (GL renderers).
   void (*finishFrame_)() = nullptr;
   // Shared with the handles (weakly) so that one outliving the engine finds nothing.
