@@ -101,14 +101,11 @@ struct Lister {
 
   // An atlas's pages sit next to its file.
   void AddAtlas(std::vector<std::unique_ptr<assets_detail::PreloadItem>>& items, const std::string& path,
-                const nlohmann::json& atlas, std::vector<std::string>& brought) {
-    auto pages = atlas.find("pages");
-    if (pages == atlas.end() || !pages->is_array()) return;
+                const skeleton::Atlas& atlas, std::vector<std::string>& brought) {
     std::string folder;
     if (auto slash = path.rfind('/'); slash != std::string::npos) folder = path.substr(0, slash + 1);
-    for (const auto& page : *pages) {
-      if (!page.is_object() || !page.contains("file") || !page["file"].is_string()) continue;
-      std::string name = page["file"].get<std::string>();
+    for (const skeleton::AtlasPage& page : atlas.pages()) {
+      std::string name = page.file;
       if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) name.resize(name.size() - 4);
       std::string pagePath = folder + name;
       if (auto file = File(pagePath, ".png")) Add(items, pagePath + ".png", false, *file, &brought);
@@ -118,34 +115,23 @@ struct Lister {
   // The atlas at `path`, read once per load (or the loader's own when it has it).
   std::shared_ptr<const skeleton::Atlas> Atlas(assets_detail::PreloadJob& job, const std::string& path,
                                                std::vector<std::string>& brought) {
+    // One read before (cached, or listed already): its pages come from what was parsed.
     if (auto it = cachedAtlases.find(path); it != cachedAtlases.end()) {
-      AddPages(job, path, brought);
+      AddAtlas(job.items, path, *it->second, brought);
       return it->second;
     }
     if (auto it = job.atlases.find(path); it != job.atlases.end()) {
-      AddPages(job, path, brought);
+      AddAtlas(job.items, path, *it->second, brought);
       return it->second;
     }
     auto file = File(path, ".json");
     auto text = file ? ReadFile(*file) : std::nullopt;
     if (!text) return nullptr;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object()) return nullptr;
     std::shared_ptr<skeleton::Atlas> atlas = skeleton::LoadAtlas(*text, path);
     if (!atlas) return nullptr;
     job.atlases[path] = atlas;
-    AddAtlas(job.items, path, doc, brought);
+    AddAtlas(job.items, path, *atlas, brought);
     return atlas;
-  }
-
-  // The pages of an atlas read before (they are listed, or cached, already).
-  void AddPages(assets_detail::PreloadJob& job, const std::string& path,
-                std::vector<std::string>& brought) {
-    auto file = File(path, ".json");
-    auto text = file ? ReadFile(*file) : std::nullopt;
-    if (!text) return;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_object()) AddAtlas(job.items, path, doc, brought);
   }
 
   void AddEntry(assets_detail::PreloadJob& job, const std::string& path) {
