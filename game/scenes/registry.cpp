@@ -10,6 +10,7 @@ void RegisterShowcaseScene();
 void RegisterAdNetworkScene();
 void RegisterJewelScenes();
 void RegisterPonyScene();
+void RegisterAlbumScene();
 
 void RegisterScenes() {
   RegisterShellScenes();
@@ -19,6 +20,7 @@ void RegisterScenes() {
   RegisterAdNetworkScene();
   RegisterJewelScenes();
   RegisterPonyScene();
+  RegisterAlbumScene();
 }
 
 const char* FirstSceneName() { return scenes::kLoading; }

@@ -2,11 +2,14 @@
 
 #include <atomic>
 #include <cstdio>
+#include <optional>
+#include <span>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "engine/log.hpp"
+#include "engine/png_text.hpp"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -24,9 +27,30 @@ size_t RgbBytes(int w, int h) {
   return static_cast<size_t>(w) * static_cast<size_t>(h) * 3;
 }
 
+struct PngOut {
+  std::FILE* file;
+  const std::vector<PngText>* text;
+  bool ok = true;
+};
+
+// The encoder hands over the whole PNG at once; the text chunks go in before it is written.
 void WriteToFile(void* context, void* data, int size) {
-  auto* f = static_cast<std::FILE*>(context);
-  if (size > 0) std::fwrite(data, 1, static_cast<size_t>(size), f);
+  auto* out = static_cast<PngOut*>(context);
+  if (size <= 0) return;
+  std::span<const uint8_t> png(static_cast<const uint8_t*>(data), static_cast<size_t>(size));
+  std::vector<uint8_t> withText;
+  for (const PngText& t : *out->text) {
+    std::optional<std::vector<uint8_t>> next =
+        png::WithText(withText.empty() ? png : std::span<const uint8_t>(withText), t.keyword,
+                      t.text);
+    if (!next) {
+      out->ok = false;
+      return;
+    }
+    withText = std::move(*next);
+  }
+  if (!withText.empty()) png = withText;
+  std::fwrite(png.data(), 1, png.size(), out->file);
 }
 }  // namespace
 
@@ -90,7 +114,20 @@ const std::filesystem::path& PhotoHandle::path() const {
 }
 
 PhotoWriter::PhotoWriter(std::filesystem::path folder, Encoder encoder)
-    : folder_(std::move(folder)), encoder_(encoder ? std::move(encoder) : Encoder(&WritePngFile)) {}
+    : folder_(std::move(folder)) {
+  if (encoder)
+    encoder_ = [encoder = std::move(encoder)](const std::filesystem::path& file,
+                                              const uint8_t* rgb, int w, int h,
+                                              const std::vector<PngText>&) {
+      return encoder(file, rgb, w, h);
+    };
+  else
+    encoder_ = [](const std::filesystem::path& file, const uint8_t* rgb, int w, int h,
+                  const std::vector<PngText>& text) { return WritePngFile(file, rgb, w, h, text); };
+}
+
+PhotoWriter::PhotoWriter(std::filesystem::path folder, TextEncoder encoder)
+    : folder_(std::move(folder)), encoder_(std::move(encoder)) {}
 
 PhotoWriter::~PhotoWriter() {
   {
@@ -111,7 +148,8 @@ bool PhotoWriter::IsPlainName(std::string_view name) {
   return true;
 }
 
-PhotoHandle PhotoWriter::Save(std::string_view name, std::vector<uint8_t> rgb, int w, int h) {
+PhotoHandle PhotoWriter::Save(std::string_view name, std::vector<uint8_t> rgb, int w, int h,
+                              std::vector<PngText> text) {
   auto state = std::make_shared<PhotoHandle::State>();
   if (!IsPlainName(name)) {
     std::string shown;
@@ -130,9 +168,14 @@ PhotoHandle PhotoWriter::Save(std::string_view name, std::vector<uint8_t> rgb, i
     state->status = PhotoStatus::kFailed;
     return PhotoHandle(state);
   }
+  std::erase_if(text, [&](const PngText& t) {
+    if (png::IsKeyword(t.keyword)) return false;
+    Log("Photo " + state->path.string() + ": text keyword refused, left out");
+    return true;
+  });
   {
     std::lock_guard lock(mutex_);
-    jobs_.push_back({state, std::move(rgb), w, h});
+    jobs_.push_back({state, std::move(rgb), w, h, std::move(text)});
     if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
   }
   wake_.notify_one();
@@ -159,7 +202,7 @@ void PhotoWriter::Run() {
     part += ".part";
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    bool ok = encoder_(part, job.rgb.data(), job.w, job.h);
+    bool ok = encoder_(part, job.rgb.data(), job.w, job.h, job.text);
     if (ok) {
       std::filesystem::rename(part, path, ec);
       ok = !ec;
@@ -181,12 +224,19 @@ void PhotoWriter::Run() {
 
 bool PhotoWriter::WritePngFile(const std::filesystem::path& file, const uint8_t* rgb, int w,
                                int h) {
+  return WritePngFile(file, rgb, w, h, {});
+}
+
+bool PhotoWriter::WritePngFile(const std::filesystem::path& file, const uint8_t* rgb, int w,
+                               int h, const std::vector<PngText>& text) {
   std::FILE* f = std::fopen(file.c_str(), "wb");
   if (!f) {
     Log("Couldn't open " + file.string() + " for writing");
     return false;
   }
-  const bool encoded = stbi_write_png_to_func(&WriteToFile, f, w, h, 3, rgb, w * 3) != 0;
+  PngOut out{f, &text};
+  const bool encoded =
+      stbi_write_png_to_func(&WriteToFile, &out, w, h, 3, rgb, w * 3) != 0 && out.ok;
   const bool written = !std::ferror(f);
   const bool closed = std::fclose(f) == 0;
   if (!encoded || !written || !closed) {
