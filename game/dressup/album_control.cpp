@@ -105,6 +105,13 @@ std::vector<int> AlbumControl::filledPages() const {
   return out;
 }
 
+bool AlbumControl::pageReady() const {
+  const auto it = filled_.find(page_);
+  if (it == filled_.end()) return photos.empty();
+  return std::all_of(it->second.begin(), it->second.end(),
+                     [](const Card& c) { return c.ticket == 0; });
+}
+
 void AlbumControl::ShowPages(int page) {
   page_ = page;
   for (auto it = filled_.begin(); it != filled_.end();) {

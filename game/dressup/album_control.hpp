@@ -64,6 +64,8 @@ class AlbumControl : public engine::Behaviour<AlbumControl> {
   void HoldDelete(bool down);
   // Which pages hold cards now.
   std::vector<int> filledPages() const;
+  // Whether every card of the page shown has its thumbnail (or its broken picture).
+  bool pageReady() const;
 
  protected:
   void Start() override;

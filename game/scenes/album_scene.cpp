@@ -85,9 +85,9 @@ void MakeViewer(engine::World& w, AlbumControl& album) {
   engine::Ref<AlbumControl> a(&album);
   // Canvases of their own: positions on them count on the reference width.
   GameObject* viewer = kit::MakeCanvas(w, "Viewer", 60);
-  engine::Image* veil = kit::MakeBackdrop(viewer, "Ads/veil", {0.29f, 0.17f, 0.23f, 0.5f});
+  // Dark enough that the pages' arrows under it don't read as buttons.
+  engine::Image* veil = kit::MakeBackdrop(viewer, "", {0.29f, 0.17f, 0.23f, 0.9f});
   veil->raycastTarget = true;  // nothing under the open photo takes a tap
-  veil->SetColor({0.29f, 0.17f, 0.23f, 0.92f});
   engine::Image* photo = kit::MakeImage(viewer, "OpenPhoto", "", 376, 610, 640, 1000);
   photo->preserveAspect = true;
   photo->raycastTarget = false;
