@@ -138,9 +138,8 @@ void AlbumControl::FillPage(int page) {
     // Two columns, three rows, filled row by row from the top left.
     const engine::Vec2 size = cardTemplate->transform().rectSize();
     const float gap = 24;
-    card->transform().SetAnchoredPosition(
-        {(slot % 2 == 0 ? -1.f : 1.f) * (size.x + gap) / 2,
-         (1 - static_cast<float>(slot / 2)) * (size.y + gap)});
+    card->transform().SetAnchoredPosition({(slot % 2 == 0 ? -1.f : 1.f) * (size.x + gap) / 2,
+                                           (1 - static_cast<float>(slot / 2)) * (size.y + gap)});
     card->SetActive(true);
     engine::Ref<AlbumControl> self(this);
     if (auto* b = card->GetComponent<engine::Button>())
@@ -170,9 +169,12 @@ void AlbumControl::Update() {
   TakeResults();
   engine::Engine* e = engine::Engine::Get();
   if (viewerShown() && e && !(confirm && confirm->activeSelf())) {
-    if (e->input().GetKeyDown(SDLK_RIGHT)) Step(1);
-    else if (e->input().GetKeyDown(SDLK_LEFT)) Step(-1);
-    else if (e->input().GetKeyDown(SDLK_ESCAPE)) Close();
+    if (e->input().GetKeyDown(SDLK_RIGHT))
+      Step(1);
+    else if (e->input().GetKeyDown(SDLK_LEFT))
+      Step(-1);
+    else if (e->input().GetKeyDown(SDLK_ESCAPE))
+      Close();
   }
   if (holding_) {
     held_ += gameObject().world().time.deltaTime;
@@ -234,8 +236,10 @@ void AlbumControl::ShowOpened(album::Decoded d) {
   if (open_ < 0) return;
   const std::string& name = photos[static_cast<size_t>(open_)].name;
   std::shared_ptr<engine::Sprite> s;
-  if (d.problem.empty()) s = SpriteOf(d);
-  else engine::Log("Album: \"" + name + "\" " + d.problem + "; shown as a broken photo");
+  if (d.problem.empty())
+    s = SpriteOf(d);
+  else
+    engine::Log("Album: \"" + name + "\" " + d.problem + "; shown as a broken photo");
   if (viewerImage) {
     viewerImage->sprite = s ? s : brokenSprite;
     viewerImage->SetColor(engine::Color::White());
@@ -320,8 +324,10 @@ void AlbumControl::DeleteOpen() {
   Play("whoosh");
   photos.erase(photos.begin() + at);
   Relist();
-  if (photos.empty()) Close();
-  else Open(std::min(at, static_cast<int>(photos.size()) - 1));
+  if (photos.empty())
+    Close();
+  else
+    Open(std::min(at, static_cast<int>(photos.size()) - 1));
 }
 
 void AlbumControl::Relist() {

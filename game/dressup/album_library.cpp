@@ -270,10 +270,12 @@ uint64_t Loader::Ask(Request request) {
 
 void Loader::Cancel(uint64_t ticket) {
   std::lock_guard lock(mutex_);
-  const auto it = std::find_if(queue_.begin(), queue_.end(),
-                               [&](const auto& q) { return q.first == ticket; });
-  if (it != queue_.end()) queue_.erase(it);
-  else cancelled_.push_back(ticket);
+  const auto it =
+      std::find_if(queue_.begin(), queue_.end(), [&](const auto& q) { return q.first == ticket; });
+  if (it != queue_.end())
+    queue_.erase(it);
+  else
+    cancelled_.push_back(ticket);
   std::erase_if(done_, [&](const auto& d) { return d.first == ticket; });
 }
 
@@ -301,8 +303,10 @@ void Loader::Run() {
     lock.lock();
     --busy_;
     const auto c = std::find(cancelled_.begin(), cancelled_.end(), ticket);
-    if (c != cancelled_.end()) cancelled_.erase(c);
-    else done_.emplace_back(ticket, std::move(d));
+    if (c != cancelled_.end())
+      cancelled_.erase(c);
+    else
+      done_.emplace_back(ticket, std::move(d));
     idle_.notify_all();
   }
 }

@@ -38,8 +38,8 @@ inline constexpr int kThumbSide = 360;
 
 struct PhotoEntry {
   std::filesystem::path file;
-  std::string name;        // the file's name
-  int64_t modified = 0;    // seconds since the epoch
+  std::string name;      // the file's name
+  int64_t modified = 0;  // seconds since the epoch
 };
 
 // Every PNG in `folder`, newest first (by modification time, then by name: the "_2" taken in

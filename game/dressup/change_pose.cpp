@@ -4,9 +4,9 @@
 #include "engine/log.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/dressup/bg_cross_fade.hpp"
+#include "game/dressup/option_row.hpp"
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/photo_look.hpp"
-#include "game/dressup/option_row.hpp"
 #include "game/dressup/pressed_option.hpp"
 #include "game/dressup/print_screen.hpp"
 #include "game/shell/look_record.hpp"
@@ -58,7 +58,8 @@ void ChangePose::ShowStoredBackground() {
     return;
   }
   engine::Engine* e = engine::Engine::Get();
-  std::shared_ptr<engine::Sprite> s = e ? e->assets().LoadSprite(BgCrossFade::ImagePath(*b)) : nullptr;
+  std::shared_ptr<engine::Sprite> s =
+      e ? e->assets().LoadSprite(BgCrossFade::ImagePath(*b)) : nullptr;
   if (!s) {
     engine::Log("ChangePose: background " + v + " has no image; the scene's own stays");
     return;

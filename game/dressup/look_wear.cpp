@@ -92,8 +92,8 @@ Checked CheckMakeup(std::string_view key, std::string_view value, bool adsOn,
                     const engine::PreferenceStore& store) {
   if (value.empty()) return Bad("names no attachment");
   engine::Assets* assets = Assets();
-  auto data = assets ? assets->LoadSkeletonData(stage::LayerDataPath(stage::Layer::kFace, ""))
-                     : nullptr;
+  auto data =
+      assets ? assets->LoadSkeletonData(stage::LayerDataPath(stage::Layer::kFace, "")) : nullptr;
   if (!data) return Bad("can't be checked without the face's skeleton");
   const auto list = data->DefaultSkinAttachments(key);
   const auto it = std::find_if(list.begin(), list.end(),
@@ -147,8 +147,8 @@ bool AdsOn() {
 Checked CheckValue(std::string_view key, std::string_view value, bool adsOn,
                    const engine::PreferenceStore& store) {
   const auto& keys = AllKeys();
-  const auto it = std::find_if(keys.begin(), keys.end(),
-                               [&](const LookKey& k) { return k.key == key; });
+  const auto it =
+      std::find_if(keys.begin(), keys.end(), [&](const LookKey& k) { return k.key == key; });
   if (it == keys.end()) return {Verdict::kNotALookKey, "is not a key of the look"};
   if (value.size() > 64) return Bad("is too long");
   if (it->integer) {
@@ -166,7 +166,8 @@ Checked CheckValue(std::string_view key, std::string_view value, bool adsOn,
   if (IsMakeupKey(key)) return CheckMakeup(key, value, adsOn, store);
   if (key == look::kHairColor) {
     const auto& colours = HairTypeAndColor::kSectorColours;
-    if (value == "0" || std::find(colours.begin(), colours.end(), value) != colours.end()) return {};
+    if (value == "0" || std::find(colours.begin(), colours.end(), value) != colours.end())
+      return {};
     return Bad("is not a hair colour");
   }
   return CheckRow(*it, value, adsOn, store);
@@ -194,10 +195,12 @@ WearReport WearLook(const PhotoLook& look, engine::PreferenceStore& store, bool 
       continue;
     }
     const auto& keys = AllKeys();
-    const LookKey& k = *std::find_if(keys.begin(), keys.end(),
-                                     [&](const LookKey& lk) { return lk.key == key; });
-    if (k.integer) store.SetInt(key, *Decimal(value));
-    else store.SetString(key, value);
+    const LookKey& k =
+        *std::find_if(keys.begin(), keys.end(), [&](const LookKey& lk) { return lk.key == key; });
+    if (k.integer)
+      store.SetInt(key, *Decimal(value));
+    else
+      store.SetString(key, value);
     r.written.push_back(key);
   }
   for (const LookKey& k : AllKeys()) {

@@ -26,8 +26,8 @@ const std::string* PhotoLook::Find(std::string_view key) const {
 }
 
 std::string FormatLook(const PhotoLook& look) {
-  std::string out = "version=" + std::to_string(kLookVersion) + "\nkind=" + KindName(look.kind) +
-                    "\n";
+  std::string out =
+      "version=" + std::to_string(kLookVersion) + "\nkind=" + KindName(look.kind) + "\n";
   for (const auto& [k, v] : look.values) out += k + "=" + v + "\n";
   return out;
 }
@@ -85,8 +85,8 @@ PhotoLook PrincessLook(const engine::PreferenceStore& store) {
   PhotoLook look;
   for (const LookKey& k : LookKeys()) {
     if (!store.HasKey(k.key)) continue;
-    look.values.emplace_back(k.key, k.integer ? std::to_string(store.GetInt(k.key))
-                                              : store.GetString(k.key));
+    look.values.emplace_back(
+        k.key, k.integer ? std::to_string(store.GetInt(k.key)) : store.GetString(k.key));
   }
   return look;
 }

@@ -27,9 +27,9 @@ constexpr float kCardWidth = 300, kCardHeight = 270;
 constexpr float kNavTop = 1150;
 
 constexpr const char* kPictures[] = {
-    "Menu/bgMain",  "UI/card",         "UI/btnBack",    "UI/btnNext",   "UI/btnHome",
-    "UI/btnClose",  "Album/empty",     "Album/broken",  "Album/btnDelete", "Album/btnWear",
-    "Ads/veil",     "UI/panel", "Ads/btnYes",    "Ads/btnNo",    "UI/heart"};
+    "Menu/bgMain", "UI/card",     "UI/btnBack",   "UI/btnNext",      "UI/btnHome",
+    "UI/btnClose", "Album/empty", "Album/broken", "Album/btnDelete", "Album/btnWear",
+    "Ads/veil",    "UI/panel",    "Ads/btnYes",   "Ads/btnNo",       "UI/heart"};
 
 // The view across the screen with "Viewport/Content" holding one page per six photos.
 GameObject* MakePages(GameObject* canvas, int pages) {
@@ -111,10 +111,10 @@ void MakeViewer(engine::World& w, AlbumControl& album) {
   button("DeletePhoto", "Album/btnDelete", 100, 1210, 110, [a] {
     if (a) a->AskDelete();
   });
-  engine::Button* wear = kit::MakeButton(viewer, "WearLook", "Album/btnWear", 376, 1210, 150, 150,
-                                         [a] {
-                                           if (a) a->WearThisLook();
-                                         });
+  engine::Button* wear =
+      kit::MakeButton(viewer, "WearLook", "Album/btnWear", 376, 1210, 150, 150, [a] {
+        if (a) a->WearThisLook();
+      });
   album.wearButton = &wear->gameObject();
 
   // The confirmation: a single tap does nothing, yes must be held.
@@ -187,14 +187,14 @@ void BuildAlbum(engine::World& w) {
   GameObject* nav = kit::MakePanel(canvas, "PageControls", 376, kNavTop, 752, 120);
   auto* panel = view->AddComponent<ScrollPanel>();
   engine::Ref<ScrollPanel> pager(panel);
-  engine::Button* prev = kit::MakeButton(nav, "PreviousPage", "UI/btnBack", 166, 60, 110, 110,
-                                         kit::WithClick([pager] {
-                                           if (pager) pager->PreviousGroup();
-                                         }));
-  engine::Button* next = kit::MakeButton(nav, "NextPage", "UI/btnNext", 586, 60, 110, 110,
-                                         kit::WithClick([pager] {
-                                           if (pager) pager->NextGroup();
-                                         }));
+  engine::Button* prev =
+      kit::MakeButton(nav, "PreviousPage", "UI/btnBack", 166, 60, 110, 110, kit::WithClick([pager] {
+                        if (pager) pager->PreviousGroup();
+                      }));
+  engine::Button* next =
+      kit::MakeButton(nav, "NextPage", "UI/btnNext", 586, 60, 110, 110, kit::WithClick([pager] {
+                        if (pager) pager->NextGroup();
+                      }));
   panel->previousButton = &prev->gameObject();
   panel->nextButton = &next->gameObject();
   panel->currentGroupText = kit::MakeText(nav, "PageCounter", "", 376, 60, 240, 60, 40, kit::kInk);
@@ -204,10 +204,10 @@ void BuildAlbum(engine::World& w) {
   album->pagerControls = nav;
 
   engine::Ref<LoadScene> load(loader);
-  engine::Button* home = kit::MakeButton(canvas, "Home", "UI/btnHome", 672, 80, 110, 110,
-                                         kit::WithClick([load] {
-                                           if (load) load->LoadSceneByName(scenes::kMain);
-                                         }));
+  engine::Button* home =
+      kit::MakeButton(canvas, "Home", "UI/btnHome", 672, 80, 110, 110, kit::WithClick([load] {
+                        if (load) load->LoadSceneByName(scenes::kMain);
+                      }));
   kit::PinToSide(&home->gameObject());
   MakeViewer(w, *album);
 }

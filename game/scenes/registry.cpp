@@ -23,6 +23,8 @@ void RegisterScenes() {
   RegisterAlbumScene();
 }
 
-const char* FirstSceneName() { return scenes::kLoading; }
+const char* FirstSceneName() {
+  return scenes::kLoading;
+}
 
 }  // namespace game

@@ -41,16 +41,16 @@ class AlbumFiles : public ::testing::Test {
     return f;
   }
   static void Touch(const fs::path& f, long seconds) {
-    fs::last_write_time(f, fs::file_time_type::clock::now() +
-                               std::chrono::seconds(seconds - std::time(nullptr)));
+    fs::last_write_time(
+        f, fs::file_time_type::clock::now() + std::chrono::seconds(seconds - std::time(nullptr)));
   }
   static std::vector<uint8_t> Bytes(const fs::path& f) {
     std::ifstream in(f, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
   static void Write(const fs::path& f, const std::vector<uint8_t>& b) {
-    std::ofstream(f, std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
-                                             static_cast<std::streamsize>(b.size()));
+    std::ofstream(f, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
   }
   fs::path dir;
 };
@@ -102,8 +102,8 @@ TEST_F(AlbumFiles, BrokenOrForeignFilesSayWhyAndNeverDecode) {
     const char* file;
     const char* problem;  // empty: decodes
   } cases[] = {
-      {"huge.png", "too large to show"}, {"cut.png", "could not be decoded"},
-      {"text.png", "not a PNG"},         {"empty.png", "not a PNG"},
+      {"huge.png", "too large to show"},  {"cut.png", "could not be decoded"},
+      {"text.png", "not a PNG"},          {"empty.png", "not a PNG"},
       {"pipe.png", "not a regular file"}, {"missing.png", "can't be opened"},
   };
   for (const Case& c : cases) {

@@ -27,8 +27,8 @@ class AlbumScene : public chaintest::ChainTest {
       if (!look.empty()) text.push_back({"princess-look", look});
       const fs::path f = folder() / ("photo_" + std::to_string(1000 + i) + ".png");
       ASSERT_TRUE(engine::PhotoWriter::WritePngFile(f, rgb.data(), 24, 40, text));
-      fs::last_write_time(f, fs::file_time_type::clock::now() - std::chrono::hours(1) +
-                                 std::chrono::seconds(i));
+      fs::last_write_time(
+          f, fs::file_time_type::clock::now() - std::chrono::hours(1) + std::chrono::seconds(i));
     }
   }
   game::AlbumControl* Album() { return world().FindObjectOfType<game::AlbumControl>(); }
@@ -57,9 +57,8 @@ TEST_F(AlbumScene, PagesOfSixNewestFirstWithOnlyTheNearPagesFilled) {
   Frames(2);
   EXPECT_EQ(album->filledPages(), (std::vector<int>{2, 3}));
   // The thumbnails arrive from the workers and are kept in the cache folder.
-  EXPECT_TRUE(FramesUntil([&] {
-    return fs::exists(game::album::ThumbnailFolder(eng->dataDir()) / "photo_1000.png");
-  }));
+  EXPECT_TRUE(FramesUntil(
+      [&] { return fs::exists(game::album::ThumbnailFolder(eng->dataDir()) / "photo_1000.png"); }));
 }
 
 TEST_F(AlbumScene, AnEmptyAlbumShowsItsPictureAndNoPaging) {

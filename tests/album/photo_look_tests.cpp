@@ -130,9 +130,8 @@ TEST_F(WearTest, WearingWritesWhatPassesClearsWhatTheLookHadNotAndKeepsTheRest) 
   store.SetInt("admob_time", 7);         // not a look key: never touched
   store.SetInt("hairBtn_13_lock", 1);
   PhotoLook look;
-  look.values = {{"raceIndex", "2"},   {"dressId", "99"}, {"hairType", "13"},
-                 {"nowBgType", "4"},   {"bgmKey", "0"},   {"raceIndex", "1"},
-                 {"hairColor", "BR"}};
+  look.values = {{"raceIndex", "2"}, {"dressId", "99"},  {"hairType", "13"}, {"nowBgType", "4"},
+                 {"bgmKey", "0"},    {"raceIndex", "1"}, {"hairColor", "BR"}};
   engine::LogCapture log;
   engine::SetLogToStderr(false);
   game::photo::WearReport r = game::photo::WearLook(look, store, true);
@@ -168,9 +167,9 @@ TEST_F(WearTest, TheStoresLookReadsBackAsItWas) {
   store.SetInt("isFairy", 0);
   store.SetInt("admob_time", 3);
   PhotoLook look = game::photo::PrincessLook(store);
-  EXPECT_EQ(look.values, (std::vector<std::pair<std::string, std::string>>{
-                             {"raceIndex", "3"}, {"faceIndex", "-1"}, {"dressId", "12"},
-                             {"isFairy", "0"}}));
+  EXPECT_EQ(look.values,
+            (std::vector<std::pair<std::string, std::string>>{
+                {"raceIndex", "3"}, {"faceIndex", "-1"}, {"dressId", "12"}, {"isFairy", "0"}}));
 }
 
 }  // namespace

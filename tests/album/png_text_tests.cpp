@@ -130,8 +130,8 @@ TEST(PngText, HostileFilesAndChunksAreRefused) {
       {"chunk type not letters", badType, "no type"},
       {"compressed iTXt",
        Insert(plain, Chunk("iTXt", std::string("princess-look\0\1\0\0\0xx", 19))), "compressed"},
-      {"iTXt without its fields", Insert(plain, Chunk("iTXt", std::string("princess-look\0\0", 15))),
-       "malformed"},
+      {"iTXt without its fields",
+       Insert(plain, Chunk("iTXt", std::string("princess-look\0\0", 15))), "malformed"},
       {"two chunks", Insert(good, Chunk("tEXt", std::string("princess-look\0again", 19))),
        "two text chunks"},
       {"text too long", Insert(plain, Chunk("tEXt", "princess-look" + std::string(1, '\0') + big)),
@@ -145,8 +145,8 @@ TEST(PngText, HostileFilesAndChunksAreRefused) {
     EXPECT_NE(r.problem.find(c.problem), std::string::npos) << r.problem;
   }
   // A Latin-1 tEXt of ours is read too; a chunk of another name is no problem.
-  engine::png::TextResult t =
-      FindText(Insert(plain, Chunk("tEXt", std::string("princess-look\0abc", 17))), "princess-look");
+  engine::png::TextResult t = FindText(
+      Insert(plain, Chunk("tEXt", std::string("princess-look\0abc", 17))), "princess-look");
   EXPECT_TRUE(t.found);
   EXPECT_EQ(t.text, "abc");
   engine::png::TextResult other =

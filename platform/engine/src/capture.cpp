@@ -40,9 +40,8 @@ void WriteToFile(void* context, void* data, int size) {
   std::span<const uint8_t> png(static_cast<const uint8_t*>(data), static_cast<size_t>(size));
   std::vector<uint8_t> withText;
   for (const PngText& t : *out->text) {
-    std::optional<std::vector<uint8_t>> next =
-        png::WithText(withText.empty() ? png : std::span<const uint8_t>(withText), t.keyword,
-                      t.text);
+    std::optional<std::vector<uint8_t>> next = png::WithText(
+        withText.empty() ? png : std::span<const uint8_t>(withText), t.keyword, t.text);
     if (!next) {
       out->ok = false;
       return;
@@ -116,9 +115,8 @@ const std::filesystem::path& PhotoHandle::path() const {
 PhotoWriter::PhotoWriter(std::filesystem::path folder, Encoder encoder)
     : folder_(std::move(folder)) {
   if (encoder)
-    encoder_ = [encoder = std::move(encoder)](const std::filesystem::path& file,
-                                              const uint8_t* rgb, int w, int h,
-                                              const std::vector<PngText>&) {
+    encoder_ = [encoder = std::move(encoder)](const std::filesystem::path& file, const uint8_t* rgb,
+                                              int w, int h, const std::vector<PngText>&) {
       return encoder(file, rgb, w, h);
     };
   else
@@ -227,8 +225,8 @@ bool PhotoWriter::WritePngFile(const std::filesystem::path& file, const uint8_t*
   return WritePngFile(file, rgb, w, h, {});
 }
 
-bool PhotoWriter::WritePngFile(const std::filesystem::path& file, const uint8_t* rgb, int w,
-                               int h, const std::vector<PngText>& text) {
+bool PhotoWriter::WritePngFile(const std::filesystem::path& file, const uint8_t* rgb, int w, int h,
+                               const std::vector<PngText>& text) {
   std::FILE* f = std::fopen(file.c_str(), "wb");
   if (!f) {
     Log("Couldn't open " + file.string() + " for writing");

@@ -101,8 +101,8 @@ bool IsKeyword(std::string_view keyword) {
   return true;
 }
 
-std::optional<std::vector<uint8_t>> WithText(std::span<const uint8_t> png,
-                                             std::string_view keyword, std::string_view text) {
+std::optional<std::vector<uint8_t>> WithText(std::span<const uint8_t> png, std::string_view keyword,
+                                             std::string_view text) {
   if (!IsKeyword(keyword)) return std::nullopt;
   // keyword, NUL, compression flag 0, method 0, empty language, NUL, empty translation, NUL.
   const size_t length = keyword.size() + 5 + text.size();
@@ -166,8 +166,8 @@ TextResult FindText(std::span<const uint8_t> png, std::string_view keyword, size
       }
     }
     if (text.size() > maxText) {
-      chunkProblem = "its text chunk holds " + std::to_string(text.size()) +
-                     " bytes, more than " + std::to_string(maxText);
+      chunkProblem = "its text chunk holds " + std::to_string(text.size()) + " bytes, more than " +
+                     std::to_string(maxText);
       return false;
     }
     r.found = true;

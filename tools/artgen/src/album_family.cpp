@@ -24,7 +24,10 @@ void Snapshot(cairo_t* cr, double x, double y, double w, double h, double angle)
   cairo_rotate(cr, angle);
   cairo_translate(cr, -w / 2, -h / 2);
   DrawShape(cr, [&](cairo_t* p) { RoundedRect(p, 0, 0, w, h, 0.08 * w); },
-            {.base = pal::kWhite, .lift = 0.05 * h, .outline = 3, .ownShadow = true,
+            {.base = pal::kWhite,
+             .lift = 0.05 * h,
+             .outline = 3,
+             .ownShadow = true,
              .shadow = Hex(0xFCE6F0)});
   const double m = 0.1 * w;
   cairo_new_path(cr);
@@ -103,7 +106,10 @@ void DrawEmpty(Canvas& c) {
             {.base = pal::kLilac, .lift = 12});
   for (double x : {38.0, 224.0}) {
     DrawShape(cr, [x](cairo_t* p) { RoundedRect(p, x, 86, 178, 256, 22); },
-              {.base = pal::kPanelFill, .lift = 8, .outline = 3, .ownShadow = true,
+              {.base = pal::kPanelFill,
+               .lift = 8,
+               .outline = 3,
+               .ownShadow = true,
                .shadow = Hex(0xFCE6F0)});
     EmptyFrame(cr, x + 22, 106, 134, 96);
     EmptyFrame(cr, x + 22, 222, 134, 96);

@@ -31,8 +31,8 @@ bool IsKeyword(std::string_view keyword);
 // `png` with an uncompressed international text chunk (iTXt: UTF-8 text, no language)
 // inserted right before its IEND. Nullopt when `png` is not a whole PNG (a chunk runs past
 // the end, no IEND) or the keyword is not one.
-std::optional<std::vector<uint8_t>> WithText(std::span<const uint8_t> png,
-                                             std::string_view keyword, std::string_view text);
+std::optional<std::vector<uint8_t>> WithText(std::span<const uint8_t> png, std::string_view keyword,
+                                             std::string_view text);
 
 // The text of the chunk named `keyword` (tEXt, or iTXt without compression), or why there
 // is none: `found` false and `problem` empty when the file is a sound PNG without such a
