@@ -212,7 +212,7 @@ void PonyControl::NextScene() {
 void PonyControl::CreateBgBtns() {
   bgBtns_ = option::BuildRow(content.get(), btnTemplate.get(),
                              {.count = kBackgrounds,
-                              .image = [](int i) { return ImagePath(i); },
+                              .image = [](int i) { return ThumbPath(i); },
                               .name = option::Numbered(kBackgroundPrefix),
                               .size = option::SizeRule::AtHeight(kBackgroundHeight),
                               .layout = option::CellsAfterSpacing(200),
