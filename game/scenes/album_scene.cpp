@@ -25,6 +25,7 @@ constexpr float kPageWidth = 640, kPageGap = 60, kPageHeight = 880;
 constexpr float kPagesTop = 630;  // centre of the pages, from the top
 constexpr float kCardWidth = 300, kCardHeight = 270;
 constexpr float kNavTop = 1150;
+constexpr float kSwipeUnits = 120;  // how far a swipe on an open photo must go
 
 constexpr const char* kPictures[] = {
     "Menu/bgMain", "UI/card",     "UI/btnBack",   "UI/btnNext",      "UI/btnHome",
@@ -88,6 +89,17 @@ void MakeViewer(engine::World& w, AlbumControl& album) {
   // Dark enough that the pages' arrows under it don't read as buttons.
   engine::Image* veil = kit::MakeBackdrop(viewer, "", {0.29f, 0.17f, 0.23f, 0.9f});
   veil->raycastTarget = true;  // nothing under the open photo takes a tap
+  // A swipe across the photo goes to a neighbour: to the left the older one, as the pages do.
+  auto* swipe = veil->gameObject().AddComponent<engine::EventTrigger>();
+  swipe->Add(engine::EventKind::EndDrag, [a](const engine::PointerEventData& d) {
+    engine::Engine* e = engine::Engine::Get();
+    if (!a || !e) return;
+    const float dx = (d.position.x - d.pressPosition.x) / e->canvasScale();
+    if (dx < -kSwipeUnits)
+      a->Step(1);
+    else if (dx > kSwipeUnits)
+      a->Step(-1);
+  });
   engine::Image* photo = kit::MakeImage(viewer, "OpenPhoto", "", 376, 610, 640, 1000);
   photo->preserveAspect = true;
   photo->raycastTarget = false;

@@ -98,6 +98,12 @@ TEST_F(AlbumScene, TheFullViewStepsToNeighboursAndTheirPages) {
   eng->input().Inject({engine::InputEvent::Kind::KeyDown, {}, SDLK_LEFT});
   Frames(2);
   EXPECT_EQ(album->openIndex(), 6);
+  Drag(200, 600, 600, 600);  // a swipe to the right: the newer one
+  EXPECT_EQ(album->openIndex(), 5);
+  Drag(600, 600, 200, 600);
+  EXPECT_EQ(album->openIndex(), 6);
+  Drag(400, 600, 440, 600);  // too short to turn
+  EXPECT_EQ(album->openIndex(), 6);
   album->Close();
   EXPECT_FALSE(album->viewerShown());
   EXPECT_EQ(album->openIndex(), -1);
