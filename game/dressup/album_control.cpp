@@ -235,7 +235,7 @@ void AlbumControl::Open(int index) {
   if (previousPhoto) previousPhoto->SetActive(index > 0);
   if (nextPhoto) nextPhoto->SetActive(index + 1 < static_cast<int>(photos.size()));
   if (openTicket_) loader_->Cancel(openTicket_);
-  openTicket_ = loader_->Ask({photos[static_cast<size_t>(index)].file, {}, 0, true});
+  openTicket_ = loader_->Ask({photos[static_cast<size_t>(index)].file, {}, album::kFullSide, true});
 }
 
 void AlbumControl::ShowOpened(album::Decoded d) {

@@ -30,11 +30,13 @@ std::filesystem::path PhotoFolder();
 
 // Pictures larger than this on a side, or than kMaxPixels in all, are not decoded.
 inline constexpr uint32_t kMaxSide = 8192;
-inline constexpr uint64_t kMaxPixels = uint64_t{40} << 20;
+inline constexpr uint64_t kMaxPixels = uint64_t{16} << 20;
 // Files larger than this are not read.
 inline constexpr uintmax_t kMaxFileBytes = uintmax_t{64} << 20;
 // A thumbnail's longest side, in pixels.
 inline constexpr int kThumbSide = 360;
+// An open photo's longest side, in pixels: every renderer takes a texture this large.
+inline constexpr int kFullSide = 4096;
 
 struct PhotoEntry {
   std::filesystem::path file;

@@ -84,12 +84,19 @@ TEST_F(AlbumFiles, ListsPhotosNewestFirstAndSkipsWhatIsNoPhoto) {
 TEST_F(AlbumFiles, BrokenOrForeignFilesSayWhyAndNeverDecode) {
   const fs::path good = Photo("good.png", 40, 20, "version=1\nkind=princess\nraceIndex=1\n");
   const std::vector<uint8_t> bytes = Bytes(good);
-  std::vector<uint8_t> huge = bytes;  // a sound header claiming 60000 x 60000 pixels
-  for (int i = 0; i < 2; ++i)
-    for (int k = 0; k < 4; ++k) huge[16 + 4 * i + k] = static_cast<uint8_t>(60000 >> (24 - 8 * k));
-  const uint32_t crc = engine::png::Crc32(std::span<const uint8_t>(huge).subspan(12, 17));
-  for (int k = 0; k < 4; ++k) huge[29 + k] = static_cast<uint8_t>(crc >> (24 - 8 * k));
-  Write(dir / "huge.png", huge);
+  // Sound headers claiming sizes too large to decode: a side, or the pixels in all.
+  auto claiming = [&](uint32_t w, uint32_t h) {
+    std::vector<uint8_t> b = bytes;
+    for (int k = 0; k < 4; ++k) {
+      b[16 + k] = static_cast<uint8_t>(w >> (24 - 8 * k));
+      b[20 + k] = static_cast<uint8_t>(h >> (24 - 8 * k));
+    }
+    const uint32_t crc = engine::png::Crc32(std::span<const uint8_t>(b).subspan(12, 17));
+    for (int k = 0; k < 4; ++k) b[29 + k] = static_cast<uint8_t>(crc >> (24 - 8 * k));
+    return b;
+  };
+  Write(dir / "huge.png", claiming(60000, 60000));
+  Write(dir / "many.png", claiming(5000, 5000));
   Write(dir / "cut.png", {bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2)});
   Write(dir / "text.png", {'h', 'e', 'l', 'l', 'o'});
   Write(dir / "empty.png", {});
@@ -149,6 +156,10 @@ TEST_F(AlbumFiles, ThumbnailsAreMadeOnceKeptAndRemadeForANewerPhoto) {
   Touch(thumb, std::time(nullptr) + 20);
   EXPECT_EQ(game::album::LoadThumbnail(photo, thumb).width, game::album::kThumbSide);
   EXPECT_FALSE(fs::exists(thumb.string() + ".part"));
+  // An open photo is shown at most kFullSide pixels across.
+  const fs::path wide = Photo("wide.png", 5000, 10);
+  EXPECT_EQ(game::album::LoadPicture(wide, game::album::kFullSide, false).width,
+            game::album::kFullSide);
   // A vanished photo is said to be gone.
   fs::remove(photo);
   EXPECT_EQ(game::album::LoadThumbnail(photo, thumb).problem, "is gone");
