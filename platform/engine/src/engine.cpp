@@ -624,9 +624,9 @@ void Engine::Draw() {
   for (const auto& path : shots_) {
     std::vector<uint8_t> rgb(static_cast<size_t>(viewport_.w) * static_cast<size_t>(viewport_.h) * 3);
     if (SDL_RenderReadPixels(renderer_, &viewport_, SDL_PIXELFORMAT_RGB24, rgb.data(),
-                             viewport_.w * 3) == 0)
-      WritePng(path, rgb.data(), viewport_.w, viewport_.h, 3);
-    else
+                             viewport_.w * 3) == 0) {
+      if (WritePng(path, rgb.data(), viewport_.w, viewport_.h, 3)) ++shotsWritten_;
+    } else
       Log(std::string("Screenshot failed: ") + SDL_GetError());
   }
   shots_.clear();
