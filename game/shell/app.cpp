@@ -4,14 +4,14 @@
 #include <chrono>
 #include <cstdio>
 
+#include "adnetwork/ad_network.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/replay.hpp"
 #include "engine/script.hpp"
+#include "game/ads/ad_config.hpp"
 #include "game/shell/monkey.hpp"
 #include "game/shell/random.hpp"
-#include "adnetwork/ad_network.hpp"
-#include "game/ads/ad_config.hpp"
 #include "host/desktop_host.hpp"
 
 namespace game {
@@ -28,10 +28,10 @@ void ConfigureAdControl(const LaunchOptions& o) {
   SetAdControlSettings(ac);
 }
 
-// Failures go to the log and to stderr, where a person running the command sees them.
+// Failures go to the log, which shows them on stderr too, where a person running the
+// command sees them.
 void Fail(const std::string& line) {
-  engine::Log(line);
-  std::fprintf(stderr, "princess: %s\n", line.c_str());
+  engine::Log("princess: " + line);
 }
 }  // namespace
 
@@ -96,7 +96,15 @@ int Run(const LaunchOptions& o) {
     BuildStartupObjects(eng.world());
   }
   // The first scene's pictures are decoded off this thread too; start-up waits for them.
-  eng.assets().PreloadNow(engine::SceneRegistry::Get().AssetsOf(first));
+  const std::vector<std::string> firstAssets = engine::SceneRegistry::Get().AssetsOf(first);
+  if (!firstAssets.empty() &&
+      std::none_of(firstAssets.begin(), firstAssets.end(), [&](const std::string& path) {
+        return eng.assets().Exists(path, ".png") || eng.assets().Exists(path, ".json");
+      }))
+    Fail("the asset folder " + eng.assets().root().string() +
+         " holds none of the game's pictures; set PRINCESS_ASSET_ROOT to the folder that "
+         "does (a build makes it as build/default/assets)");
+  eng.assets().PreloadNow(firstAssets);
   eng.world().LoadSceneNow(first);
   std::FILE* frameLog = o.frameLog.empty() ? nullptr : std::fopen(o.frameLog.c_str(), "w");
   if (!o.frameLog.empty() && !frameLog) engine::Log("Frame log " + o.frameLog + " couldn't be opened");

@@ -2,6 +2,7 @@
 // backgrounds, their cross-fade and locks, and the photo.
 #include <cmath>
 
+#include "../support/row_checks.hpp"
 #include "chain_fixture.hpp"
 #include "engine/skeleton_player.hpp"
 #include "engine/ui_button.hpp"
@@ -12,7 +13,6 @@
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/pony_control.hpp"
 #include "game/scenes/scene_names.hpp"
-#include "../support/row_checks.hpp"
 
 namespace {
 

@@ -203,7 +203,7 @@ TEST_F(ScriptFileTest, OnlyARegularFileOfSaneSizeIsRead) {
       {good, true, ""},
       {dir / "missing.script", false, "no such file"},
       {dir, false, "not a regular file"},
-      {fifo, false, "not a regular file"},         // opening it would wait for a writer for good
+      {fifo, false, "not a regular file"},  // opening it would wait for a writer for good
       {"/dev/zero", false, "not a regular file"},  // would never end
       {big, false, "larger than"},
   };

@@ -324,6 +324,14 @@ Engine::Engine(const EngineOptions& options)
     Log(std::string("SDL couldn't start: ") + SDL_GetError());
     return;
   }
+  // Without a display SDL may still start on a driver that shows nothing: a window there
+  // would run unseen for ever.
+  if (const char* video = SDL_GetCurrentVideoDriver();
+      !options.headless && video &&
+      (SDL_strcasecmp(video, "offscreen") == 0 || SDL_strcasecmp(video, "dummy") == 0)) {
+    Log(std::string("No display to open a window on (the only video driver is \"") + video + "\")");
+    return;
+  }
   IMG_Init(IMG_INIT_PNG);
   if (TTF_Init() != 0) Log(std::string("Fonts unavailable: ") + TTF_GetError());
 

@@ -85,7 +85,9 @@ std::FILE* OpenRegular(const std::filesystem::path& path, std::uintmax_t& size) 
   std::string why;
   struct stat st {};
   if (fd < 0)
-    why = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+    why = errno == ELOOP   ? "it is a symbolic link"
+          : errno == ENXIO ? "not a regular file"  // a pipe without a reader
+                           : std::strerror(errno);
   else if (::fstat(fd, &st) != 0)
     why = std::strerror(errno);
   else if (!S_ISREG(st.st_mode))
@@ -171,9 +173,7 @@ LogCapture::~LogCapture() {
   g_capture = previous_;
 }
 
-bool LogCapture::Contains(std::string_view fragment) const {
-  return Count(fragment) > 0;
-}
+bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
 
 int LogCapture::Count(std::string_view fragment) const {
   int n = 0;
