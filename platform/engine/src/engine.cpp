@@ -341,6 +341,14 @@ Engine::Engine(const EngineOptions& options)
     Log(std::string("SDL couldn't start: ") + SDL_GetError());
     return;
   }
+  // Without a display SDL may still start on a driver that shows nothing: a window there
+  // would run unseen for ever.
+  if (const char* video = SDL_GetCurrentVideoDriver();
+      !options.headless && video &&
+      (SDL_strcasecmp(video, "offscreen") == 0 || SDL_strcasecmp(video, "dummy") == 0)) {
+    Log(std::string("No display to open a window on (the only video driver is \"") + video + "\")");
+    return;
+  }
   IMG_Init(IMG_INIT_PNG);
   if (TTF_Init() != 0) Log(std::string("Fonts unavailable: ") + TTF_GetError());
 
@@ -661,9 +669,9 @@ void Engine::Draw() {
   for (const auto& path : shots_) {
     std::vector<uint8_t> rgb(static_cast<size_t>(viewport_.w) * static_cast<size_t>(viewport_.h) * 3);
     if (SDL_RenderReadPixels(renderer_, &viewport_, SDL_PIXELFORMAT_RGB24, rgb.data(),
-                             viewport_.w * 3) == 0)
-      WritePng(path, rgb.data(), viewport_.w, viewport_.h, 3);
-    else
+                             viewport_.w * 3) == 0) {
+      if (WritePng(path, rgb.data(), viewport_.w, viewport_.h, 3)) ++shotsWritten_;
+    } else
       Log(std::string("Screenshot failed: ") + SDL_GetError());
   }
   shots_.clear();
