@@ -186,7 +186,7 @@ qemu_check() {
   local renderer=(${RENDERER:+--renderer "$RENDERER"})
   local runs=(
     "demo 240 30,120,239"
-    "menu 600 300,599 --scene Main --script $top/docs/examples/menu.script"
+    "menu 400 250,300,399 --script $top/docs/examples/menu.script"
   )
   local failed=0
   for r in "${runs[@]}"; do

@@ -343,21 +343,24 @@ TEST(InputTouchTest, SdlFingerGesturesGiveTheMousesPointerEventsOnce) {
     const std::vector<InputEvent> byMouse = pointerEvents();
     ASSERT_EQ(byMouse.size(), g.path.size());
 
-    for (size_t i = 0; i <= last; ++i) {
-      const Uint32 mouse = i == 0      ? SDL_MOUSEBUTTONDOWN
-                           : i == last ? SDL_MOUSEBUTTONUP
-                                       : SDL_MOUSEMOTION;
-      const Uint32 finger = i == 0 ? SDL_FINGERDOWN : i == last ? SDL_FINGERUP : SDL_FINGERMOTION;
-      pushMouse(mouse, SDL_TOUCH_MOUSEID, g.path[i].x * w, g.path[i].y * h);
-      pushFinger(finger, g.path[i].x, g.path[i].y);
-    }
-    const std::vector<InputEvent> byFinger = pointerEvents();
-    ASSERT_EQ(byFinger.size(), byMouse.size());
-    for (size_t i = 0; i < byMouse.size(); ++i) {
-      SCOPED_TRACE(i);
-      EXPECT_EQ(byFinger[i].kind, byMouse[i].kind);
-      EXPECT_NEAR(byFinger[i].position.x, byMouse[i].position.x, 1.0f);
-      EXPECT_NEAR(byFinger[i].position.y, byMouse[i].position.y, 1.0f);
+    for (bool emulated : {false, true}) {
+      SCOPED_TRACE(emulated ? "with the system's mouse emulation" : "fingers alone");
+      for (size_t i = 0; i <= last; ++i) {
+        const Uint32 mouse = i == 0      ? SDL_MOUSEBUTTONDOWN
+                             : i == last ? SDL_MOUSEBUTTONUP
+                                         : SDL_MOUSEMOTION;
+        const Uint32 finger = i == 0 ? SDL_FINGERDOWN : i == last ? SDL_FINGERUP : SDL_FINGERMOTION;
+        if (emulated) pushMouse(mouse, SDL_TOUCH_MOUSEID, g.path[i].x * w, g.path[i].y * h);
+        pushFinger(finger, g.path[i].x, g.path[i].y);
+      }
+      const std::vector<InputEvent> byFinger = pointerEvents();
+      ASSERT_EQ(byFinger.size(), byMouse.size());
+      for (size_t i = 0; i < byMouse.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(byFinger[i].kind, byMouse[i].kind);
+        EXPECT_NEAR(byFinger[i].position.x, byMouse[i].position.x, 1.0f);
+        EXPECT_NEAR(byFinger[i].position.y, byMouse[i].position.y, 1.0f);
+      }
     }
     EXPECT_FALSE(eng->input().pointerHeld());
     EXPECT_EQ(eng->input().touchCount(), 0);
