@@ -6,6 +6,7 @@
 #include "engine/world.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/dressup/photo_flash.hpp"
+#include "game/dressup/photo_look.hpp"
 #include "game/dressup/pressed_option.hpp"
 #include "game/dressup/print_screen.hpp"
 
@@ -247,7 +248,8 @@ void PonyControl::PrintSceen() {
     engine::Log(std::string(kWho) + ": the camera was pressed just after next; no photo");
     return;
   }
-  photo::Flash(printScreenDialog.get(), gameObject().GetComponent<PrintScreen>());
+  photo::Flash(printScreenDialog.get(), gameObject().GetComponent<PrintScreen>(),
+               photo::FormatLook(photo::PonyLook(*this)));
 }
 
 }  // namespace game

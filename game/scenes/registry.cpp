@@ -10,6 +10,7 @@ void RegisterShowcaseScene();
 void RegisterAdNetworkScene();
 void RegisterJewelScenes();
 void RegisterPonyScene();
+void RegisterAlbumScene();
 
 void RegisterScenes() {
   RegisterShellScenes();
@@ -19,8 +20,11 @@ void RegisterScenes() {
   RegisterAdNetworkScene();
   RegisterJewelScenes();
   RegisterPonyScene();
+  RegisterAlbumScene();
 }
 
-const char* FirstSceneName() { return scenes::kLoading; }
+const char* FirstSceneName() {
+  return scenes::kLoading;
+}
 
 }  // namespace game
