@@ -10,6 +10,7 @@ void RegisterShowcaseScene();
 void RegisterAdNetworkScene();
 void RegisterJewelScenes();
 void RegisterPonyScene();
+void RegisterCornerScene();
 
 void RegisterScenes() {
   RegisterShellScenes();
@@ -19,6 +20,7 @@ void RegisterScenes() {
   RegisterAdNetworkScene();
   RegisterJewelScenes();
   RegisterPonyScene();
+  RegisterCornerScene();
 }
 
 const char* FirstSceneName() { return scenes::kLoading; }
