@@ -9,12 +9,20 @@ namespace {
 engine::Ref<AudioManager> g_instance;
 bool g_haveAudio = false;
 
-int ClampPercent(int v) { return v < 0 ? 0 : v > 100 ? 100 : v; }
-float Gain(int percent) { return static_cast<float>(percent) / 100.0f; }
+int ClampPercent(int v) {
+  return v < 0 ? 0 : v > 100 ? 100 : v;
+}
+float Gain(int percent) {
+  return static_cast<float>(percent) / 100.0f;
+}
 }  // namespace
 
-AudioManager* AudioManager::instance() { return g_instance.get(); }
-bool AudioManager::isHaveAudio() { return g_haveAudio; }
+AudioManager* AudioManager::instance() {
+  return g_instance.get();
+}
+bool AudioManager::isHaveAudio() {
+  return g_haveAudio;
+}
 void ResetAudioManagerForTests() {
   g_haveAudio = false;
   g_instance = nullptr;
@@ -63,8 +71,10 @@ void AudioManager::SetSoundOn(bool v) {
 
 void AudioManager::SetLongClipKey(int v) {
   _longClipKey = v;
-  if (v == 1) StartAllLongClip();
-  else StopAllLongClip();
+  if (v == 1)
+    StartAllLongClip();
+  else
+    StopAllLongClip();
 }
 
 void AudioManager::SetMusicOn(bool v) {
@@ -75,8 +85,10 @@ void AudioManager::SetMusicOn(bool v) {
 
 void AudioManager::SetBgmKey(int v) {
   _bgm = v;
-  if (v != 0) PlayBGM("bgm");
-  else StopBGM();
+  if (v != 0)
+    PlayBGM("bgm");
+  else
+    StopBGM();
 }
 
 void AudioManager::SetMusicVolume(int percent) {
@@ -92,7 +104,8 @@ void AudioManager::SetEffectsVolume(int percent) {
 }
 
 void AudioManager::ApplyVolumes() {
-  for (auto& [key, ch] : _audioSources) ch->SetVolume(Gain(key == 0 ? musicVolume_ : effectsVolume_));
+  for (auto& [key, ch] : _audioSources)
+    ch->SetVolume(Gain(key == 0 ? musicVolume_ : effectsVolume_));
 }
 
 std::shared_ptr<engine::AudioClip> AudioManager::Find(const std::string& name) const {
@@ -126,14 +139,18 @@ void AudioManager::PlayBGM(const std::string& clipName) {
 
 void AudioManager::StopBGM() {
   engine::AudioSource* music = _audioSources[0];
-  if (music->isPlaying()) music->SetClip(nullptr);
-  else engine::Log("StopBGMError:the clip is not playing");
+  if (music->isPlaying())
+    music->SetClip(nullptr);
+  else
+    engine::Log("StopBGMError:the clip is not playing");
 }
 
 void AudioManager::PauseBGM() {
   engine::AudioSource* music = _audioSources[0];
-  if (music->isPlaying()) music->Pause();
-  else engine::Log("PauseBGMError:the clip is not playing");
+  if (music->isPlaying())
+    music->Pause();
+  else
+    engine::Log("PauseBGMError:the clip is not playing");
 }
 
 int AudioManager::PlayLongClip(const std::string& clipName, bool isloop) {

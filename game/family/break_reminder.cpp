@@ -13,7 +13,9 @@ namespace {
 engine::Ref<BreakReminder> g_instance;
 }
 
-BreakReminder* BreakReminder::instance() { return g_instance.get(); }
+BreakReminder* BreakReminder::instance() {
+  return g_instance.get();
+}
 
 int BreakReminder::Minutes() {
   const int m = look::Store().GetInt(kBreakMinutesKey, 0);

@@ -39,12 +39,19 @@ constexpr const char* kIconPhotos = "Corner/iconPhotos";
 constexpr const char* kIconFolder = "Corner/iconFolder";
 constexpr const char* kIconPrivacy = "Menu/iconPrivacy";
 constexpr const char* kConfirmPanel = "Corner/gatePanel";
-constexpr const char* kCornerPictures[] = {
-    kBackdrop, kRow,      kSwitchOn,  kSwitchOff,   kTrack,        kFill,
-    kKnob,     kChip,     kChipOn,    kEraseButton, kIconCalm,     kIconBreak,
-    kIconLooks, kIconPhotos, kIconFolder, kIconPrivacy, "UI/btnHome", "UI/btnNext",
-    "UI/soundOn", "UI/soundOff", "UI/musicOn", "UI/musicOff", "Ads/btnYes", "Ads/btnNo",
-    "Ads/veil", "Corner/btnGrownups"};
+constexpr const char* kCornerPictures[] = {kBackdrop,    kRow,
+                                           kSwitchOn,    kSwitchOff,
+                                           kTrack,       kFill,
+                                           kKnob,        kChip,
+                                           kChipOn,      kEraseButton,
+                                           kIconCalm,    kIconBreak,
+                                           kIconLooks,   kIconPhotos,
+                                           kIconFolder,  kIconPrivacy,
+                                           "UI/btnHome", "UI/btnNext",
+                                           "UI/soundOn", "UI/soundOff",
+                                           "UI/musicOn", "UI/musicOff",
+                                           "Ads/btnYes", "Ads/btnNo",
+                                           "Ads/veil",   "Corner/btnGrownups"};
 
 // Rows: cards 580 wide (they fit the narrowest phones' canvas), 116 high, 130 apart.
 constexpr float kRowWidth = 580, kRowHeight = 116, kRowGap = 128, kFirstRow = 252;
@@ -60,9 +67,9 @@ void Sliced(engine::Image* img) {
 }
 
 GameObject* Row(GameObject* canvas, const std::string& name, int index, const char* icon) {
-  engine::Image* card = kit::MakeImage(canvas, name, kRow, 376,
-                                       kFirstRow + kRowGap * static_cast<float>(index),
-                                       kRowWidth, kRowHeight);
+  engine::Image* card =
+      kit::MakeImage(canvas, name, kRow, 376, kFirstRow + kRowGap * static_cast<float>(index),
+                     kRowWidth, kRowHeight);
   Sliced(card);
   card->raycastTarget = false;
   GameObject* row = &card->gameObject();
@@ -78,8 +85,8 @@ engine::Text* Label(GameObject* row, const std::string& text, float width = 320,
 // An on/off switch that shows `get` and calls `set` with the new state.
 engine::Button* Switch(GameObject* row, const std::string& name, std::function<bool()> get,
                        std::function<void(bool)> set, std::function<void(bool)> shown = {}) {
-  engine::Button* b = kit::MakeButton(row, name, kSwitchOn, kControlX, kRowHeight / 2, 120, 68,
-                                      nullptr);
+  engine::Button* b =
+      kit::MakeButton(row, name, kSwitchOn, kControlX, kRowHeight / 2, 120, 68, nullptr);
   engine::Ref<engine::Image> img(b->gameObject().GetComponent<engine::Image>());
   auto on = Sprite(kSwitchOn), off = Sprite(kSwitchOff);
   auto show = [img, on, off, shown](bool v) {
@@ -168,10 +175,10 @@ void BuildCorner(engine::World& w) {
   GameObject* canvas = kit::MakeCanvas(w);
   kit::MakeBackdrop(canvas, kBackdrop, {0.97f, 0.93f, 0.98f, 1});
   engine::Ref<LoadScene> load(loader);
-  engine::Button* home = kit::MakeButton(canvas, "Home", "UI/btnHome", 80, 80, 110, 110,
-                                         kit::WithClick([load] {
-                                           if (load) load->LoadSceneByName(scenes::kMain);
-                                         }));
+  engine::Button* home =
+      kit::MakeButton(canvas, "Home", "UI/btnHome", 80, 80, 110, 110, kit::WithClick([load] {
+                        if (load) load->LoadSceneByName(scenes::kMain);
+                      }));
   kit::PinToSide(&home->gameObject());
   kit::MakeImage(canvas, "TitleIcon", "Corner/btnGrownups", 376, 80, 96, 96)->raycastTarget = false;
   kit::MakeText(canvas, "Title", "For grown-ups", 376, 150, 500, 50, 36, kit::kInk);
@@ -180,8 +187,8 @@ void BuildCorner(engine::World& w) {
   GameObject* calm = Row(canvas, "CalmPlay", 0, kIconCalm);
   kit::MakeText(calm, "Label", "Calm play", kTextX + 160, 40, 320, 44, 30, kit::kInk,
                 engine::TextAnchor::MiddleLeft);
-  kit::MakeText(calm, "Hint", "No ads, every option free", kTextX + 160, 80, 320, 36, 22,
-                kit::kInk, engine::TextAnchor::MiddleLeft);
+  kit::MakeText(calm, "Hint", "No ads, every option free", kTextX + 160, 80, 320, 36, 22, kit::kInk,
+                engine::TextAnchor::MiddleLeft);
   Switch(
       calm, "Switch", [] { return AdManager::instance() && AdManager::instance()->calmPlay(); },
       [](bool v) {
@@ -200,8 +207,10 @@ void BuildCorner(engine::World& w) {
            [music](int v) {
              AudioManager* a = AudioManager::instance();
              if (!a) return;
-             if (music) a->SetMusicVolume(v);
-             else a->SetEffectsVolume(v);
+             if (music)
+               a->SetMusicVolume(v);
+             else
+               a->SetEffectsVolume(v);
            });
     Switch(
         row, "Switch",
@@ -211,8 +220,10 @@ void BuildCorner(engine::World& w) {
         },
         [music](bool v) {
           if (AudioManager* a = AudioManager::instance()) {
-            if (music) a->SetMusicOn(v);
-            else a->SetSoundOn(v);
+            if (music)
+              a->SetMusicOn(v);
+            else
+              a->SetSoundOn(v);
           }
         },
         [icon, onSprite, offSprite](bool v) {
@@ -235,13 +246,12 @@ void BuildCorner(engine::World& w) {
   for (size_t i = 0; i < std::size(BreakReminder::kChoices); ++i) {
     const int minutes = BreakReminder::kChoices[i];
     const std::string label = minutes == 0 ? "Off" : std::to_string(minutes) + " min";
-    engine::Button* chip =
-        kit::MakeButton(brk, "Minutes_" + std::to_string(minutes), kChip,
-                        170 + 110 * static_cast<float>(i), kRowHeight / 2, 102, 64,
-                        kit::WithClick([minutes, showChips] {
-                          BreakReminder::SetMinutes(minutes);
-                          showChips();
-                        }));
+    engine::Button* chip = kit::MakeButton(brk, "Minutes_" + std::to_string(minutes), kChip,
+                                           170 + 110 * static_cast<float>(i), kRowHeight / 2, 102,
+                                           64, kit::WithClick([minutes, showChips] {
+                                             BreakReminder::SetMinutes(minutes);
+                                             showChips();
+                                           }));
     auto* img = chip->gameObject().GetComponent<engine::Image>();
     Sliced(img);
     chips->emplace_back(img);
@@ -254,8 +264,8 @@ void BuildCorner(engine::World& w) {
   // The princess's looks: what she wears and every unlocked option.
   GameObject* looks = Row(canvas, "EraseLooks", 4, kIconLooks);
   Label(looks, "Erase the princess's looks", 320, 26);
-  engine::Button* eraseLooks = kit::MakeButton(looks, "Erase", kEraseButton, kControlX,
-                                               kRowHeight / 2, 130, 72, nullptr);
+  engine::Button* eraseLooks =
+      kit::MakeButton(looks, "Erase", kEraseButton, kControlX, kRowHeight / 2, 130, 72, nullptr);
   Sliced(eraseLooks->gameObject().GetComponent<engine::Image>());
   kit::MakeText(&eraseLooks->gameObject(), "Label", "Erase", 65, 36, 124, 64, 26, {1, 1, 1, 1});
   eraseLooks->onClick.AddListener(kit::WithClick([confirm] {
@@ -268,8 +278,8 @@ void BuildCorner(engine::World& w) {
   // The photos in the data folder.
   GameObject* photos = Row(canvas, "ErasePhotos", 5, kIconPhotos);
   engine::Ref<engine::Text> count(Label(photos, PhotoCount(family::Photos().size())));
-  engine::Button* erasePhotos = kit::MakeButton(photos, "Erase", kEraseButton, kControlX,
-                                                kRowHeight / 2, 130, 72, nullptr);
+  engine::Button* erasePhotos =
+      kit::MakeButton(photos, "Erase", kEraseButton, kControlX, kRowHeight / 2, 130, 72, nullptr);
   Sliced(erasePhotos->gameObject().GetComponent<engine::Image>());
   kit::MakeText(&erasePhotos->gameObject(), "Label", "Erase", 65, 36, 124, 64, 26, {1, 1, 1, 1});
   engine::Ref<engine::Button> photoButton(erasePhotos);
@@ -299,6 +309,8 @@ void BuildCorner(engine::World& w) {
                   kit::WithClick([] {
                     if (AdManager* hub = AdManager::instance()) hub->showPrivacy(1);
                   }));
+  // Over every row.
+  if (confirm.dialog) confirm.dialog->SetAsLastSibling();
 }
 
 }  // namespace

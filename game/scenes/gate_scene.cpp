@@ -91,8 +91,10 @@ GameObject* BuildGate(engine::World& w, GameObject* parent) {
         kit::MakeButton(ask, name, kKey, 150 + 150 * static_cast<float>(col),
                         215 + 100 * static_cast<float>(row), 132, 86, kit::WithClick([g, digit] {
                           if (!g) return;
-                          if (digit >= 0) g->Digit(digit);
-                          else g->EraseDigit();
+                          if (digit >= 0)
+                            g->Digit(digit);
+                          else
+                            g->EraseDigit();
                         }));
     Sliced(key->gameObject().GetComponent<engine::Image>());
     kit::MakeText(&key->gameObject(), "Label", label, 66, 43, 120, 80, 44, kit::kInk);
@@ -139,12 +141,12 @@ const std::vector<std::string>& GatePictures() {
 void AddGrownUpsButton(GameObject* canvas, LoadScene* loader) {
   engine::Ref<LoadScene> load(loader);
   engine::World& w = canvas->world();
-  engine::Button* b = kit::MakeButton(canvas, "GrownUps", kButton, 560, 80, 84, 84,
-                                      kit::WithClick([&w, load] {
-                                        ParentalGate::Open(w, [load] {
-                                          if (load) load->LoadSceneByName(scenes::kCorner);
-                                        });
-                                      }));
+  engine::Button* b =
+      kit::MakeButton(canvas, "GrownUps", kButton, 560, 80, 84, 84, kit::WithClick([&w, load] {
+                        ParentalGate::Open(w, [load] {
+                          if (load) load->LoadSceneByName(scenes::kCorner);
+                        });
+                      }));
   kit::PinToSide(&b->gameObject());
 }
 

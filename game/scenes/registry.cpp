@@ -23,6 +23,8 @@ void RegisterScenes() {
   RegisterCornerScene();
 }
 
-const char* FirstSceneName() { return scenes::kLoading; }
+const char* FirstSceneName() {
+  return scenes::kLoading;
+}
 
 }  // namespace game

@@ -36,7 +36,7 @@ struct Slot {
   int owner = 0;         // id of the AudioChannel whose clip uses this mixer channel
   int oneShotOwner = 0;  // id of the AudioChannel that started the one-shot here
   float oneShotScale = 1;
-  bool oneShotFixed = false;  // played at a volume of its own, not the channel's
+  bool oneShotFixed = false;               // played at a volume of its own, not the channel's
   std::shared_ptr<AudioClip> oneShotClip;  // kept alive while it sounds
 
   // Read and written by the audio thread while the owner's clip plays.
@@ -260,8 +260,8 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view 
   if (SDL_LoadWAV_RW(rw, 0, &wavFormat, &buffer, &length)) {
     SDL_FreeWAV(buffer);
     SDL_RWclose(rw);
-    double bytesPerSecond =
-        static_cast<double>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * wavFormat.channels * wavFormat.freq;
+    double bytesPerSecond = static_cast<double>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8) *
+                            wavFormat.channels * wavFormat.freq;
     float duration = bytesPerSecond > 0 ? static_cast<float>(length / bytesPerSecond) : 0.0f;
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), nullptr, duration, 0));
   }

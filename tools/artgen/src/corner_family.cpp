@@ -58,7 +58,8 @@ void DrawPanel(Canvas& c) {
 void DrawClose(Canvas& c) {
   cairo_t* cr = c.cr();
   RoundButton(cr, 42, 40, 76, pal::kPink);
-  IconFill(cr, [](cairo_t* p) { CrossPath(p, 42, 40, 34, 10); }, pal::kWhite, pal::kOutline);
+  IconFill(
+      cr, [](cairo_t* p) { CrossPath(p, 42, 40, 34, 10); }, pal::kWhite, pal::kOutline);
 }
 
 // An open hand on a mint disc: the place to hold.
@@ -84,9 +85,9 @@ void DrawHand(Canvas& c) {
 // White, so the game can tint it: pale while waiting, gold once lit.
 void DrawDot(Canvas& c) {
   cairo_t* cr = c.cr();
-  DrawShape(cr, [](cairo_t* p) { Circle(p, 18, 18, 14); },
-            {.base = pal::kWhite, .lift = 4, .outline = 3, .ownShadow = true,
-             .shadow = Hex(0xEDE4F2)});
+  DrawShape(
+      cr, [](cairo_t* p) { Circle(p, 18, 18, 14); },
+      {.base = pal::kWhite, .lift = 4, .outline = 3, .ownShadow = true, .shadow = Hex(0xEDE4F2)});
 }
 
 // A white card with a soft border: keys, chips.
@@ -102,7 +103,11 @@ void DrawCard(Canvas& c, Rgb fill, Rgb border, bool filled) {
               {.base = fill, .lift = 8});
   } else {
     DrawShape(cr, [=](cairo_t* p) { RoundedRect(p, 4, 4, w - 8, h - 12, r); },
-              {.base = fill, .lift = 8, .outline = 5, .outlineColor = border, .ownShadow = true,
+              {.base = fill,
+               .lift = 8,
+               .outline = 5,
+               .outlineColor = border,
+               .ownShadow = true,
                .shadow = kCardShadow});
   }
   Highlight(cr, w / 2, 15, w - 2 * r - 10, 6, 0, 0.8);
@@ -121,8 +126,11 @@ void DrawSky(Canvas& c, Rgb top, Rgb bottom) {
 // A sleepy moon on a cloud among stars: time to rest.
 void DrawBreak(Canvas& c) {
   cairo_t* cr = c.cr();
-  for (auto [x, y, r] : {std::tuple{90.0, 110.0, 22.0}, {540.0, 80.0, 16.0}, {585.0, 260.0, 24.0},
-                         {70.0, 330.0, 14.0}, {470.0, 170.0, 11.0}})
+  for (auto [x, y, r] : {std::tuple{90.0, 110.0, 22.0},
+                         {540.0, 80.0, 16.0},
+                         {585.0, 260.0, 24.0},
+                         {70.0, 330.0, 14.0},
+                         {470.0, 170.0, 11.0}})
     DrawShape(cr, [=](cairo_t* p) { Star(p, x, y, r, r * 0.5, 5); },
               {.base = pal::kGold, .lift = r * 0.25, .outline = 3});
   // The moon: a crescent facing right.
@@ -151,7 +159,8 @@ void DrawBreak(Canvas& c) {
   cairo_fill(cr);
   Highlight(cr, 200, 150, 60, 12, -0.9, 0.8);
   // Three soft z's rising.
-  for (auto [x, y, s] : {std::tuple{430.0, 330.0, 30.0}, {480.0, 270.0, 40.0}, {540.0, 195.0, 52.0}})
+  for (auto [x, y, s] :
+       {std::tuple{430.0, 330.0, 30.0}, {480.0, 270.0, 40.0}, {540.0, 195.0, 52.0}})
     IconFill(
         cr,
         [=](cairo_t* p) {
@@ -177,18 +186,23 @@ void DrawBreak(Canvas& c) {
 void DrawTrack(Canvas& c, bool filled) {
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height();
-  DrawShape(cr, [=](cairo_t* p) { RoundedRect(p, 3, 3, w - 6, h - 6, (h - 6) / 2); },
-            filled ? Look{.base = pal::kPink, .lift = 6, .outline = 3}
-                   : Look{.base = Hex(0xF3E6F4), .lift = 6, .outline = 3,
-                          .outlineColor = pal::kPanelBorder, .ownShadow = true,
-                          .shadow = Hex(0xE9D6EC)});
+  DrawShape(
+      cr, [=](cairo_t* p) { RoundedRect(p, 3, 3, w - 6, h - 6, (h - 6) / 2); },
+      filled ? Look{.base = pal::kPink, .lift = 6, .outline = 3}
+             : Look{.base = Hex(0xF3E6F4),
+                    .lift = 6,
+                    .outline = 3,
+                    .outlineColor = pal::kPanelBorder,
+                    .ownShadow = true,
+                    .shadow = Hex(0xE9D6EC)});
   if (filled) Highlight(cr, w / 2, 11, w - 36, 5, 0, 0.7);
 }
 
 void DrawKnob(Canvas& c) {
   cairo_t* cr = c.cr();
   RoundButton(cr, 32, 31, 56, pal::kWhite, kCardShadow);
-  DrawShape(cr, [](cairo_t* p) { Heart(p, 32, 32, 28); }, {.base = pal::kPink, .lift = 3, .outline = 2.5});
+  DrawShape(cr, [](cairo_t* p) { Heart(p, 32, 32, 28); },
+            {.base = pal::kPink, .lift = 3, .outline = 2.5});
 }
 
 void DrawSwitch(Canvas& c, bool on) {
@@ -197,17 +211,22 @@ void DrawSwitch(Canvas& c, bool on) {
             {.base = on ? pal::kMint : pal::kOff, .lift = 7});
   const double x = on ? 86 : 34;
   RoundButton(cr, x, 33, 48, pal::kWhite, kCardShadow);
-  if (on) IconFill(cr, [](cairo_t* p) { CheckPath(p, 34, 34, 30, 7); }, pal::kWhite, pal::kOutline);
+  if (on)
+    IconFill(
+        cr, [](cairo_t* p) { CheckPath(p, 34, 34, 30, 7); }, pal::kWhite, pal::kOutline);
 }
 
 // Row icons: a white sign on a coloured disc.
-void Disc(Canvas& c, Rgb base) { RoundButton(c.cr(), 42, 41, 76, base); }
+void Disc(Canvas& c, Rgb base) {
+  RoundButton(c.cr(), 42, 41, 76, base);
+}
 
 void DrawCalm(Canvas& c) {
   cairo_t* cr = c.cr();
   Disc(c, pal::kMint);
   menu::Cloud(cr, 42, 40, 22, pal::kWhite, Hex(0xEAF6F1), pal::kOutline);
-  DrawShape(cr, [](cairo_t* p) { Heart(p, 42, 44, 18); }, {.base = pal::kPink, .lift = 2, .outline = 2.5});
+  DrawShape(cr, [](cairo_t* p) { Heart(p, 42, 44, 18); },
+            {.base = pal::kPink, .lift = 2, .outline = 2.5});
 }
 
 void DrawHourglass(Canvas& c) {
@@ -254,7 +273,8 @@ void DrawLooks(Canvas& c) {
 void DrawPhotos(Canvas& c) {
   cairo_t* cr = c.cr();
   Disc(c, pal::kLilac);
-  IconFill(cr, [](cairo_t* p) { RoundedRect(p, 20, 24, 44, 34, 6); }, pal::kWhite, pal::kOutline);
+  IconFill(
+      cr, [](cairo_t* p) { RoundedRect(p, 20, 24, 44, 34, 6); }, pal::kWhite, pal::kOutline);
   cairo_new_path(cr);
   cairo_move_to(cr, 24, 54);
   cairo_line_to(cr, 36, 40);
@@ -302,32 +322,26 @@ std::vector<Job> CornerJobs() {
   jobs.push_back(ImageJob(kFamily, "close", "Corner/btnClose", 84, 84, DrawClose));
   jobs.push_back(ImageJob(kFamily, "hold", "Corner/holdHand", 230, 230, DrawHand));
   jobs.push_back(ImageJob(kFamily, "ring dot", "Corner/holdDot", 36, 36, DrawDot));
-  jobs.push_back(Sliced("key", "Corner/key", 132, 86, 34, [](Canvas& c) {
-    DrawCard(c, pal::kWhite, pal::kPanelBorder, false);
-  }));
-  jobs.push_back(Sliced("chip", "Corner/chip", 102, 64, 28, [](Canvas& c) {
-    DrawCard(c, pal::kPanelFill, pal::kPanelBorder, false);
-  }));
-  jobs.push_back(Sliced("chip on", "Corner/chipOn", 102, 64, 28, [](Canvas& c) {
-    DrawCard(c, pal::kGold, pal::kGold, true);
-  }));
-  jobs.push_back(Sliced("erase", "Corner/btnErase", 130, 72, 32, [](Canvas& c) {
-    DrawCard(c, pal::kPink, pal::kPink, true);
-  }));
-  jobs.push_back(ImageJob(kFamily, "break sky", "Corner/breakSky", 32, 256, [](Canvas& c) {
-    DrawSky(c, Hex(0x8E7BD8), Hex(0xF2B8D6));
-  }));
+  jobs.push_back(Sliced("key", "Corner/key", 132, 86, 34,
+                        [](Canvas& c) { DrawCard(c, pal::kWhite, pal::kPanelBorder, false); }));
+  jobs.push_back(Sliced("chip", "Corner/chip", 102, 64, 28,
+                        [](Canvas& c) { DrawCard(c, pal::kPanelFill, pal::kPanelBorder, false); }));
+  jobs.push_back(Sliced("chip on", "Corner/chipOn", 102, 64, 28,
+                        [](Canvas& c) { DrawCard(c, pal::kGold, pal::kGold, true); }));
+  jobs.push_back(Sliced("erase", "Corner/btnErase", 130, 72, 32,
+                        [](Canvas& c) { DrawCard(c, pal::kPink, pal::kPink, true); }));
+  jobs.push_back(ImageJob(kFamily, "break sky", "Corner/breakSky", 32, 256,
+                          [](Canvas& c) { DrawSky(c, Hex(0x8E7BD8), Hex(0xF2B8D6)); }));
   jobs.push_back(ImageJob(kFamily, "break", "Corner/breakPicture", 640, 640, DrawBreak));
-  jobs.push_back(ImageJob(kFamily, "corner sky", "Corner/bgCorner", 32, 256, [](Canvas& c) {
-    DrawSky(c, Hex(0xF4ECFB), Hex(0xFDE8F1));
-  }));
-  jobs.push_back(Sliced("track", "Corner/sliderTrack", 120, 36, 17,
-                        [](Canvas& c) { DrawTrack(c, false); }));
-  jobs.push_back(Sliced("fill", "Corner/sliderFill", 120, 36, 17,
-                        [](Canvas& c) { DrawTrack(c, true); }));
+  jobs.push_back(ImageJob(kFamily, "corner sky", "Corner/bgCorner", 32, 256,
+                          [](Canvas& c) { DrawSky(c, Hex(0xF4ECFB), Hex(0xFDE8F1)); }));
+  jobs.push_back(
+      Sliced("track", "Corner/sliderTrack", 120, 36, 17, [](Canvas& c) { DrawTrack(c, false); }));
+  jobs.push_back(
+      Sliced("fill", "Corner/sliderFill", 120, 36, 17, [](Canvas& c) { DrawTrack(c, true); }));
   jobs.push_back(ImageJob(kFamily, "knob", "Corner/sliderKnob", 64, 64, DrawKnob));
-  jobs.push_back(ImageJob(kFamily, "on", "Corner/switchOn", 120, 68,
-                          [](Canvas& c) { DrawSwitch(c, true); }));
+  jobs.push_back(
+      ImageJob(kFamily, "on", "Corner/switchOn", 120, 68, [](Canvas& c) { DrawSwitch(c, true); }));
   jobs.push_back(ImageJob(kFamily, "off", "Corner/switchOff", 120, 68,
                           [](Canvas& c) { DrawSwitch(c, false); }));
   jobs.push_back(ImageJob(kFamily, "calm play", "Corner/iconCalm", 84, 84, DrawCalm));
