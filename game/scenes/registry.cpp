@@ -23,8 +23,6 @@ void RegisterScenes() {
   RegisterCornerScene();
 }
 
-const char* FirstSceneName() {
-  return scenes::kLoading;
-}
+const char* FirstSceneName() { return scenes::kLoading; }
 
 }  // namespace game
