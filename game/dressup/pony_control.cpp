@@ -191,6 +191,7 @@ void PonyControl::NextScene() {
     return;
   }
   backgroundStage_ = true;
+  nextAt_ = gameObject().world().time.unscaledTime;
   if (engine::GameObject* pressed = press::Selected()) pressed->SetActive(false);
   if (printScreenBtn) printScreenBtn->SetActive(true);
   option::ParkMarker(heart.get());
@@ -243,6 +244,10 @@ void PonyControl::SetNowBgType(const std::string& value) {
 }
 
 void PonyControl::PrintSceen() {
+  if (gameObject().world().time.unscaledTime - nextAt_ < kCameraWait) {
+    engine::Log(std::string(kWho) + ": the camera was pressed just after next; no photo");
+    return;
+  }
   photo::Flash(printScreenDialog.get(), gameObject().GetComponent<PrintScreen>(),
                photo::FormatLook(photo::PonyLook(*this)));
 }

@@ -11,6 +11,7 @@ void RegisterAdNetworkScene();
 void RegisterJewelScenes();
 void RegisterPonyScene();
 void RegisterAlbumScene();
+void RegisterCornerScene();
 
 void RegisterScenes() {
   RegisterShellScenes();
@@ -21,6 +22,7 @@ void RegisterScenes() {
   RegisterJewelScenes();
   RegisterPonyScene();
   RegisterAlbumScene();
+  RegisterCornerScene();
 }
 
 const char* FirstSceneName() {

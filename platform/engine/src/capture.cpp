@@ -1,7 +1,14 @@
 #include "engine/capture.hpp"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,6 +57,48 @@ void WriteToFile(void* context, void* data, int size) {
   }
   if (!withText.empty()) png = withText;
   std::fwrite(png.data(), 1, png.size(), out->file);
+}
+
+// A new file only: an existing name, or a link planted under it, is never opened, so a
+// picture can't be written through it to some other place.
+std::FILE* CreateNew(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return nullptr;
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (!f) {
+    const int e = errno;
+    ::close(fd);
+    errno = e;
+  }
+  return f;
+}
+
+// Parts older than this are left over from a run that ended while writing; younger ones may
+// belong to another copy of the game writing into the same folder right now.
+constexpr auto kStalePart = std::chrono::minutes(10);
+
+void RemoveStaleParts(const std::filesystem::path& folder) {
+  std::error_code ec;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::filesystem::path& p = it->path();
+    const std::string name = p.filename().string();
+    if (name.size() < 9 || name.compare(name.size() - 9, 9, ".png.part") != 0) continue;
+    std::error_code e2;
+    if (!it->is_regular_file(e2) || it->is_symlink(e2)) continue;
+    const auto when = std::filesystem::last_write_time(p, e2);
+    if (e2 || now - when < kStalePart) continue;
+    if (std::filesystem::remove(p, e2)) Log("Removed an unfinished photo: " + p.string());
+  }
+}
+
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
+                     std::string& why) {
+  // Moves the name itself (a link at `from` stays a link) and never replaces what is at `to`.
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  why = errno == EEXIST ? "a file of that name is in the way" : std::strerror(errno);
+  return false;
 }
 }  // namespace
 
@@ -200,15 +249,26 @@ void PhotoWriter::Run() {
     part += ".part";
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    bool ok = encoder_(part, job.rgb.data(), job.w, job.h, job.text);
-    if (ok) {
-      std::filesystem::rename(part, path, ec);
-      ok = !ec;
-      if (!ok) Log("Couldn't save photo " + path.string() + ": " + ec.message());
+    if (!cleaned_) {
+      cleaned_ = true;
+      RemoveStaleParts(folder_);
+    }
+    // Whatever already has the temporary name is not this job's: it is neither written
+    // through nor removed.
+    const bool inTheWay =
+        std::filesystem::symlink_status(part, ec).type() != std::filesystem::file_type::not_found;
+    bool ok = !inTheWay && encoder_(part, job.rgb.data(), job.w, job.h, job.text);
+    if (inTheWay) {
+      Log("Couldn't save photo " + path.string() + ": " + part.filename().string() +
+          " is already there");
+    } else if (ok) {
+      std::string why;
+      ok = RenameNoReplace(part, path, why);
+      if (!ok) Log("Couldn't save photo " + path.string() + ": " + why);
     } else {
       Log("Couldn't save photo " + path.string());
     }
-    if (!ok) std::filesystem::remove(part, ec);
+    if (!ok && !inTheWay) std::filesystem::remove(part, ec);
     if (ok) Log("保存了一张照片: " + path.string());
     job.rgb = {};
     job.state->status.store(ok ? PhotoStatus::kWritten : PhotoStatus::kFailed,
@@ -227,18 +287,23 @@ bool PhotoWriter::WritePngFile(const std::filesystem::path& file, const uint8_t*
 
 bool PhotoWriter::WritePngFile(const std::filesystem::path& file, const uint8_t* rgb, int w, int h,
                                const std::vector<PngText>& text) {
-  std::FILE* f = std::fopen(file.c_str(), "wb");
+  std::FILE* f = CreateNew(file);
   if (!f) {
-    Log("Couldn't open " + file.string() + " for writing");
+    const int e = errno;
+    Log("Couldn't open " + file.string() + " for writing: " +
+        (e == EEXIST || e == ELOOP ? "something of that name is already there" : std::strerror(e)));
     return false;
   }
   PngOut out{f, &text};
   const bool encoded =
       stbi_write_png_to_func(&WriteToFile, &out, w, h, 3, rgb, w * 3) != 0 && out.ok;
   const bool written = !std::ferror(f);
+  const int writeError = errno;
   const bool closed = std::fclose(f) == 0;
+  const int closeError = errno;
   if (!encoded || !written || !closed) {
-    Log("Couldn't write " + file.string());
+    const int e = !written ? writeError : !closed ? closeError : 0;
+    Log("Couldn't write " + file.string() + (e ? std::string(": ") + std::strerror(e) : ""));
     return false;
   }
   return true;

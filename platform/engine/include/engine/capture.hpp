@@ -59,7 +59,9 @@ struct PngText {
 };
 
 // Writes photos as `<folder>/<name>.png` on one worker thread, in the order asked. The file
-// appears whole or not at all (it is written under a temporary name, then renamed).
+// appears whole or not at all (it is written as a new `<name>.png.part`, then renamed); a
+// link or file already under either name is never written through or replaced, and parts
+// left by a run that ended while writing are removed when the first photo is written.
 // Destroying the writer finishes every write already asked for, then joins the thread.
 class PhotoWriter {
  public:
@@ -92,7 +94,8 @@ class PhotoWriter {
   // Whether `name` is a plain file name that stays in the folder: 1..200 bytes, not starting
   // with '.', without '/', '\\', ':', NUL or other control characters.
   static bool IsPlainName(std::string_view name);
-  // The PNG encoder used by default.
+  // The PNG encoder used by default. It only creates a new file: one already there (a link
+  // included) is refused.
   static bool WritePngFile(const std::filesystem::path& file, const uint8_t* rgb, int w, int h);
   static bool WritePngFile(const std::filesystem::path& file, const uint8_t* rgb, int w, int h,
                            const std::vector<PngText>& text);
@@ -113,6 +116,7 @@ class PhotoWriter {
   std::condition_variable idle_;  // a job ended
   std::deque<Job> jobs_;
   bool busy_ = false;  // the worker holds a job
+  bool cleaned_ = false;  // parts left by an earlier run removed (worker thread only)
   bool stopping_ = false;
   std::thread worker_;
 };
