@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/log.hpp"
+#include "game/dressup/album_library.hpp"
 #include "game/shell/look_record.hpp"
 #include "game/ui/my_utils.hpp"
 
@@ -26,11 +27,10 @@ bool IsLookKey(const std::string& key) {
   return key.size() > kLockSuffix.size() && key.ends_with(kLockSuffix);
 }
 
-// The photo's thumbnails. The album's thumbnail cache isn't in the game yet: when it is, its
-// files for `photo` are listed here, so erasing a photo never leaves its small copy behind.
+// The photo's thumbnails in the album's cache, so erasing a photo never leaves its small copy
+// behind.
 std::vector<std::filesystem::path> ThumbnailsOf(const std::filesystem::path& photo) {
-  (void)photo;
-  return {};
+  return {album::ThumbnailOf(MyUtils::getDataPath(), photo)};
 }
 
 bool Remove(const std::filesystem::path& file) {

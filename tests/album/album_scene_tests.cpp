@@ -9,6 +9,7 @@
 #include "game/dressup/change_dress.hpp"
 #include "game/dressup/change_pose.hpp"
 #include "game/dressup/pony_control.hpp"
+#include "game/family/family_data.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "game/ui/scroll_panel.hpp"
 #include "tests/dressup/chain_fixture.hpp"
@@ -207,6 +208,7 @@ TEST_F(AlbumScene, PhotosOfThePoseAndPonySceneCarryTheirLooks) {
   Frames(2);
   auto* pony = world().FindObjectOfType<game::PonyControl>();
   ASSERT_TRUE(pony);
+  Frames(static_cast<int>(game::PonyControl::kCameraWait * 60) + 2);  // its camera's own wait
   pony->PrintSceen();
   eng->photos().Wait();
   l = game::album::ListPhotos(folder());
@@ -218,6 +220,19 @@ TEST_F(AlbumScene, PhotosOfThePoseAndPonySceneCarryTheirLooks) {
   EXPECT_EQ(d.look->Find("hair")->rfind("Hair_", 0), 0u);
   EXPECT_TRUE(d.look->Find("tail"));
   EXPECT_FALSE(d.look->Find("raceIndex"));
+}
+
+TEST_F(AlbumScene, ErasingThePhotosTakesTheirThumbnailsToo) {
+  Photos(3);
+  Enter(game::scenes::kAlbum);
+  const fs::path thumbs = game::album::ThumbnailFolder(eng->dataDir());
+  ASSERT_TRUE(FramesUntil([&] {
+    return fs::exists(thumbs) &&
+           std::distance(fs::directory_iterator(thumbs), fs::directory_iterator()) == 3;
+  }));
+  EXPECT_EQ(game::family::ErasePhotos(), 3);
+  EXPECT_EQ(std::distance(fs::directory_iterator(thumbs), fs::directory_iterator()), 0);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 0);
 }
 
 }  // namespace
