@@ -6,6 +6,7 @@
 #include "engine/world.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/dressup/photo_flash.hpp"
+#include "game/dressup/photo_look.hpp"
 #include "game/dressup/pressed_option.hpp"
 #include "game/dressup/print_screen.hpp"
 
@@ -158,10 +159,12 @@ void PonyControl::ChangeBtnType() {
 }
 
 void PonyControl::ChangeSpine() {
+  if (std::optional<option::Pick> p = press::Current(kWho)) ChangeSpine(*p);
+}
+
+void PonyControl::ChangeSpine(const option::Pick& p) {
   Click();
-  std::optional<press::Pressed> p = press::Current(kWho);
-  if (!p) return;
-  option::MoveMarker(heart.get(), p->button);
+  option::MoveMarker(heart.get(), p.button);
   std::optional<int> category = CategoryOf(btnType_);
   if (!category) {
     engine::Log("wrong btnType");
@@ -177,7 +180,7 @@ void PonyControl::ChangeSpine() {
       engine::Log(std::string(kWho) + ": no skeleton on \"" + partName + "\"; skin skipped");
       continue;
     }
-    sk->SetSkin(cat.skinPrefix + p->text);
+    sk->SetSkin(cat.skinPrefix + p.text);
     sk->SetSlotsToSetupPose();
   }
 }
@@ -211,7 +214,7 @@ void PonyControl::NextScene() {
 void PonyControl::CreateBgBtns() {
   bgBtns_ = option::BuildRow(content.get(), btnTemplate.get(),
                              {.count = kBackgrounds,
-                              .image = [](int i) { return ImagePath(i); },
+                              .image = [](int i) { return ThumbPath(i); },
                               .name = option::Numbered(kBackgroundPrefix),
                               .size = option::SizeRule::AtHeight(kBackgroundHeight),
                               .layout = option::CellsAfterSpacing(200),
@@ -220,12 +223,15 @@ void PonyControl::CreateBgBtns() {
 }
 
 void PonyControl::ChangeBG() {
-  std::optional<press::Pressed> p = press::Current(kWho);
-  if (!p || p->text == nowBgType_) return;
-  SetNowBgType(p->text);
-  if (nowBgType_ != p->text) return;  // refused and logged: no click for nothing
+  if (std::optional<option::Pick> p = press::Current(kWho)) ChangeBG(*p);
+}
+
+void PonyControl::ChangeBG(const option::Pick& p) {
+  if (p.text == nowBgType_) return;
+  SetNowBgType(p.text);
+  if (nowBgType_ != p.text) return;  // refused and logged: no click for nothing
   Click();
-  option::MoveMarker(heart.get(), p->button);
+  option::MoveMarker(heart.get(), p.button);
 }
 
 void PonyControl::SetNowBgType(const std::string& value) {
@@ -242,7 +248,8 @@ void PonyControl::PrintSceen() {
     engine::Log(std::string(kWho) + ": the camera was pressed just after next; no photo");
     return;
   }
-  photo::Flash(printScreenDialog.get(), gameObject().GetComponent<PrintScreen>());
+  photo::Flash(printScreenDialog.get(), gameObject().GetComponent<PrintScreen>(),
+               photo::FormatLook(photo::PonyLook(*this)));
 }
 
 }  // namespace game

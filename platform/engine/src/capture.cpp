@@ -9,11 +9,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "engine/log.hpp"
+#include "engine/png_text.hpp"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -31,9 +34,29 @@ size_t RgbBytes(int w, int h) {
   return static_cast<size_t>(w) * static_cast<size_t>(h) * 3;
 }
 
+struct PngOut {
+  std::FILE* file;
+  const std::vector<PngText>* text;
+  bool ok = true;
+};
+
+// The encoder hands over the whole PNG at once; the text chunks go in before it is written.
 void WriteToFile(void* context, void* data, int size) {
-  auto* f = static_cast<std::FILE*>(context);
-  if (size > 0) std::fwrite(data, 1, static_cast<size_t>(size), f);
+  auto* out = static_cast<PngOut*>(context);
+  if (size <= 0) return;
+  std::span<const uint8_t> png(static_cast<const uint8_t*>(data), static_cast<size_t>(size));
+  std::vector<uint8_t> withText;
+  for (const PngText& t : *out->text) {
+    std::optional<std::vector<uint8_t>> next = png::WithText(
+        withText.empty() ? png : std::span<const uint8_t>(withText), t.keyword, t.text);
+    if (!next) {
+      out->ok = false;
+      return;
+    }
+    withText = std::move(*next);
+  }
+  if (!withText.empty()) png = withText;
+  std::fwrite(png.data(), 1, png.size(), out->file);
 }
 
 // A new file only: an existing name, or a link planted under it, is never opened, so a
@@ -154,7 +177,19 @@ const std::filesystem::path& PhotoHandle::path() const {
 }
 
 PhotoWriter::PhotoWriter(std::filesystem::path folder, Encoder encoder)
-    : folder_(std::move(folder)), encoder_(encoder ? std::move(encoder) : Encoder(&WritePngFile)) {}
+    : folder_(std::move(folder)) {
+  if (encoder)
+    encoder_ = [encoder = std::move(encoder)](const std::filesystem::path& file, const uint8_t* rgb,
+                                              int w, int h, const std::vector<PngText>&) {
+      return encoder(file, rgb, w, h);
+    };
+  else
+    encoder_ = [](const std::filesystem::path& file, const uint8_t* rgb, int w, int h,
+                  const std::vector<PngText>& text) { return WritePngFile(file, rgb, w, h, text); };
+}
+
+PhotoWriter::PhotoWriter(std::filesystem::path folder, TextEncoder encoder)
+    : folder_(std::move(folder)), encoder_(std::move(encoder)) {}
 
 PhotoWriter::~PhotoWriter() {
   {
@@ -175,7 +210,8 @@ bool PhotoWriter::IsPlainName(std::string_view name) {
   return true;
 }
 
-PhotoHandle PhotoWriter::Save(std::string_view name, std::vector<uint8_t> rgb, int w, int h) {
+PhotoHandle PhotoWriter::Save(std::string_view name, std::vector<uint8_t> rgb, int w, int h,
+                              std::vector<PngText> text) {
   auto state = std::make_shared<PhotoHandle::State>();
   if (!IsPlainName(name)) {
     std::string shown;
@@ -194,9 +230,14 @@ PhotoHandle PhotoWriter::Save(std::string_view name, std::vector<uint8_t> rgb, i
     state->status = PhotoStatus::kFailed;
     return PhotoHandle(state);
   }
+  std::erase_if(text, [&](const PngText& t) {
+    if (png::IsKeyword(t.keyword)) return false;
+    Log("Photo " + state->path.string() + ": text keyword refused, left out");
+    return true;
+  });
   {
     std::lock_guard lock(mutex_);
-    jobs_.push_back({state, std::move(rgb), w, h});
+    jobs_.push_back({state, std::move(rgb), w, h, std::move(text)});
     if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
   }
   wake_.notify_one();
@@ -231,7 +272,7 @@ void PhotoWriter::Run() {
     // through nor removed.
     const bool inTheWay =
         std::filesystem::symlink_status(part, ec).type() != std::filesystem::file_type::not_found;
-    bool ok = !inTheWay && encoder_(part, job.rgb.data(), job.w, job.h);
+    bool ok = !inTheWay && encoder_(part, job.rgb.data(), job.w, job.h, job.text);
     if (inTheWay) {
       Log("Couldn't save photo " + path.string() + ": " + part.filename().string() +
           " is already there");
@@ -256,6 +297,11 @@ void PhotoWriter::Run() {
 
 bool PhotoWriter::WritePngFile(const std::filesystem::path& file, const uint8_t* rgb, int w,
                                int h) {
+  return WritePngFile(file, rgb, w, h, {});
+}
+
+bool PhotoWriter::WritePngFile(const std::filesystem::path& file, const uint8_t* rgb, int w, int h,
+                               const std::vector<PngText>& text) {
   std::FILE* f = CreateNew(file);
   if (!f) {
     const int e = errno;
@@ -263,7 +309,9 @@ bool PhotoWriter::WritePngFile(const std::filesystem::path& file, const uint8_t*
         (e == EEXIST || e == ELOOP ? "something of that name is already there" : std::strerror(e)));
     return false;
   }
-  const bool encoded = stbi_write_png_to_func(&WriteToFile, f, w, h, 3, rgb, w * 3) != 0;
+  PngOut out{f, &text};
+  const bool encoded =
+      stbi_write_png_to_func(&WriteToFile, &out, w, h, 3, rgb, w * 3) != 0 && out.ok;
   const bool written = !std::ferror(f);
   const int writeError = errno;
   const bool closed = std::fclose(f) == 0;

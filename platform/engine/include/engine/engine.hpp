@@ -191,6 +191,7 @@ class Engine {
   int outW_ = kCanvasWidth, outH_ = kCanvasHeight;
   int windowW_ = 0, windowH_ = 0;  // last windowed (not full screen) size, to remember
   Input input_;
+  TouchPointer touch_;
   Assets assets_;
   PreferenceStore prefs_;
   std::unique_ptr<EngineSystems> systems_;  // audio and tweens
