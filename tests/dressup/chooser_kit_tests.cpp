@@ -191,6 +191,41 @@ TEST_F(ChooserKitTest, TheDefinitionBuildsTheLayeredPrincessAndWiresTheChooser) 
   EXPECT_NE(world().Find("Back"), nullptr);
 }
 
+// A chooser that lost one of the shared fields (renamed, say) is told of, in every scene of
+// the game as in a scene made for it.
+TEST_F(ChooserKitTest, AKitPartWithoutItsFieldIsReported) {
+  // Row, wheel and marker, but no field named `heart`.
+  struct NoHeart : engine::Behaviour<NoHeart, engine::Component> {
+    engine::Ref<engine::GameObject> content, btnTemplate, wheel;
+  };
+  static const bool registered = [] {
+    chain::RegisterChooser(
+        chain::ChooserDef<NoHeart>{.scene = "KitNoHeart",
+                                   .stage = {.figure = chain::StageDef::Figure::kEmpty},
+                                   .row = chain::RowDef{}});
+    return true;
+  }();
+  (void)registered;
+  engine::SetLogToStderr(false);
+  {
+    engine::LogCapture log;
+    Enter("KitNoHeart");
+    EXPECT_EQ(log.Count("has no field \"heart\""), 1);
+    EXPECT_EQ(log.Count("has no field"), 1);
+  }
+  for (const char* scene :
+       {game::scenes::kRaceFace, game::scenes::kMakeup, game::scenes::kHair, game::scenes::kDress,
+        game::scenes::kWings, game::scenes::kShoes, game::scenes::kBag, game::scenes::kBackground,
+        game::scenes::kPose, game::scenes::kCrown, game::scenes::kNecklace, game::scenes::kEarrings,
+        game::scenes::kPony, kScene}) {
+    if (!engine::SceneRegistry::Get().Has(scene)) continue;
+    SCOPED_TRACE(scene);
+    engine::LogCapture log;
+    ASSERT_TRUE(world().LoadSceneNow(scene));
+    EXPECT_FALSE(log.Contains("has no field")) << scene;
+  }
+}
+
 TEST_F(ChooserKitTest, ThePreloadListFollowsWhatTheDefinitionShows) {
   const std::vector<std::string> assets = chain::PreloadList(Definition());
   for (const char* path :
