@@ -12,7 +12,8 @@ chain::ChooserDef<ChangeBG> Background() {
   return {
       .scene = scenes::kBackground,
       .title = "Background",
-      .stage = {.yFeet = 1010, .princess = {.layers = stage::kDressed}},
+      .stage = {.yFeet = 1010,
+                .princess = {.layers = stage::kDressed, .skins = stage::kOutfitStart}},
       .row = chain::RowDef{.y = 1130,
                            .templateName = "BgOption",
                            .preload = {{"NewImage/BgThumb/bg", BgCrossFade::kBackgrounds}}},
@@ -21,7 +22,7 @@ chain::ChooserDef<ChangeBG> Background() {
       .preload = {"FX/star", BgCrossFade::ImagePath(0)},
       .wire =
           [](ChangeBG& c, const chain::Built& b) {
-            photoset::WireOutfit(c, b.princess);
+            photoset::PutOnPhotoLayer(b.princess.stand);
             // The two layers cover the frame's own backdrop, which need not be drawn.
             if (engine::GameObject* own = b.frame.canvas->Find("Background")) own->SetActive(false);
             photoset::Layers layers =
