@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/row_checks.hpp"
 #include "chain_fixture.hpp"
 #include "engine/ui_image.hpp"
 #include "engine/ui_layout.hpp"
@@ -14,7 +15,6 @@
 #include "game/dressup/pressed_option.hpp"
 #include "game/scenes/chooser_scene.hpp"
 #include "game/scenes/scene_names.hpp"
-#include "../support/row_checks.hpp"
 
 namespace {
 
@@ -155,9 +155,9 @@ TEST_F(ChooserKitTest, TheDefinitionBuildsTheLayeredPrincessAndWiresTheChooser) 
   engine::GameObject& stand = chooser->gameObject();
   EXPECT_EQ(stand.name(), "Princess");
   // Back to front, every layer on the same spot.
-  const std::vector<std::string> order = {"Wing",    "HairBack", "Body",      "Dress",
-                                          "BagBelt", "Bag",      "HairPanel", "Face",
-                                          "Hair",    "Hand",     "Glove"};
+  const std::vector<std::string> order = {"Wing",  "HairBack", "Body", "GloveArm",
+                                          "Dress", "BagBelt",  "Bag",  "HairPanel",
+                                          "Face",  "Hair",     "Hand", "Glove"};
   ASSERT_EQ(stand.childCount(), order.size());
   for (size_t i = 0; i < order.size(); ++i) {
     EXPECT_EQ(stand.child(i)->name(), order[i]);

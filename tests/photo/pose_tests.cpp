@@ -1,12 +1,12 @@
 // The pose scene: the stored background, the ten poses on every skeleton of the princess,
 // and the photo control, whose file shows what the screen shows.
 #include "dressed_fixture.hpp"
-#include "png_pixels.hpp"
 #include "engine/ui_button.hpp"
 #include "game/dressup/bg_cross_fade.hpp"
 #include "game/dressup/change_pose.hpp"
 #include "game/dressup/photo_flash.hpp"
 #include "game/scenes/scene_names.hpp"
+#include "png_pixels.hpp"
 
 namespace {
 
@@ -21,7 +21,9 @@ class PoseTest : public dressedtest::DressedTest {
     pose = world().FindObjectOfType<ChangePose>();
     ASSERT_NE(pose, nullptr);
   }
-  engine::GameObject& PoseButton(int n) { return *pose->content->child(static_cast<size_t>(n - 1)); }
+  engine::GameObject& PoseButton(int n) {
+    return *pose->content->child(static_cast<size_t>(n - 1));
+  }
   size_t SkeletonCount() {
     return pose->gameObject().GetComponentsInChildren<engine::SkeletonPlayer>().size();
   }
@@ -32,9 +34,14 @@ TEST_F(PoseTest, ShowsTheStoredBackgroundOrKeepsItsOwn) {
   const struct {
     const char* stored;  // null: no key
     const char* shown;   // null: the scene's own image
-  } cases[] = {{"5", "NewImage/BgChoose/bg5"}, {"0", "NewImage/BgChoose/bg0"},
-               {"30", "NewImage/BgChoose/bg30"}, {nullptr, nullptr}, {"", nullptr},
-               {"31", nullptr}, {"abc", nullptr}, {"-2", nullptr}};
+  } cases[] = {{"5", "NewImage/BgChoose/bg5"},
+               {"0", "NewImage/BgChoose/bg0"},
+               {"30", "NewImage/BgChoose/bg30"},
+               {nullptr, nullptr},
+               {"", nullptr},
+               {"31", nullptr},
+               {"abc", nullptr},
+               {"-2", nullptr}};
   engine::SetLogToStderr(false);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "(none)");
@@ -72,9 +79,9 @@ TEST_F(PoseTest, APosePlaysOnEverySkeletonTogetherOnceAndAgainPressIsIgnored) {
   EnterPose();
   TapObject(PoseButton(3));
   EXPECT_EQ(pose->nowPoseType(), "3");
-  // Body, face, hand, three hair layers, dress, wings, bag, belt and gloves.
-  ASSERT_EQ(SkeletonCount(), 11u);
-  EXPECT_EQ(Playing(pose->gameObject()), All(11, "pose3_idle"));
+  // Body, face, hand, three hair layers, dress, wings, bag, belt, gloves and glove arms.
+  ASSERT_EQ(SkeletonCount(), 12u);
+  EXPECT_EQ(Playing(pose->gameObject()), All(12, "pose3_idle"));
   EXPECT_TRUE(pose->startVFX->isPlaying());
   EXPECT_EQ(pose->heart->parent(), &PoseButton(3));
   const auto* entry = pose->body->GetComponent<engine::SkeletonPlayer>()->state()->Current(0);
@@ -83,10 +90,36 @@ TEST_F(PoseTest, APosePlaysOnEverySkeletonTogetherOnceAndAgainPressIsIgnored) {
   EXPECT_EQ(pose->body->GetComponent<engine::SkeletonPlayer>()->state()->Current(0), entry);
   // Held on its last frame: nothing takes her back to idle.
   Frames(240);
-  EXPECT_EQ(Playing(pose->gameObject()), All(11, "pose3_idle"));
+  EXPECT_EQ(Playing(pose->gameObject()), All(12, "pose3_idle"));
 
   TapObject(PoseButton(1));
-  EXPECT_EQ(Playing(pose->gameObject()), All(11, "pose1_idle"));
+  EXPECT_EQ(Playing(pose->gameObject()), All(12, "pose1_idle"));
+}
+
+// Long gloves: the forearm pieces lie on the glove-arm layer under the front hair, in the same
+// skin as the glove layer, which keeps only the hands (above the hair) while the arms hang.
+TEST_F(PoseTest, GloveArmsWearTheGlovesUnderTheHair) {
+  StoreFullLook();
+  prefs().SetString(look::kGloveType, "2");  // opera length: it has forearm pieces
+  EnterPose();
+  Frames(2);
+  engine::GameObject* arm = nullptr;
+  for (size_t i = 0; i < pose->gameObject().childCount(); ++i)
+    if (pose->gameObject().child(i)->name() == "GloveArm") arm = pose->gameObject().child(i);
+  ASSERT_NE(arm, nullptr);
+  const engine::Ref<engine::GameObject> armRef(arm);
+  EXPECT_EQ(Skin(pose->glove), "glove2");
+  EXPECT_EQ(Skin(armRef), "glove2");
+  for (const char* side : {"R", "L"}) {
+    SCOPED_TRACE(side);
+    const skeleton::Slot* under = Sk(armRef).FindSlot(std::string("gloveArmBack") + side);
+    const skeleton::Slot* over = Sk(pose->glove).FindSlot(std::string("gloveArm") + side);
+    const skeleton::Slot* hand = Sk(pose->glove).FindSlot(std::string("glove") + side);
+    ASSERT_TRUE(under && over && hand);
+    EXPECT_NE(under->attachment, nullptr);
+    EXPECT_EQ(over->attachment, nullptr);
+    EXPECT_NE(hand->attachment, nullptr);
+  }
 }
 
 // Rows of the two pictures at (x0..x1, y0..y1) that differ by more than `tolerance` in some
@@ -96,7 +129,8 @@ int RowsThatDiffer(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
   int rows = 0;
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
-      const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
+      const size_t i =
+          (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
       if (std::abs(a[i] - b[i]) > tolerance || std::abs(a[i + 1] - b[i + 1]) > tolerance ||
           std::abs(a[i + 2] - b[i + 2]) > tolerance) {
         ++rows;
@@ -129,7 +163,8 @@ TEST_F(PoseTest, ThePhotoControlShowsTheFlashAndKeepsWhatTheScreenShows) {
   for (const auto& e : fs::directory_iterator(eng->photos().folder())) photos.push_back(e.path());
   ASSERT_EQ(photos.size(), 1u);
   int pw = 0, ph = 0, sw = 0, sh = 0;
-  std::vector<uint8_t> photo = phototest::ReadPng(photos[0], &pw, &ph).value_or(std::vector<uint8_t>{});
+  std::vector<uint8_t> photo =
+      phototest::ReadPng(photos[0], &pw, &ph).value_or(std::vector<uint8_t>{});
   std::vector<uint8_t> shot = phototest::ReadPng(screen, &sw, &sh).value_or(std::vector<uint8_t>{});
   ASSERT_EQ(pw, 752);
   ASSERT_EQ(ph, 1336);
