@@ -12,6 +12,8 @@
 namespace game::photoset {
 namespace {
 
+constexpr const char* kVeil = "Ads/veil";
+
 using engine::GameObject;
 
 std::shared_ptr<engine::Sprite> Load(const std::string& path) {
@@ -80,8 +82,8 @@ engine::ParticleSystem* MakeStarBurst(GameObject* parent, float x, float yTop) {
   s.radius = 220;
   s.gravity = {0, -40};
   s.sizeOverLife = {{0, 0.3f}, {0.2f, 1}, {1, 0.6f}};
-  s.colorOverLife = {{0, {1, 1, 1, 0}}, {0.15f, {1, 1, 1, 1}}, {0.7f, {1, 1, 1, 0.9f}},
-                     {1, {1, 1, 1, 0}}};
+  s.colorOverLife = {
+      {0, {1, 1, 1, 0}}, {0.15f, {1, 1, 1, 1}}, {0.7f, {1, 1, 1, 0.9f}}, {1, {1, 1, 1, 0}}};
   s.autoRandomSeed = false;
   return ps;
 }
@@ -95,6 +97,11 @@ GameObject* MakePhotoDialog(engine::World& w) {
   GameObject* dialog = canvas->world().CreateUIObject("PrintScreenDialog", canvas);
   dialog->SetLayer(GameObject::kUiLayer);
   dialog->transform().Stretch();
+  // A veil over the scene behind the preview, so the row and the camera button do not peek out
+  // around the frame; it fades with the rest of the dialog and lets taps through as before.
+  auto* veil = dialog->AddComponent<engine::Image>();
+  veil->sprite = Load(kVeil);
+  veil->raycastTarget = false;
 
   // The frame's window is see-through from 60 units inside its edge; the photo lies under
   // the mat there, keeping its aspect.
@@ -120,7 +127,7 @@ GameObject* MakePhotoDialog(engine::World& w) {
   bow->raycastTarget = false;
   engine::Transform& bt = bow->gameObject().transform();
   bt.SetAnchors({0.5f, 1}, {0.5f, 1});
-  bt.SetAnchoredPosition({0, -10});
+  bt.SetAnchoredPosition({0, -62});  // on the frame's top edge, below the scene's title
 
   dialog->SetActive(false);
   return dialog;
@@ -128,9 +135,8 @@ GameObject* MakePhotoDialog(engine::World& w) {
 
 engine::Button* MakePhotoButton(GameObject* canvas, float x, float yTop,
                                 std::function<void()> onClick) {
-  engine::Button* b =
-      kit::MakeButton(canvas, "PhotoButton", "UI/Photo/camera", x, yTop, 110, 110,
-                      std::move(onClick));
+  engine::Button* b = kit::MakeButton(canvas, "PhotoButton", "UI/Photo/camera", x, yTop, 110, 110,
+                                      std::move(onClick));
   kit::PinToSide(&b->gameObject());
   return b;
 }

@@ -23,7 +23,7 @@ chain::ChooserDef<ChangePose> Pose() {
                            .preload = {{"NewImage/Pose/p", ChangePose::kPoses, 1}}},
       .nav = {.back = scenes::kBackground, .hasNext = false},
       // The stored background is one of 31: it is read when the scene starts.
-      .preload = {"FX/star", "UI/Photo/frame", "UI/Photo/frameBow", "UI/Photo/camera",
+      .preload = {"FX/star", "UI/Photo/frame", "UI/Photo/frameBow", "Ads/veil", "UI/Photo/camera",
                   "UI/btnHome", BgCrossFade::ImagePath(0)},
       .wire =
           [](ChangePose& c, const chain::Built& b) {
@@ -39,10 +39,10 @@ chain::ChooserDef<ChangePose> Pose() {
               if (self) self->PrintScreenAndSave();
             });
             engine::Ref<LoadScene> load(b.frame.loader);
-            engine::Button* home = kit::MakeButton(
-                b.frame.canvas, "Home", "UI/btnHome", 672, 80, 110, 110, kit::WithClick([load] {
-                  if (load) load->LoadSceneByName(scenes::kMain);
-                }));
+            engine::Button* home = kit::MakeButton(b.frame.canvas, "Home", "UI/btnHome", 672, 80,
+                                                   110, 110, kit::WithClick([load] {
+                                                     if (load) load->LoadSceneByName(scenes::kMain);
+                                                   }));
             kit::PinToSide(&home->gameObject());
           },
       // A pick already moves her and bursts stars; the card pops.
