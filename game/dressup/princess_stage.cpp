@@ -78,6 +78,10 @@ void PrincessLayers::Wire(AvatarRestore& restore) const {
   restore.hairBack = (*this)[Layer::kHairBack];
   restore.hairPanel = (*this)[Layer::kHairPanel];
   restore.dress = (*this)[Layer::kDress];
+  restore.wing = (*this)[Layer::kWing];
+  restore.bag = (*this)[Layer::kBag];
+  restore.bagBelt = (*this)[Layer::kBagBelt];
+  restore.glove = (*this)[Layer::kGlove];
 }
 
 PrincessLayers MakePrincess(engine::GameObject* stand, const StageLayers& wanted) {

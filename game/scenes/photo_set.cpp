@@ -141,14 +141,6 @@ engine::Button* MakePhotoButton(GameObject* canvas, float x, float yTop,
   return b;
 }
 
-void WireOutfit(DressedPrincess& princess, const stage::PrincessLayers& layers) {
-  princess.wing = layers[stage::Layer::kWing];
-  princess.bag = layers[stage::Layer::kBag];
-  princess.bagBelt = layers[stage::Layer::kBagBelt];
-  princess.glove = layers[stage::Layer::kGlove];
-  PutOnPhotoLayer(layers.stand);
-}
-
 void PutOnPhotoLayer(GameObject* root) {
   if (!root) return;
   root->SetLayer(kPhotoLayer);

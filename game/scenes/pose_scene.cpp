@@ -17,7 +17,8 @@ chain::ChooserDef<ChangePose> Pose() {
   return {
       .scene = scenes::kPose,
       .title = "Pose",
-      .stage = {.yFeet = 1010, .princess = {.layers = stage::kDressed}},
+      .stage = {.yFeet = 1010,
+                .princess = {.layers = stage::kDressed, .skins = stage::kOutfitStart}},
       .row = chain::RowDef{.y = 1130,
                            .templateName = "PoseOption",
                            .preload = {{"NewImage/Pose/p", ChangePose::kPoses, 1}}},
@@ -27,7 +28,7 @@ chain::ChooserDef<ChangePose> Pose() {
                   "UI/btnHome", BgCrossFade::ImagePath(0)},
       .wire =
           [](ChangePose& c, const chain::Built& b) {
-            photoset::WireOutfit(c, b.princess);
+            photoset::PutOnPhotoLayer(b.princess.stand);
             b.princess.stand->AddComponent<PrintScreen>();
             if (engine::GameObject* own = b.frame.canvas->Find("Background")) own->SetActive(false);
             c.bg = photoset::MakeBackgroundLayer(b.frame.canvas, BgCrossFade::ImagePath(0));

@@ -23,14 +23,11 @@ chain::ChooserDef<ChangeShoes> Shoes() {
                 .clipBottom = 1040,
                 .princess = {.layers =
                                  stage::kPrincess | stage::Layers{Layer::kWing, Layer::kDress},
-                             .skins = {{Layer::kWing, "wing0"},
-                                       {Layer::kBody, "s0"},
-                                       {Layer::kDress, "dress0"}}}},
+                             .skins = stage::kOutfitStart}},
       .row = chain::RowDef{.y = 1130,
                            .templateName = "ShoesOption",
                            .preload = {{"NewImage/Shoes/s", ChangeShoes::kShoes}}},
       .nav = {.back = scenes::kDress, .next = [] { return std::string(scenes::kBag); }},
-      .wire = [](ChangeShoes& c, const chain::Built& b) { c.wing = b.princess[Layer::kWing]; },
       .feel = feel::PickFeel{.sparkleAt = stage::kFeetSpot, .sparkleSize = 0.6f},
   };
 }

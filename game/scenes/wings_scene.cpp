@@ -26,8 +26,7 @@ chain::ChooserDef<ChangeWing> Wings() {
                            .preload = {{"NewImage/FairyWing/w_", ChangeWing::kWings}}},
       .nav = {.back = scenes::kDress, .next = [] { return std::string(scenes::kShoes); }},
       .wire =
-          [](ChangeWing& c, const chain::Built& b) {
-            c.wing = b.princess[Layer::kWing];
+          [](ChangeWing&, const chain::Built& b) {
             // The row has no spacing and a fixed length: the cards share it out evenly.
             if (auto* row = b.row.content->GetComponent<engine::HorizontalLayoutGroup>())
               row->childForceExpandWidth = true;

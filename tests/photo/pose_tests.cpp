@@ -59,6 +59,35 @@ TEST_F(PoseTest, ShowsTheStoredBackgroundOrKeepsItsOwn) {
   }
 }
 
+// A number where the record keeps text is logged and read as not stored: the figure and
+// the background stay as the scene set them up.
+TEST_F(PoseTest, AStoredNumberWhereTextBelongsIsLoggedAndReadAsNotStored) {
+  const struct {
+    const char* key;
+    const char* layer;  // null: the background
+    const char* shown;  // the layer's skin, or the background's picture
+  } cases[] = {{look::kDressId, "Dress", "dress0"}, {look::kShoesId, "Body", "s0"},
+               {look::kWingId, "Wing", "wing0"},    {look::kBagType, "Bag", ""},
+               {look::kGloveType, "Glove", ""},     {look::kBgType, nullptr, "bg0"}};
+  engine::SetLogToStderr(false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    Restart();
+    StoreFullLook();
+    prefs().SetInt(c.key, 5);
+    engine::LogCapture log;
+    EnterPose();
+    EXPECT_EQ(log.Count(std::string("Stored \"") + c.key + "\" is not text"), 1);
+    if (c.layer) {
+      engine::GameObject* layer = pose->gameObject().Find(c.layer);
+      ASSERT_NE(layer, nullptr);
+      EXPECT_EQ(Skin(engine::Ref<engine::GameObject>(layer)), c.shown);
+    } else {
+      EXPECT_EQ(pose->bg->sprite->name, c.shown);
+    }
+  }
+}
+
 TEST_F(PoseTest, ThePrincessIsDressedAsStoredAndATenPoseRowIsBuilt) {
   StoreFullLook();
   EnterPose();
