@@ -68,6 +68,29 @@ class SettingsTest : public CornerTest {
   }
 };
 
+// A store written before the corner existed: the menu and the corner read it and add nothing
+// until a grown-up changes a setting.
+TEST_F(SettingsTest, AStoreFromBeforeOpensUnchanged) {
+  prefs().SetInt("shortClipKey", 1);
+  prefs().SetInt("longClipKey", 1);
+  prefs().SetInt("bgmKey", 0);
+  prefs().SetInt("raceIndex", 2);
+  prefs().SetString("hairType", "5");
+  prefs().SetInt("hairBtn_3_lock", 0);
+  prefs().SetInt("dressBtn_1_lock", 1);
+  const std::vector<std::string> before = prefs().Keys();
+  Enter(game::scenes::kMain);
+  Frames(5);
+  Restart();
+  EnterCorner();
+  Frames(5);
+  EXPECT_EQ(prefs().Keys(), before);
+  EXPECT_EQ(prefs().GetInt("bgmKey", -1), 0);
+  EXPECT_EQ(prefs().GetInt("dressBtn_1_lock", -1), 1);
+  EXPECT_FALSE(AudioManager::instance()->musicOn());
+  EXPECT_EQ(AudioManager::instance()->musicVolume(), 100);
+}
+
 TEST_F(SettingsTest, CalmPlayTurnsOffTheBannerTheFullScreenAdsAndEveryLock) {
   // With ads on: the menu shows the banner, the lock is on, a full-screen ad is asked for.
   Enter("LockRow");
