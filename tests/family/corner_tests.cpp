@@ -189,6 +189,11 @@ TEST_F(SettingsTest, TheBreakReminderIsOffByDefaultAndAsksForABreakAfterItsTime)
   Frames(60);
   EXPECT_EQ(world().activeSceneName(), game::scenes::kMain);
   EXPECT_NE(world().Find("Break"), nullptr);
+  // A scene change (a door that was already closing) doesn't take it away for long.
+  ASSERT_TRUE(world().LoadSceneNow(game::scenes::kMain));
+  Frames(2);
+  EXPECT_TRUE(r->showing());
+  ASSERT_NE(world().Find("Break"), nullptr);
   // Its button opens the gate; closing the gate leaves the picture.
   TapObject(*world().Find("Break")->Find("GrownUps"));
   Frames(30);

@@ -39,8 +39,8 @@ void DrawGrownups(Canvas& c) {
       cr, [&](cairo_t* p) { figure(p, 38, 30, 10.5, 26, 38); }, pal::kWhite, pal::kOutline);
   IconFill(
       cr, [&](cairo_t* p) { figure(p, 74, 50, 8, 19, 22); }, pal::kWhite, pal::kOutline);
-  DrawShape(
-      cr, [](cairo_t* p) { Heart(p, 62, 34, 15); }, {.base = pal::kPink, .lift = 2, .outline = 2.5});
+  DrawShape(cr, [](cairo_t* p) { Heart(p, 62, 34, 15); },
+            {.base = pal::kPink, .lift = 2, .outline = 2.5});
 }
 
 // A rounded panel, sliced: the gate's and the question's.
