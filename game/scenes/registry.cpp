@@ -10,6 +10,7 @@ void RegisterShowcaseScene();
 void RegisterAdNetworkScene();
 void RegisterJewelScenes();
 void RegisterPonyScene();
+void RegisterAlbumScene();
 void RegisterCornerScene();
 
 void RegisterScenes() {
@@ -20,9 +21,12 @@ void RegisterScenes() {
   RegisterAdNetworkScene();
   RegisterJewelScenes();
   RegisterPonyScene();
+  RegisterAlbumScene();
   RegisterCornerScene();
 }
 
-const char* FirstSceneName() { return scenes::kLoading; }
+const char* FirstSceneName() {
+  return scenes::kLoading;
+}
 
 }  // namespace game

@@ -85,6 +85,7 @@ constexpr Entry kEntryList[] = {
     {"Necklace", "Menu/iconNecklace", scenes::kNecklace, -1},
     {"Earrings", "Menu/iconEarrings", scenes::kEarrings, -1},
     {"Pony", "Menu/iconPony", scenes::kPony, -1},
+    {"Album", "Menu/iconAlbum", scenes::kAlbum, -1},
 };
 // The menu's pictures besides the entries' icons.
 constexpr const char* kMainPictures[] = {
