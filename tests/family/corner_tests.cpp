@@ -8,6 +8,7 @@
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/item_lock.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/dressup/album_library.hpp"
 #include "game/family/break_reminder.hpp"
 #include "game/family/family_data.hpp"
 #include "game/family/volume_slider.hpp"
@@ -262,6 +263,13 @@ TEST_F(SettingsTest, ErasingPhotosCountsThemAsksAndKeepsOtherFiles) {
   for (const char* f : {"photo_1.png", "photo_2.png", "notes.txt", "album/inner.png"})
     std::ofstream(folder / f) << "x";
   EXPECT_EQ(game::family::Photos().size(), 2u);
+  // The album's thumbnail of one, and one whose photo went some other way.
+  const fs::path data = dir / "data";
+  const fs::path thumb = game::album::ThumbnailOf(data, folder / "photo_1.png");
+  const fs::path orphan = game::album::ThumbnailOf(data, folder / "photo_0.png");
+  fs::create_directories(thumb.parent_path());
+  std::ofstream(thumb) << "x";
+  std::ofstream(orphan) << "x";
 
   Restart();
   EnterCorner();
@@ -276,6 +284,8 @@ TEST_F(SettingsTest, ErasingPhotosCountsThemAsksAndKeepsOtherFiles) {
   EXPECT_TRUE(game::family::Photos().empty());
   EXPECT_TRUE(fs::exists(folder / "notes.txt"));
   EXPECT_TRUE(fs::exists(folder / "album/inner.png"));
+  EXPECT_FALSE(fs::exists(thumb));
+  EXPECT_FALSE(fs::exists(orphan));
   EXPECT_EQ(label->text, "No photos");
   EXPECT_FALSE(Row("ErasePhotos/Erase")->GetComponent<engine::Button>()->interactable);
   // The data folder's place is shown.
