@@ -27,12 +27,6 @@ bool IsLookKey(const std::string& key) {
   return key.size() > kLockSuffix.size() && key.ends_with(kLockSuffix);
 }
 
-// The photo's thumbnails in the album's cache, so erasing a photo never leaves its small copy
-// behind.
-std::vector<std::filesystem::path> ThumbnailsOf(const std::filesystem::path& photo) {
-  return {album::ThumbnailOf(MyUtils::getDataPath(), photo)};
-}
-
 bool Remove(const std::filesystem::path& file) {
   std::error_code ec;
   std::filesystem::remove(file, ec);
@@ -53,25 +47,29 @@ int EraseLooks(engine::PreferenceStore& store) {
 }
 
 std::filesystem::path PhotoFolder() {
-  return std::filesystem::path(MyUtils::getDataPath()) / "Screenshot";
+  return album::PhotoFolder();
 }
 
 std::vector<std::filesystem::path> Photos() {
   std::vector<std::filesystem::path> out;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(PhotoFolder(), ec), end; !ec && it != end;
-       it.increment(ec)) {
-    if (it->is_regular_file(ec) && it->path().extension() == ".png") out.push_back(it->path());
-  }
+  for (const auto& p : album::ListPhotos(PhotoFolder()).photos) out.push_back(p.file);
   std::sort(out.begin(), out.end());
   return out;
 }
 
 int ErasePhotos() {
+  const std::filesystem::path data = MyUtils::getDataPath();
   int n = 0;
-  for (const auto& photo : Photos()) {
-    for (const auto& thumb : ThumbnailsOf(photo)) Remove(thumb);
-    if (Remove(photo)) ++n;
+  // Each photo with its thumbnail, as the album deletes one.
+  for (const auto& photo : album::ListPhotos(PhotoFolder()).photos)
+    if (album::DeletePhoto(data, photo)) ++n;
+  // Thumbnails left over from photos that went some other way: nothing of them may stay.
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(album::ThumbnailFolder(data), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    std::error_code fec;
+    if (it->path().extension() == ".png" && it->is_regular_file(fec) && !it->is_symlink(fec))
+      Remove(it->path());
   }
   engine::Log("Erased " + std::to_string(n) + " photos from " + PhotoFolder().string());
   return n;
