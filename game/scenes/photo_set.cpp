@@ -21,9 +21,10 @@ std::shared_ptr<engine::Sprite> Load(const std::string& path) {
 
 engine::Image* CoverImage(GameObject* canvas, const std::string& name,
                           const std::shared_ptr<engine::Sprite>& sprite) {
-  // The art is drawn for the reference canvas; a wider screen scales it up to its width and
-  // loses a little at the top and bottom rather than stretching it.
-  const float cw = std::max(Init::GetCanvasWidth(), static_cast<float>(Init::preWidth));
+  // The art is drawn for the reference canvas; another shape scales it up to cover the whole
+  // canvas and loses a little at two edges rather than stretching it.
+  const float cw = std::max(engine::Canvas::CanvasWidth(),
+                            engine::Canvas::CanvasHeight() * Init::preWidth / Init::preHeight);
   const float h = cw * Init::preHeight / Init::preWidth;
   GameObject* o = canvas->world().CreateUIObject(name, canvas);
   engine::Transform& t = o->transform();

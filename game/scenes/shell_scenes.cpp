@@ -14,6 +14,7 @@
 #include "game/dressup/fairy_control.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/scenes/scene_names.hpp"
+#include "game/scenes/screen_bands.hpp"
 #include "game/shell/door_cover.hpp"
 #include "game/shell/load_scene.hpp"
 #include "game/shell/loading.hpp"
@@ -269,6 +270,9 @@ void BuildMain(World& w) {
                                               if (script) script->showPrivacy(1);
                                             }));
   kit::PinToSide(&privacy->gameObject());
+  // The logo fills the stage; the pages and their arrows are the controls.
+  kit::AddBands(canvas, {.controlsTop = kPagesTop - kPageHeight / 2, .stretchAcross = false})
+      ->AdoptChildren();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/script.hpp"
 #include "game/shell/monkey.hpp"
 #include "game/shell/random.hpp"
+#include "game/shell/screen_report.hpp"
 #include "adnetwork/ad_network.hpp"
 #include "game/ads/ad_config.hpp"
 #include "host/desktop_host.hpp"
@@ -49,6 +50,8 @@ int Run(const LaunchOptions& o) {
     std::fprintf(stderr, "princess: the engine couldn't start (see the log above)\n");
     return 1;
   }
+  if (o.upright >= 0) screen::SetUpright(eng, o.upright == 1);
+  else screen::ApplyStoredUpright(eng);
   // The desktop stands in for a phone's native host.
   host::DesktopHostSettings hs;
   hs.adsOn = o.adsOn;
@@ -100,6 +103,8 @@ int Run(const LaunchOptions& o) {
     const bool replay = o.replayDrawing && frame % 2 == 0;
     eng.RecordSubmits(replay ? &sent : nullptr);
     eng.Frame();
+    if (std::find(o.layoutAt.begin(), o.layoutAt.end(), frame) != o.layoutAt.end())
+      screen::WriteLayoutReport(eng, o.layoutDir, frame);
     const auto frameEnd = std::chrono::system_clock::now();
     std::string replayMs = "-";
     if (replay) {

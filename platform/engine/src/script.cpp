@@ -148,7 +148,7 @@ void InputScript::Feed(Engine& engine, long frame) const {
   auto [begin, end] = events_.equal_range(frame);
   for (auto it = begin; it != end; ++it) {
     const Step& s = it->second;
-    Vec2 screen = engine.CanvasToScreen({s.x, static_cast<float>(kCanvasHeight) - s.y});
+    Vec2 screen = engine.CanvasToScreen({s.x, engine.canvasHeight() - s.y});
     InputEvent e{s.kind, screen, s.key};
     e.wheel = s.wheel;
     engine.input().Inject(e);
