@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/layout_dump.hpp"
+#include "engine/script.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "game/scenes/screen_bands.hpp"
+#include "game/shell/look_record.hpp"
 #include "tests/dressup/chain_fixture.hpp"
 
 namespace {
@@ -104,6 +106,43 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest, ::testing::ValuesIn(Screens()
                          [](const auto& p) {
                            return std::to_string(p.param.width) + "x" +
                                   std::to_string(p.param.height) + (p.param.ads ? "_ads" : "");
+                         });
+
+// One script for every shape: a tap on a named card far along its row scrolls the row there
+// first and presses that card; a named swipe moves the row.
+class NamedTapTest : public ChainTest, public ::testing::WithParamInterface<Screen> {
+ protected:
+  void SetUp() override {
+    ChainTest::SetUp();
+    screenWidth = GetParam().width;
+    screenHeight = GetParam().height;
+    hostCalls.answers["isAdOpen"] = GetParam().ads;
+    Restart();
+  }
+  void Play(const char* text, long frames) {
+    engine::InputScript s = engine::InputScript::Parse(text);
+    for (long f = 0; f < frames; ++f) {
+      s.Feed(*eng, f);
+      eng->Frame();
+    }
+  }
+};
+
+TEST_P(NamedTapTest, ANamedTapFindsItsCardWhereverTheRowIs) {
+  Enter(game::scenes::kDress);
+  Frames(3);
+  Play("2 click dressBtn_30\n30 drag Row 200 0 -200 0 10\n60 click dressBtn_2\n", 90);
+  EXPECT_EQ(prefs().GetString(game::look::kDressId), "2");
+  Play("2 click dressBtn_38\n", 10);
+  EXPECT_EQ(prefs().GetString(game::look::kDressId), "38");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, NamedTapTest,
+                         ::testing::Values(Screen{752, 1336, false}, Screen{1080, 2340, false},
+                                           Screen{1920, 1080, false}),
+                         [](const auto& p) {
+                           return std::to_string(p.param.width) + "x" +
+                                  std::to_string(p.param.height);
                          });
 
 }  // namespace

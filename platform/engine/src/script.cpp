@@ -52,6 +52,11 @@ InputScript InputScript::Parse(std::string_view text) {
       bad("frame too large");
       continue;
     }
+    bool named = false;
+    if (std::string why = s.ReadNamed(frame, verb, ls, named); named) {
+      if (!why.empty()) bad(why.c_str());
+      continue;
+    }
     float x = 0, y = 0;
     if (verb == "down" || verb == "up" || verb == "move" || verb == "click") {
       if (!(ls >> x >> y)) {
@@ -145,6 +150,7 @@ bool InputScript::Load(const std::string& path, InputScript& out) {
 }
 
 void InputScript::Feed(Engine& engine, long frame) const {
+  FeedNamed(engine, frame);
   auto [begin, end] = events_.equal_range(frame);
   for (auto it = begin; it != end; ++it) {
     const Step& s = it->second;

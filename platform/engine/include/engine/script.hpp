@@ -1,6 +1,7 @@
 #pragma once
 // Scripted input: pointer and key events at given frames, fed through Input::Inject,
 // the same path a person's events take. The text format is in docs/script-format.md.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/input.hpp"
+#include "engine/math.hpp"
 
 namespace engine {
 
@@ -30,8 +32,11 @@ class InputScript {
   // Queues the events of `frame` (the number of frames completed so far) on the engine's
   // input, converting canvas positions (top-left origin, y down) to screen pixels.
   void Feed(Engine& engine, long frame) const;
-  bool empty() const { return events_.empty(); }
-  long lastFrame() const { return events_.empty() ? 0 : events_.rbegin()->first; }
+  bool empty() const { return events_.empty() && named_.empty(); }
+  long lastFrame() const {
+    long last = events_.empty() ? 0 : events_.rbegin()->first;
+    return named_.empty() ? last : std::max(last, named_.rbegin()->first);
+  }
 
   // A wheel line turns at most this many notches on each axis.
   static constexpr float kMaxWheel = 100;
@@ -44,8 +49,38 @@ class InputScript {
   };
   const std::multimap<long, Step>& steps() const { return events_; }
 
+  // A pointer event at a named object (script_named.cpp): its centre plus `offset` (the
+  // object's own units, y down), found when its frame comes. The first event of a tap or a
+  // drag scrolls the object's row into view; the drag's later events keep the point the
+  // first one found.
+  struct NamedStep {
+    InputEvent::Kind kind;
+    std::string name;
+    Vec2 offset{};
+    Vec2 wheel{};
+    size_t gesture = 0;  // events of one tap or drag share it
+    bool first = false;  // finds the object, scrolls it into view
+  };
+  const std::multimap<long, NamedStep>& namedSteps() const { return named_; }
+  // Where a named step's object is, after scrolling it into view for a first step: the
+  // pointer's screen point; false (logged once) when no active object has the name.
+  static bool Locate(Engine& engine, const NamedStep& step, Vec2& screen);
+
  private:
+  // Reads a line whose target is an object's name: empty when done, else why it is bad;
+  // `named` false when the line gives positions instead.
+  std::string ReadNamed(long frame, const std::string& verb, std::istream& rest, bool& named);
+  void FeedNamed(Engine& engine, long frame) const;
+
   std::multimap<long, Step> events_;
+  std::multimap<long, NamedStep> named_;
+  size_t gestureCount_ = 0;
+  // Where each gesture's first step found its object, and the object's scale and turn then.
+  struct Gesture {
+    Vec2 origin;
+    Affine linear;
+  };
+  mutable std::map<size_t, Gesture> gestures_;
 };
 
 }  // namespace engine
