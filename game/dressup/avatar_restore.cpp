@@ -4,6 +4,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/dressup/bg_cross_fade.hpp"
 #include "game/dressup/face_atlas.hpp"
 #include "game/dressup/skin_tone.hpp"
 #include "game/shell/look_record.hpp"
@@ -19,6 +20,7 @@ std::vector<const char*> Join(std::initializer_list<std::span<const char* const>
 
 RestoreForm LaterScene(std::vector<const char*> hands) {
   RestoreForm f;
+  f.hair = true;
   f.bodySlots = Join({tone::kBodySlots, tone::kLegSlots});
   f.handSlots = std::move(hands);
   return f;
@@ -38,6 +40,8 @@ RestoreForm RestoreForm::FaceOthers() {
   f.singleSkeleton = true;
   f.keysOnlyWhenPresent = true;
   f.restoreMakeup = false;
+  // Every visit starts the make-up afresh; the blush and mask key "xoa_pink" stays.
+  f.clears = {look::kMakeupKeys.begin(), look::kMakeupKeys.end()};
   return f;
 }
 
@@ -45,32 +49,52 @@ RestoreForm RestoreForm::HairTypeAndColor() {
   RestoreForm f;
   f.bodySlots = Join({tone::kBodySlots});
   f.handSlots = ShortHands();
+  f.clears = {look::kHairColor, look::kHairType};
   return f;
 }
 
 RestoreForm RestoreForm::ChangeDress() {
-  return LaterScene(ShortHands());
-}
-RestoreForm RestoreForm::ChangeBag() {
-  return LaterScene(ShortHands());
-}
-RestoreForm RestoreForm::ChangeBG() {
-  return LaterScene(LongHands());
-}
-RestoreForm RestoreForm::ChangePose() {
-  return LaterScene(LongHands());
+  RestoreForm f = LaterScene(ShortHands());
+  f.zeroes = {look::kDressId};
+  return f;
 }
 
 RestoreForm RestoreForm::ChangeShoes() {
   RestoreForm f = LaterScene(ShortHands());
-  f.dressStep = DressStep::kAlways;
+  f.zeroes = {look::kShoesId};
+  f.wears = {Piece::kDress};
   return f;
 }
 
 RestoreForm RestoreForm::ChangeWing() {
   RestoreForm f = LaterScene(ShortHands());
   f.absentStyleKeepsSceneHair = true;
-  f.dressStep = DressStep::kWhenStored;
+  // "0" until a wing is picked: the empty wing0 the scene sets up.
+  f.zeroes = {look::kWingId};
+  f.wears = {Piece::kDress};
+  return f;
+}
+
+RestoreForm RestoreForm::ChangeBag() {
+  RestoreForm f = LaterScene(ShortHands());
+  // Every visit starts without bag and gloves.
+  f.clears = {look::kBagType, look::kGloveType};
+  f.wears = {Piece::kDress, Piece::kShoes, Piece::kWings};
+  return f;
+}
+
+RestoreForm RestoreForm::ChangeBG() {
+  RestoreForm f = LaterScene(LongHands());
+  // The scene's own background stays until a press; the pose scene shows bg0 meanwhile.
+  f.zeroes = {look::kBgType};
+  f.wears = {Piece::kDress, Piece::kShoes, Piece::kWings, Piece::kBag, Piece::kGloves};
+  return f;
+}
+
+RestoreForm RestoreForm::ChangePose() {
+  RestoreForm f = LaterScene(LongHands());
+  f.wears = {Piece::kDress, Piece::kShoes,  Piece::kWings,
+             Piece::kBag,   Piece::kGloves, Piece::kBackground};
   return f;
 }
 
@@ -84,7 +108,8 @@ std::string AvatarRestore::HairDataPath(const std::string& st) {
 }
 
 void AvatarRestore::OnCloned(const engine::CloneMap& map) {
-  for (auto* r : {&body, &face, &hand, &hair, &hairBack, &hairPanel, &dress, &wing})
+  for (auto* r :
+       {&body, &face, &hand, &hair, &hairBack, &hairPanel, &dress, &wing, &bag, &bagBelt, &glove})
     *r = map.Map(r->get());
   skeletonRenderer = map.Map(skeletonRenderer.get());
 }
@@ -125,7 +150,6 @@ void AvatarRestore::InitLastScene() {
   }
 
   if (form_.restoreMakeup && faceSk) RestoreMakeup(*faceSk);
-  RestoreDress();
 }
 
 void AvatarRestore::InitSingleSkeleton() {
@@ -165,17 +189,66 @@ void AvatarRestore::RestoreMakeup(skeleton::Skeleton& faceSk) {
   }
 }
 
-void AvatarRestore::RestoreDress() {
-  switch (form_.dressStep) {
-    case RestoreForm::DressStep::kNone:
+void AvatarRestore::Restore() {
+  engine::PreferenceStore& store = look::Store();
+  for (const char* key : form_.clears) store.DeleteKey(key);
+  for (const char* key : form_.zeroes) store.SetString(key, "0");
+  if (form_.singleSkeleton) skeletonRenderer = gameObject().GetComponent<engine::SkeletonPlayer>();
+  InitLastScene();
+  if (form_.hair) {
+    ChangeHairType();
+    ChangeHairColor();
+  }
+  for (Piece piece : form_.wears) Wear(piece);
+}
+
+void AvatarRestore::Wear(Piece piece) {
+  switch (piece) {
+    case Piece::kDress:
+      if (std::optional<std::string> id = StoredText(look::kDressId)) PutOnDress("dress" + *id);
       return;
-    case RestoreForm::DressStep::kWhenStored:
-      RestoreStoredDress();
+    case Piece::kShoes:
+      if (std::optional<std::string> id = StoredText(look::kShoesId)) PutOnShoes(*id);
       return;
-    case RestoreForm::DressStep::kAlways:
-      PutOnDress("dress" + StoredText(look::kDressId).value_or("0"));
+    case Piece::kWings:
+      // Without the flag a stored wing number shows nothing.
+      if (!look::Store().HasKey(look::kIsFairy)) return;
+      if (std::optional<std::string> id = StoredText(look::kWingId))
+        PutOn(wing.get(), "wing" + *id);
+      return;
+    case Piece::kBag:
+      if (std::optional<std::string> id = StoredText(look::kBagType)) {
+        PutOn(bag.get(), "bagL" + *id);
+        PutOn(bagBelt.get(), "bagL" + *id);
+      }
+      return;
+    case Piece::kGloves:
+      if (std::optional<std::string> id = StoredText(look::kGloveType))
+        PutOn(glove.get(), "glove" + *id);
+      return;
+    case Piece::kBackground:
+      WearBackground();
       return;
   }
+}
+
+void AvatarRestore::WearBackground() {
+  std::optional<std::string> v = StoredText(look::kBgType);
+  if (!v) return;
+  std::optional<int> b = BgCrossFade::Parse(*v);
+  if (!b) {
+    engine::Log("ChangePose: stored background \"" + v->substr(0, 40) +
+                "\" is not one of 0..30; the scene's own stays");
+    return;
+  }
+  engine::Engine* e = engine::Engine::Get();
+  std::shared_ptr<engine::Sprite> s =
+      e ? e->assets().LoadSprite(BgCrossFade::ImagePath(*b)) : nullptr;
+  if (!s) {
+    engine::Log("ChangePose: background " + *v + " has no image; the scene's own stays");
+    return;
+  }
+  if (engine::Image* bg = BackgroundImage()) bg->sprite = s;
 }
 
 void AvatarRestore::PutOnDress(const std::string& skin) {
@@ -185,6 +258,10 @@ void AvatarRestore::PutOnDress(const std::string& skin) {
   if (skeleton::Skeleton* h = SkeletonOf(hand.get())) {
     if (h->data().FindSkin(skin)) h->SetSkin(skin);
   }
+}
+
+void AvatarRestore::PutOnShoes(const std::string& id) {
+  if (PutOn(body ? body.get() : &gameObject(), "s" + id)) InitLastScene();
 }
 
 bool AvatarRestore::PutOn(engine::GameObject* obj, const std::string& skin) {
@@ -199,40 +276,45 @@ std::optional<std::string> AvatarRestore::StoredText(const char* key) {
   engine::PreferenceStore& store = look::Store();
   if (!store.HasKey(key)) return std::nullopt;
   std::string value = store.GetString(key);
-  if (value.empty()) return std::nullopt;
+  if (value.empty()) {
+    // A value of another kind reads as the fallback, whichever it is.
+    if (store.GetString(key, "a") == "a" && store.GetString(key, "b") == "b")
+      engine::Log(std::string("Stored \"") + key + "\" is not text; read as not stored");
+    return std::nullopt;
+  }
   return value;
 }
 
-
-void AvatarRestore::RestoreStoredDress() {
-  if (std::optional<std::string> id = StoredText(look::kDressId)) PutOnDress("dress" + *id);
-}
-
-void AvatarRestore::RestoreStoredShoes() {
-  std::optional<std::string> id = StoredText(look::kShoesId);
-  if (!id) return;
-  if (PutOn(body ? body.get() : &gameObject(), "s" + *id)) InitLastScene();
-}
-
-void AvatarRestore::RestoreWings() {
-  if (!look::Store().HasKey(look::kIsFairy)) return;
-  if (std::optional<std::string> id = StoredText(look::kWingId)) PutOn(wing.get(), "wing" + *id);
+std::optional<std::string> AvatarRestore::StoredHairStyle(bool log) {
+  std::optional<std::string> s = StoredText(look::kHairType);
+  if (!s) return std::nullopt;
+  engine::Engine* e = engine::Engine::Get();
+  for (const char* layer : {"U", "B", "D"}) {
+    const std::string path = HairDataPath(layer + *s);
+    const char* why = !engine::Assets::IsSafePath(path)           ? "would leave the asset folder"
+                      : !e || !e->assets().LoadSkeletonData(path) ? "has no skeleton data"
+                                                                  : nullptr;
+    if (!why) continue;
+    if (log)
+      engine::Log("Stored hair style \"" + s->substr(0, 40) + "\" " + why + "; read as no style");
+    return std::nullopt;
+  }
+  return s;
 }
 
 std::string AvatarRestore::HairStyle() const {
-  std::string s = look::Store().GetString(look::kHairType);
-  return s.empty() ? "0" : s;
+  return StoredHairStyle(false).value_or("0");
 }
 
 void AvatarRestore::ChangeHairType() {
-  std::string s = look::Store().GetString(look::kHairType);
-  if (s.empty()) {
+  std::optional<std::string> s = StoredHairStyle(true);
+  if (!s) {
     if (form_.absentStyleKeepsSceneHair) return;
     s = "0";
   }
-  LoadSkeletonData(hair.get(), "U" + s);
-  LoadSkeletonData(hairBack.get(), "B" + s);
-  LoadSkeletonData(hairPanel.get(), "D" + s);
+  LoadSkeletonData(hair.get(), "U" + *s);
+  LoadSkeletonData(hairBack.get(), "B" + *s);
+  LoadSkeletonData(hairPanel.get(), "D" + *s);
 }
 
 bool AvatarRestore::ReloadHairLayer(engine::GameObject* obj, const std::string& st) {
@@ -253,8 +335,7 @@ bool AvatarRestore::ReloadHairLayer(engine::GameObject* obj, const std::string& 
   anim->initialSkin = "hair" + HairStyle() + "_0";
   // A full rebuild of every skeleton below: skins, attachments and colours go back to the
   // data's setup and every animation restarts together, so the layers stay in step.
-  for (engine::SkeletonPlayer* s :
-       gameObject().GetComponentsInChildren<engine::SkeletonPlayer>())
+  for (engine::SkeletonPlayer* s : gameObject().GetComponentsInChildren<engine::SkeletonPlayer>())
     s->Initialize(s == anim);
   return true;
 }
@@ -264,19 +345,16 @@ void AvatarRestore::LoadSkeletonData(engine::GameObject* obj, const std::string&
 }
 
 void AvatarRestore::ChangeHairColor() {
-  engine::PreferenceStore& store = look::Store();
-  if (!store.HasKey(look::kHairColor)) return;
-  std::string id = store.GetString(look::kHairColor);
-  if (!id.empty()) SetHairSkins(id);
+  if (std::optional<std::string> id = StoredText(look::kHairColor)) SetHairSkins(*id);
 }
 
 void AvatarRestore::SetHairSkins(const std::string& id) {
-  std::string s = look::Store().GetString(look::kHairType);
-  if (s.empty()) {
+  std::optional<std::string> s = StoredHairStyle(false);
+  if (!s) {
     if (form_.absentStyleKeepsSceneHair) return;
     s = "0";
   }
-  ShowHairSkin(s, id.empty() ? "0" : id);
+  ShowHairSkin(*s, id.empty() ? "0" : id);
 }
 
 void AvatarRestore::ShowHairSkin(const std::string& style, const std::string& id) {
@@ -289,26 +367,17 @@ void OutfitChooser::OnCloned(const engine::CloneMap& map) {
   for (auto* r : {&btnTemplate, &content, &heart}) *r = map.Map(r->get());
 }
 
-void OutfitChooser::StartFromOptionZero(const char* key) {
-  look::Store().SetString(key, "0");
-  InitLastScene();
-  ChangeHairType();
-  ChangeHairColor();
-}
-
-void OutfitChooser::PressOption(std::string_view who, int first, int last,
+void OutfitChooser::PressOption(std::string_view who, int first, int last, const option::Pick& p,
                                 const std::function<void(const std::string&)>& apply) {
   if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
-  std::optional<press::Pressed> p = press::Current(who);
-  if (!p) return;
-  if (p->number < first || p->number > last) {
-    engine::Log(std::string(who) + ": button \"" + p->button->name() + "\" names no option of " +
+  if (p.number < first || p.number > last) {
+    engine::Log(std::string(who) + ": button \"" + p.button->name() + "\" names no option of " +
                 std::to_string(first) + " to " + std::to_string(last) + "; press ignored");
     return;
   }
   // Stored and shown without leading zeros, whatever the name carries.
-  apply(std::to_string(p->number));
-  option::MoveMarker(heart.get(), p->button);
+  apply(std::to_string(p.number));
+  option::MoveMarker(heart.get(), p.button);
 }
 
 }  // namespace game

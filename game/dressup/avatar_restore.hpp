@@ -16,12 +16,26 @@
 
 #include "engine/object.hpp"
 #include "engine/skeleton_player.hpp"
+#include "engine/ui_image.hpp"
 #include "game/dressup/option_row.hpp"
 #include "game/dressup/pressed_option.hpp"
 
 namespace game {
 
-// One scene class's row of the restore.
+// A piece of the dressed figure that a scene puts on from the look record after the hair.
+// Each only when its key holds a value; otherwise the figure stays as the stage set it up
+// (stage::kOutfitStart, the same in every scene after the shoes).
+enum class Piece {
+  kDress,       // "dress" + "dressId" on the dress and the hand's front sleeves
+  kShoes,       // body skin "s" + "shoesId", then the restore again
+  kWings,       // "wing" + "wingId", only while "isFairy" is set
+  kBag,         // "bagL" + "nowBagType" on the bag and its belt
+  kGloves,      // "glove" + "nowGloveType"
+  kBackground,  // background "nowBgType" on the scene's background image
+};
+
+// One scene class's row of the restore: what a visit resets and what it restores. Every
+// scene starts with AvatarRestore::Restore(), which reads it.
 struct RestoreForm {
   // One skeleton carries face, body and hair slots (make-up scene); otherwise the princess
   // is a body, a face, a hand and three hair skeletons.
@@ -31,13 +45,17 @@ struct RestoreForm {
   bool keysOnlyWhenPresent = false;
   bool restoreMakeup = true;
   // Slots tinted on the body and hand skeletons; the face skeleton always takes its 14.
-  std::vector<const char*> bodySlots, handSlots;
+  std::vector<const char*> bodySlots{}, handSlots{};
+  // The stored hair style and colour are put on (the scenes after the hair scene).
+  bool hair = false;
   // With no stored style: the hair stays as the scene set it up and no colour is applied
   // (wing scene); otherwise style "0" is loaded.
   bool absentStyleKeepsSceneHair = false;
-  // What the end of InitLastScene does with the dress skeleton.
-  enum class DressStep { kNone, kAlways, kWhenStored };
-  DressStep dressStep = DressStep::kNone;
+  // Before anything is restored: the keys a visit deletes, and those it starts at "0" (the
+  // scene's own option, which its set-up shows).
+  std::vector<const char*> clears{}, zeroes{};
+  // What is put on after the hair, in this order.
+  std::vector<Piece> wears{};
 
   // The rows, by scene class.
   static RestoreForm FaceOthers();
@@ -59,8 +77,8 @@ class AvatarRestore : public engine::Component {
   // this object, so that a hair reload rebuilds them; `body` null means the body skeleton
   // is on this object itself.
   engine::Ref<engine::GameObject> body, face, hand, hair, hairBack, hairPanel, dress;
-  // The wing skeleton, in the scenes that show wings.
-  engine::Ref<engine::GameObject> wing;
+  // The outfit skeletons, in the scenes that show them.
+  engine::Ref<engine::GameObject> wing, bag, bagBelt, glove;
   // The single skeleton (make-up scene), taken from this object when the scene starts.
   engine::Ref<engine::SkeletonPlayer> skeletonRenderer;
 
@@ -75,7 +93,10 @@ class AvatarRestore : public engine::Component {
   AvatarRestore(const AvatarRestore&) = default;
   void OnCloned(const engine::CloneMap& map) override;
 
-  // Face, tone, eyebrows and make-up (and the dress, by row) from the look record.
+  // The start of every visit: the form's resets, then face, tone, eyebrows and make-up, the
+  // hair and the pieces it wears.
+  void Restore();
+  // Face, tone, eyebrows and make-up from the look record.
   void InitLastScene();
   // Reloads the three hair layers in the stored style.
   void ChangeHairType();
@@ -95,24 +116,25 @@ class AvatarRestore : public engine::Component {
   bool ReloadHairLayer(engine::GameObject* obj, const std::string& st);
   void ShowHairSkin(const std::string& style, const std::string& id);
 
-  // The outfit of the scenes after the wings, put on from the record after the hair: each
-  // only when its key holds a value, else the skeleton stays as the scene set it up.
-  // The dress: skin "dress" + "dressId" and the setup pose.
-  void RestoreStoredDress();
+  // Puts on `piece` from the record (see Piece).
+  void Wear(Piece piece);
   // The dress skeleton in `skin`, and the hand skeleton's front sleeves to match.
   void PutOnDress(const std::string& skin);
-  // The shoes: body skin "s" + "shoesId" and the setup pose, which drops the tints and the
-  // face, so the restore runs again.
-  void RestoreStoredShoes();
-  // The wings, for a fairy only ("isFairy" present, whatever its value): skin "wing" +
-  // "wingId" and the setup pose. Without the flag a stored wing number shows nothing.
-  void RestoreWings();
+  // Body skin "s" + `id` and the setup pose, which drops the tints and the face, so the
+  // restore runs again.
+  void PutOnShoes(const std::string& id);
+  // The image the stored background goes on (the pose scene's); none by default.
+  virtual engine::Image* BackgroundImage() { return nullptr; }
 
   // Puts skin `skin` on the skeleton of `obj` and resets its slots to the setup pose; false
   // when `obj` has no skeleton.
   static bool PutOn(engine::GameObject* obj, const std::string& skin);
-  // The text stored under `key`, when it is present and not empty.
+  // The text stored under `key`, when it is present and not empty; a value of another kind
+  // is logged and read as absent.
   static std::optional<std::string> StoredText(const char* key);
+  // The stored hair style when every layer has data for it; one that would leave the asset
+  // folder or has no data is read as absent (and logged with `log`).
+  static std::optional<std::string> StoredHairStyle(bool log);
 
   static skeleton::Skeleton* SkeletonOf(engine::GameObject* obj);
   skeleton::Skeleton* BodySkeleton();
@@ -122,7 +144,7 @@ class AvatarRestore : public engine::Component {
  private:
   void InitSingleSkeleton();
   void RestoreMakeup(skeleton::Skeleton& faceSkeleton);
-  void RestoreDress();
+  void WearBackground();
 };
 
 // What the outfit choosers (dress, shoes, wings, bag and gloves) share besides the restore:
@@ -141,30 +163,22 @@ class OutfitChooser : public AvatarRestore {
   OutfitChooser(const OutfitChooser&) = default;
   void OnCloned(const engine::CloneMap& map) override;
 
-  // The start of the one-row choosers: `key` = "0" (each visit starts from option 0, which
-  // the scene shows from its set-up on), the restore, the stored hair style and colour.
-  void StartFromOptionZero(const char* key);
   // A row of `count` buttons 150 high: option i shows `imagePrefix` + i and is named
   // `namePrefix` + (i + `firstNumber`); a press runs `onPress` on this chooser.
   template <class C>
   option::RowDesc NumberedRow(int count, const std::string& imagePrefix,
                               const std::string& namePrefix, int firstNumber,
-                              void (C::*onPress)()) {
-    option::RowDesc desc;
-    desc.count = count;
-    desc.image = option::Numbered(imagePrefix);
-    desc.name = option::Numbered(namePrefix, firstNumber);
-    desc.size = option::SizeRule::AtHeight(kButtonHeight);
-    engine::Ref<C> self(static_cast<C*>(this));
-    desc.onPress = [self, onPress] {
-      if (self) (self.get()->*onPress)();
-    };
-    return desc;
+                              void (C::*onPress)(const option::Pick&)) {
+    return {.count = count,
+            .image = option::Numbered(imagePrefix),
+            .name = option::Numbered(namePrefix, firstNumber),
+            .size = option::SizeRule::AtHeight(kButtonHeight),
+            .onPress = option::Handler(static_cast<C*>(this), onPress)};
   }
-  // A press: the click, then the pressed button's option when it lies in first..last (no
-  // button, no "_", no number or one outside the row is logged under `who` and ignored);
-  // `apply` puts it on, then the marker moves onto the button.
-  void PressOption(std::string_view who, int first, int last,
+  // A press: the click, then the pressed option when it lies in first..last (one outside
+  // the row is logged under `who` and ignored); `apply` puts it on, then the marker moves
+  // onto the button.
+  void PressOption(std::string_view who, int first, int last, const option::Pick& p,
                    const std::function<void(const std::string&)>& apply);
 };
 

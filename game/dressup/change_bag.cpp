@@ -12,22 +12,13 @@ ChangeBag::ChangeBag() {
 
 void ChangeBag::OnCloned(const engine::CloneMap& map) {
   OutfitChooser::OnCloned(map);
-  for (auto* r : {&bag, &bagBelt, &glove}) *r = map.Map(r->get());
   for (auto* list : {&bagBtns, &gloveBtns})
     for (auto& b : *list) b = map.Map(b.get());
 }
 
 void ChangeBag::Start() {
-  InitLastScene();
-  ChangeHairType();
-  ChangeHairColor();
-  RestoreStoredDress();
-  RestoreStoredShoes();
-  RestoreWings();
+  Restore();
   CreateBtns();
-  // Every visit starts without bag and gloves.
-  look::Store().DeleteKey(look::kBagType);
-  look::Store().DeleteKey(look::kGloveType);
   // The body's data also holds the pose scene's poses, which bring the forearms onto the
   // hand skeleton's slots that this scene does not tint: the moves are the others.
   anis.clear();
@@ -57,8 +48,7 @@ void ChangeBag::SetNowBagType(const std::string& value) {
     engine::Log("ChangeBag: the body has no animations; the princess stays as she is");
     return;
   }
-  const std::string& name =
-      anis[static_cast<size_t>(rng::Range(0, static_cast<int>(anis.size())))];
+  const std::string& name = anis[static_cast<size_t>(rng::Range(0, static_cast<int>(anis.size())))];
   engine::Ref<ChangeBag> self(this);
   for (engine::SkeletonPlayer* s : gameObject().GetComponentsInChildren<engine::SkeletonPlayer>()) {
     if (!s->valid()) continue;
@@ -95,11 +85,19 @@ void ChangeBag::ChangeBtnType(bool value) {
 }
 
 void ChangeBag::ChangeBagType() {
-  PressOption("ChangeBag", 1, kBags, [this](const std::string& id) { SetNowBagType(id); });
+  if (std::optional<option::Pick> p = press::Current("ChangeBag")) ChangeBagType(*p);
+}
+
+void ChangeBag::ChangeBagType(const option::Pick& p) {
+  PressOption("ChangeBag", 1, kBags, p, [this](const std::string& id) { SetNowBagType(id); });
 }
 
 void ChangeBag::ChangeGloveType() {
-  PressOption("ChangeBag", 1, kGloves, [this](const std::string& id) { SetNowGloveType(id); });
+  if (std::optional<option::Pick> p = press::Current("ChangeBag")) ChangeGloveType(*p);
+}
+
+void ChangeBag::ChangeGloveType(const option::Pick& p) {
+  PressOption("ChangeBag", 1, kGloves, p, [this](const std::string& id) { SetNowGloveType(id); });
 }
 
 }  // namespace game

@@ -26,9 +26,8 @@ class ChangeBag : public engine::Behaviour<ChangeBag, OutfitChooser> {
 
   ChangeBag();
 
-  // Scene set-up (the princess's skeletons, `dress` and `wing` are the restore's fields;
-  // both rows live in `content`).
-  engine::Ref<engine::GameObject> bag, bagBelt, glove;
+  // Scene set-up: the princess's skeletons are the restore's fields; both rows live in
+  // `content`.
 
   // State.
   option::Buttons bagBtns, gloveBtns;
@@ -54,7 +53,9 @@ class ChangeBag : public engine::Behaviour<ChangeBag, OutfitChooser> {
   void SetNowBagBtn(bool value);
 
   void ChangeBagType();
+  void ChangeBagType(const option::Pick& p);
   void ChangeGloveType();
+  void ChangeGloveType(const option::Pick& p);
   // The tabs: true for the bags, false for the gloves.
   void ChangeBtnType(bool value);
   // The random animation has completed: every skeleton back to the idle loop.

@@ -28,13 +28,8 @@ void ChangeBG::OnCloned(const engine::CloneMap& map) {
 }
 
 void ChangeBG::Start() {
-  InitLastScene();
-  ChangeHairType();
-  ChangeHairColor();
-  WearStoredOutfit();
+  Restore();
   CreateBtns();
-  // The scene's own background stays until a press; the pose scene shows bg0 meanwhile.
-  look::Store().SetString(look::kBgType, "0");
   anis.clear();
   if (skeleton::Skeleton* sk = BodySkeleton())
     for (const skeleton::Animation& a : sk->data().animations()) anis.push_back(a.name);
@@ -42,26 +37,25 @@ void ChangeBG::Start() {
 
 void ChangeBG::CreateBtns() {
   LoadBackgrounds();
-  engine::Ref<ChangeBG> self(this);
   bgBtns = option::BuildRow(content.get(), btnTemplate.get(),
                             {.count = kBackgrounds,
-                             .image = option::Numbered("NewImage/BgChoose/bg"),
+                             .image = [](int i) { return ThumbPath(i); },
                              .name = option::Numbered("bg_"),
                              .size = option::SizeRule::AtHeight(kButtonHeight),
                              .layout = option::CellsAfterSpacing(kCell),
-                             .onPress =
-                                 [self] {
-                                   if (self) self->ChangeBgType();
-                                 }},
+                             .onPress = option::Handler(this, &ChangeBG::ChangeBgType)},
                             "ChangeBG");
 }
 
 void ChangeBG::ChangeBgType() {
-  std::optional<press::Pressed> p = press::Current("ChangeBG");
-  if (!p || p->text == _nowBgType) return;
-  SetNowBgType(p->text);
+  if (std::optional<option::Pick> p = press::Current("ChangeBG")) ChangeBgType(*p);
+}
+
+void ChangeBG::ChangeBgType(const option::Pick& p) {
+  if (p.text == _nowBgType) return;
+  SetNowBgType(p.text);
   if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
-  option::MoveMarker(heart.get(), p->button);
+  option::MoveMarker(heart.get(), p.button);
 }
 
 void ChangeBG::SetNowBgType(const std::string& v) {

@@ -48,6 +48,7 @@ class ChangeBG : public engine::Behaviour<ChangeBG, DressedPrincess>, public BgC
   void SetNowBgType(const std::string& v);
   // Press handler of every background button.
   void ChangeBgType();
+  void ChangeBgType(const option::Pick& p);
   // Completion of the random animation: every skeleton back to the idle loop.
   void SetIdle(skeleton::TrackEntry& trackEntry);
 

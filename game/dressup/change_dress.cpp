@@ -25,7 +25,7 @@ const char* ChangeDress::NextSceneName() {
 }
 
 void ChangeDress::Start() {
-  StartFromOptionZero(look::kDressId);
+  Restore();
   CreateChangeDressBtns();
 }
 
@@ -44,7 +44,11 @@ void ChangeDress::SetDressId(std::optional<std::string> id) {
 }
 
 void ChangeDress::ChangeDressType() {
-  PressOption("ChangeDress", 0, kDresses - 1, [this](const std::string& id) { SetDressId(id); });
+  if (std::optional<option::Pick> p = press::Current("ChangeDress")) ChangeDressType(*p);
+}
+
+void ChangeDress::ChangeDressType(const option::Pick& p) {
+  PressOption("ChangeDress", 0, kDresses - 1, p, [this](const std::string& id) { SetDressId(id); });
 }
 
 void ChangeDress::NextScene() {

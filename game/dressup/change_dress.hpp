@@ -37,6 +37,7 @@ class ChangeDress : public engine::Behaviour<ChangeDress, OutfitChooser> {
   void SetDressId(std::optional<std::string> id);
   // Press handler of every dress button.
   void ChangeDressType();
+  void ChangeDressType(const option::Pick& p);
   // The next control: one scene change, however often it is pressed.
   void NextScene();
 

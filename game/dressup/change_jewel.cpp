@@ -101,24 +101,29 @@ void ChangeJewel::SetShapeType(const std::string& value) {
     if (auto* img = gameObject().GetComponent<engine::Image>()) img->sprite = sprite;
     if (engine::Image* second = SecondImage()) second->sprite = sprite;
   } else {
-    engine::Log(std::string(kind_->who) + ": no image \"" + path + "\"; the jewel keeps its picture");
+    engine::Log(std::string(kind_->who) + ": no image \"" + path +
+                "\"; the jewel keeps its picture");
   }
   ClearPlacedGems();
 }
 
 void ChangeJewel::ChangeShape() {
-  std::optional<press::Pressed> p = press::Current(kind_->who);
-  if (!p) return;
-  SetShapeType(p->text);
+  if (std::optional<option::Pick> p = press::Current(kind_->who)) ChangeShape(*p);
+}
+
+void ChangeJewel::ChangeShape(const option::Pick& p) {
+  SetShapeType(p.text);
   PlayClick();
-  option::MoveMarker(heart.get(), p->button);
+  option::MoveMarker(heart.get(), p.button);
 }
 
 void ChangeJewel::ChangeDiamondType() {
-  std::optional<press::Pressed> p = press::Current(kind_->who);
-  if (!p) return;
+  if (std::optional<option::Pick> p = press::Current(kind_->who)) ChangeDiamondType(*p);
+}
+
+void ChangeJewel::ChangeDiamondType(const option::Pick& p) {
   PlayClick();
-  option::MoveMarker(heart.get(), p->button);
+  option::MoveMarker(heart.get(), p.button);
   ClearPlacedGems();
 
   std::optional<int> shape = press::ParseNumber(shapeType_);
@@ -127,10 +132,10 @@ void ChangeJewel::ChangeDiamondType() {
                 "\" has no gem settings; no gems placed");
     return;
   }
-  auto* pressedImage = p->button->GetComponent<engine::Image>();
-  const engine::Vec2 size = p->button->transform().rectSize();
+  auto* pressedImage = p.button->GetComponent<engine::Image>();
+  const engine::Vec2 size = p.button->transform().rectSize();
   if (!pressedImage || !(size.x > 0) || !(size.y > 0)) {
-    engine::Log(std::string(kind_->who) + ": gem button \"" + p->button->name() +
+    engine::Log(std::string(kind_->who) + ": gem button \"" + p.button->name() +
                 "\" has no image or no size; no gems placed");
     return;
   }
@@ -149,7 +154,8 @@ void ChangeJewel::ChangeDiamondType() {
     gem->SetActive(true);
     placed_.emplace_back(gem);
   }
-  if (auto* img = diamondTemplate->GetComponent<engine::Image>()) img->sprite = pressedImage->sprite;
+  if (auto* img = diamondTemplate->GetComponent<engine::Image>())
+    img->sprite = pressedImage->sprite;
   diamondTemplate->transform().SetSizeDelta({kTemplateWidth, aspect * kTemplateWidth});
   diamondTemplate->SetActive(false);
 }

@@ -41,7 +41,7 @@ class ChangeJewel : public engine::Component {
   static constexpr const char* kGemButtonName = "diamond";
   static constexpr float kButtonHeight = 150;
   static constexpr float kRowHeight = 200;
-  static constexpr float kGemWidth = 35;       // a placed gem is kGemWidth x s wide
+  static constexpr float kGemWidth = 35;        // a placed gem is kGemWidth x s wide
   static constexpr float kTemplateWidth = 100;  // the template after a gem press
 
   // One gem setting: local position (x, y) in the jewel image, y up, from its pivot; z is
@@ -51,12 +51,12 @@ class ChangeJewel : public engine::Component {
   using Buttons = option::Buttons;
 
   // Scene set-up.
-  Settings diamondPos;                                // by shape number, in placing order
-  engine::Ref<engine::GameObject> diamondTemplate;    // kept hidden; placed gems are copies
-  engine::Ref<engine::GameObject> btnTemplate;        // an image button
-  engine::Ref<engine::GameObject> content;            // row container, both rows live in it
-  engine::Ref<engine::GameObject> heart;              // selection marker
-  Buttons diamondBtns;                                // in creation order
+  Settings diamondPos;                              // by shape number, in placing order
+  engine::Ref<engine::GameObject> diamondTemplate;  // kept hidden; placed gems are copies
+  engine::Ref<engine::GameObject> btnTemplate;      // an image button
+  engine::Ref<engine::GameObject> content;          // row container, both rows live in it
+  engine::Ref<engine::GameObject> heart;            // selection marker
+  Buttons diamondBtns;                              // in creation order
 
   const JewelKind& kind() const { return *kind_; }
 
@@ -64,6 +64,7 @@ class ChangeJewel : public engine::Component {
   void CreateBtns();
   // Press handler of the gem buttons.
   void ChangeDiamondType();
+  void ChangeDiamondType(const option::Pick& p);
   // The tab switch: true shows the shapes, false the gems.
   void ChangeBtnType(bool value);
 
@@ -88,6 +89,7 @@ class ChangeJewel : public engine::Component {
   void SetShapeType(const std::string& value);
   // Press handler of the shape buttons.
   void ChangeShape();
+  void ChangeShape(const option::Pick& p);
   Buttons shapeBtns_;
 
   // A second image that shows the same shape (the other earring); none by default.

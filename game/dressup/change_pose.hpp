@@ -45,6 +45,7 @@ class ChangePose : public engine::Behaviour<ChangePose, DressedPrincess> {
   void SetNowPoseType(const std::string& v);
   // Press handler of every pose button.
   void ChangePoseType();
+  void ChangePoseType(const option::Pick& p);
   // The photo control: the flash with the dialog and this object's PrintScreen.
   void PrintScreenAndSave();
 
@@ -53,8 +54,8 @@ class ChangePose : public engine::Behaviour<ChangePose, DressedPrincess> {
   void OnCloned(const engine::CloneMap& map) override;
 
  private:
-  // The stored background on `bg`, when it names one; otherwise the scene's own stays.
-  void ShowStoredBackground();
+  // The stored background goes on `bg`.
+  engine::Image* BackgroundImage() override { return bg.get(); }
   std::string _PoseType;
 };
 

@@ -18,7 +18,7 @@ option::LayoutRule ChangeShoes::RowRule() {
 }
 
 void ChangeShoes::Start() {
-  StartFromOptionZero(look::kShoesId);
+  Restore();
   CreateChangeShoesBtns();
 }
 
@@ -32,13 +32,16 @@ void ChangeShoes::CreateChangeShoesBtns() {
 void ChangeShoes::SetShoesId(std::optional<std::string> id) {
   _shoesId = std::move(id);
   if (!_shoesId) return;
-  PutOn(body ? body.get() : &gameObject(), "s" + *_shoesId);
   look::Store().SetString(look::kShoesId, *_shoesId);
-  InitLastScene();
+  PutOnShoes(*_shoesId);
 }
 
 void ChangeShoes::ChangeShoesType() {
-  PressOption("ChangeShoes", 0, kShoes - 1, [this](const std::string& id) { SetShoesId(id); });
+  if (std::optional<option::Pick> p = press::Current("ChangeShoes")) ChangeShoesType(*p);
+}
+
+void ChangeShoes::ChangeShoesType(const option::Pick& p) {
+  PressOption("ChangeShoes", 0, kShoes - 1, p, [this](const std::string& id) { SetShoesId(id); });
 }
 
 }  // namespace game

@@ -31,6 +31,7 @@ class ChangeShoes : public engine::Behaviour<ChangeShoes, OutfitChooser> {
   // Puts shoes `id` on the body, stores them and restores the look over the reset body.
   void SetShoesId(std::optional<std::string> id);
   void ChangeShoesType();
+  void ChangeShoesType(const option::Pick& p);
 
  protected:
   void Start() override;

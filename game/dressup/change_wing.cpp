@@ -20,8 +20,7 @@ option::LayoutRule ChangeWing::RowRule() {
 }
 
 void ChangeWing::Start() {
-  // "0" until a wing is picked: the empty wing0 the scene sets up.
-  StartFromOptionZero(look::kWingId);
+  Restore();
   CreateChangeWingBtns();
 }
 
@@ -40,7 +39,11 @@ void ChangeWing::SetWingId(std::optional<std::string> id) {
 }
 
 void ChangeWing::ChangeWingType() {
-  PressOption("ChangeWing", 1, kWings, [this](const std::string& id) { SetWingId(id); });
+  if (std::optional<option::Pick> p = press::Current("ChangeWing")) ChangeWingType(*p);
+}
+
+void ChangeWing::ChangeWingType(const option::Pick& p) {
+  PressOption("ChangeWing", 1, kWings, p, [this](const std::string& id) { SetWingId(id); });
 }
 
 }  // namespace game

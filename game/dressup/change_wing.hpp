@@ -34,6 +34,7 @@ class ChangeWing : public engine::Behaviour<ChangeWing, OutfitChooser> {
   // Puts wing number `id` (1 to 25) on and stores it.
   void SetWingId(std::optional<std::string> id);
   void ChangeWingType();
+  void ChangeWingType(const option::Pick& p);
 
  protected:
   void Start() override;

@@ -65,11 +65,8 @@ void FaceOthers::OnCloned(const engine::CloneMap& map) {
 }
 
 void FaceOthers::Start() {
-  skeletonRenderer = gameObject().GetComponent<engine::SkeletonPlayer>();
-  InitLastScene();
+  Restore();
   CreateBtns();
-  // Every visit starts the make-up afresh; the blush and mask key "xoa_pink" stays.
-  for (const char* key : look::kMakeupKeys) look::Store().DeleteKey(key);
 }
 
 void FaceOthers::CreateBtns() {
@@ -115,18 +112,20 @@ void FaceOthers::CreateBtns() {
 }
 
 void FaceOthers::ChangeDress() {
+  if (std::optional<option::Pick> p = press::Current("FaceOthers")) ChangeDress(*p);
+}
+
+void FaceOthers::ChangeDress(const option::Pick& p) {
   if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
-  std::optional<press::Pressed> p = press::Current("FaceOthers");
-  if (!p) return;
-  option::MoveMarker(heart.get(), p->button);
+  option::MoveMarker(heart.get(), p.button);
   skeleton::Skeleton* sk = skeletonRenderer ? skeletonRenderer->skeleton() : nullptr;
   if (!sk) return;
   const Category& cat = Categories()[static_cast<size_t>(_nowBtnType)];
   for (const char* slot : cat.slots) {
     auto list = sk->DefaultSkinAttachments(slot);
-    if (static_cast<size_t>(p->number) >= list.size()) {
+    if (static_cast<size_t>(p.number) >= list.size()) {
       // More buttons than the art has attachments for this slot: nothing to show.
-      engine::Log(std::string("FaceOthers: slot \"") + slot + "\" has no option " + p->text +
+      engine::Log(std::string("FaceOthers: slot \"") + slot + "\" has no option " + p.text +
                   " (it has " + std::to_string(list.size()) + "); skipped");
       continue;
     }
@@ -134,7 +133,7 @@ void FaceOthers::ChangeDress() {
       tone::TintSlot(*sk, "xoa_lip_up", engine::Color::White());
       tone::TintSlot(*sk, "xoa_lip_down", engine::Color::White());
     }
-    const std::string& name = list[static_cast<size_t>(p->number)]->name();
+    const std::string& name = list[static_cast<size_t>(p.number)]->name();
     sk->SetAttachment(slot, name);
     look::Store().SetString(slot, name);
   }

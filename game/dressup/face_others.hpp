@@ -45,6 +45,7 @@ class FaceOthers : public engine::Behaviour<FaceOthers, AvatarRestore>,
   void CreateBtns();
   // Press handler of every option button.
   void ChangeDress();
+  void ChangeDress(const option::Pick& p);
   int nowBtnType() const { return _nowBtnType; }
   void SetNowBtnType(int v);
   void ChangeDressType();

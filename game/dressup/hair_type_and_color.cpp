@@ -33,9 +33,7 @@ void HairTypeAndColor::OnCloned(const engine::CloneMap& map) {
 }
 
 void HairTypeAndColor::Start() {
-  look::Store().DeleteKey(look::kHairColor);
-  look::Store().DeleteKey(look::kHairType);
-  InitLastScene();
+  Restore();
   CreateHairTypeBtns();
 }
 
@@ -65,14 +63,16 @@ void HairTypeAndColor::CreateHairTypeBtns() {
 }
 
 void HairTypeAndColor::ChangeHairType() {
-  std::optional<press::Pressed> p = press::Current("HairTypeAndColor");
-  if (!p) return;
-  option::MoveMarker(heart.get(), p->button);
-  hairType = p->number;
+  if (std::optional<option::Pick> p = press::Current("HairTypeAndColor")) ChangeHairType(*p);
+}
+
+void HairTypeAndColor::ChangeHairType(const option::Pick& p) {
+  option::MoveMarker(heart.get(), p.button);
+  hairType = p.number;
   look::Store().SetString(look::kHairType, std::to_string(hairType));
-  bool reloaded = ReloadHairLayer(hair.get(), "U" + p->text);
-  reloaded = ReloadHairLayer(hairBack.get(), "B" + p->text) || reloaded;
-  reloaded = ReloadHairLayer(hairPanel.get(), "D" + p->text) || reloaded;
+  bool reloaded = ReloadHairLayer(hair.get(), "U" + p.text);
+  reloaded = ReloadHairLayer(hairBack.get(), "B" + p.text) || reloaded;
+  reloaded = ReloadHairLayer(hairPanel.get(), "D" + p.text) || reloaded;
   if (reloaded) InitLastScene();
 }
 

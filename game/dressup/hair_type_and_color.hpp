@@ -51,6 +51,7 @@ class HairTypeAndColor : public engine::Behaviour<HairTypeAndColor, AvatarRestor
   void CreateHairTypeBtns();
   // Press handler of every style button.
   void ChangeHairType();
+  void ChangeHairType(const option::Pick& p);
   void ChangeHairColor();
   // Stores the colour and shows it on the three layers in the current style.
   void SetHairSkins(const std::string& id);

@@ -92,7 +92,12 @@ Buttons BuildRow(engine::GameObject* content, engine::GameObject* tmpl, const Ro
     b->SetActive(desc.shown);
     row.emplace_back(b);
     if (auto* button = b->GetComponentInChildren<engine::Button>(true)) {
-      if (desc.onPress) button->onClick.AddListener(desc.onPress);
+      if (desc.onPress)
+        button->onClick.AddListener(
+            [on = desc.onPress, card = engine::Ref<engine::GameObject>(b), who = std::string(who)] {
+              // The name as it is at the press: what the locks and stored files know it by.
+              if (std::optional<Pick> p = press::Of(card.get(), who)) on(*p);
+            });
       // After the handler: the card's pop and the scene's pick feedback, found above the
       // container when it is pressed (the kit puts it on the canvas).
       button->onClick.AddListener([card = engine::Ref<engine::GameObject>(b),

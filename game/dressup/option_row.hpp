@@ -12,8 +12,13 @@
 
 #include "engine/math.hpp"
 #include "engine/object.hpp"
+#include "game/dressup/pressed_option.hpp"
 
 namespace game::option {
+
+using press::Pick;
+// What a row's press runs: told which option (number and button) was pressed.
+using PickHandler = std::function<void(const Pick&)>;
 
 // How a button is sized from its image. A button without an image keeps the template's size.
 struct SizeRule {
@@ -66,11 +71,11 @@ struct RowDesc {
   std::function<std::string(int)> name{};   // button name of option i
   std::function<bool(int)> locked{};        // carries the rewarded-video lock; null: odd i
   SizeRule size{};
-  std::vector<int> turned{};        // buttons shown turned by -90 degrees (wide pictures)
-  bool imageOnFirstChild = false;   // the template's picture is its first child's image
-  bool shown = true;                // built visible (tab rows other than the first: false)
-  LayoutRule layout{};              // applied once the row is built; null: the size stays
-  std::function<void()> onPress{};  // the chooser's press handler of every button
+  std::vector<int> turned{};       // buttons shown turned by -90 degrees (wide pictures)
+  bool imageOnFirstChild = false;  // the template's picture is its first child's image
+  bool shown = true;               // built visible (tab rows other than the first: false)
+  LayoutRule layout{};             // applied once the row is built; null: the size stays
+  PickHandler onPress{};           // the chooser's press handler of every button
   // A pressed card pops (after the handler ran: it delays nothing). A scene whose pick
   // feedback pops cards (feel::PickFeedback above the container) pops every row's.
   bool pop = false;
@@ -79,9 +84,9 @@ struct RowDesc {
 // A press handler that calls `op` on the chooser while it is there: Handler(this,
 // &ChangeDress::ChangeDressType). The buttons may outlive the chooser by a frame.
 template <class C>
-std::function<void()> Handler(C* chooser, void (C::*op)()) {
-  return [c = engine::Ref<C>(chooser), op] {
-    if (c) (c.get()->*op)();
+PickHandler Handler(C* chooser, void (C::*op)(const Pick&)) {
+  return [c = engine::Ref<C>(chooser), op](const Pick& p) {
+    if (c) (c.get()->*op)(p);
   };
 }
 
@@ -94,9 +99,10 @@ bool OddPosition(int i);
 using Buttons = std::vector<engine::Ref<engine::GameObject>>;
 
 // Builds the row's buttons under `content` from `tmpl`, in option order, applies its
-// turned buttons and then its layout rule (over these buttons). A press runs the handler,
-// then the card's pop and the pick feedback found above the container. Logs and builds
-// nothing without a container or template.
+// turned buttons and then its layout rule (over these buttons). A press runs the handler
+// with the button's pick (a name that carries no number is logged under `who` instead), then
+// the card's pop and the pick feedback found above the container. Logs and builds nothing
+// without a container or template.
 Buttons BuildRow(engine::GameObject* content, engine::GameObject* tmpl, const RowDesc& desc,
                  std::string_view who);
 

@@ -158,10 +158,12 @@ void PonyControl::ChangeBtnType() {
 }
 
 void PonyControl::ChangeSpine() {
+  if (std::optional<option::Pick> p = press::Current(kWho)) ChangeSpine(*p);
+}
+
+void PonyControl::ChangeSpine(const option::Pick& p) {
   Click();
-  std::optional<press::Pressed> p = press::Current(kWho);
-  if (!p) return;
-  option::MoveMarker(heart.get(), p->button);
+  option::MoveMarker(heart.get(), p.button);
   std::optional<int> category = CategoryOf(btnType_);
   if (!category) {
     engine::Log("wrong btnType");
@@ -177,7 +179,7 @@ void PonyControl::ChangeSpine() {
       engine::Log(std::string(kWho) + ": no skeleton on \"" + partName + "\"; skin skipped");
       continue;
     }
-    sk->SetSkin(cat.skinPrefix + p->text);
+    sk->SetSkin(cat.skinPrefix + p.text);
     sk->SetSlotsToSetupPose();
   }
 }
@@ -210,7 +212,7 @@ void PonyControl::NextScene() {
 void PonyControl::CreateBgBtns() {
   bgBtns_ = option::BuildRow(content.get(), btnTemplate.get(),
                              {.count = kBackgrounds,
-                              .image = [](int i) { return ImagePath(i); },
+                              .image = [](int i) { return ThumbPath(i); },
                               .name = option::Numbered(kBackgroundPrefix),
                               .size = option::SizeRule::AtHeight(kBackgroundHeight),
                               .layout = option::CellsAfterSpacing(200),
@@ -219,12 +221,15 @@ void PonyControl::CreateBgBtns() {
 }
 
 void PonyControl::ChangeBG() {
-  std::optional<press::Pressed> p = press::Current(kWho);
-  if (!p || p->text == nowBgType_) return;
-  SetNowBgType(p->text);
-  if (nowBgType_ != p->text) return;  // refused and logged: no click for nothing
+  if (std::optional<option::Pick> p = press::Current(kWho)) ChangeBG(*p);
+}
+
+void PonyControl::ChangeBG(const option::Pick& p) {
+  if (p.text == nowBgType_) return;
+  SetNowBgType(p.text);
+  if (nowBgType_ != p.text) return;  // refused and logged: no click for nothing
   Click();
-  option::MoveMarker(heart.get(), p->button);
+  option::MoveMarker(heart.get(), p.button);
 }
 
 void PonyControl::SetNowBgType(const std::string& value) {

@@ -74,7 +74,9 @@ class PonyControl : public engine::Behaviour<PonyControl>, public BgCrossFade {
   void PrintSceen();
   // Press handlers of the generated buttons.
   void ChangeSpine();
+  void ChangeSpine(const option::Pick& p);
   void ChangeBG();
+  void ChangeBG(const option::Pick& p);
 
   // The part object named `name` (one of kPartNames), or null.
   engine::GameObject* Part(std::string_view name) const;

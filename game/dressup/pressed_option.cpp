@@ -32,8 +32,7 @@ std::optional<int> ParseNumber(std::string_view text) {
   return n;
 }
 
-std::optional<Pressed> Current(std::string_view who) {
-  engine::GameObject* b = Selected();
+std::optional<Pick> Of(engine::GameObject* b, std::string_view who) {
   if (!b) {
     engine::Log(std::string(who) + ": no pressed button; press ignored");
     return std::nullopt;
@@ -45,7 +44,11 @@ std::optional<Pressed> Current(std::string_view who) {
                 "\" carries no option number after \"_\"; press ignored");
     return std::nullopt;
   }
-  return Pressed{b, *text, *number};
+  return Pick{b, *text, *number};
+}
+
+std::optional<Pick> Current(std::string_view who) {
+  return Of(Selected(), who);
 }
 
 }  // namespace game::press

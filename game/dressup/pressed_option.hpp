@@ -1,7 +1,7 @@
 #pragma once
-// The pressed control: a press handler takes no argument and learns which button was
-// pressed from the interface's selected object, whose name carries the option number after
-// an "_" ("hairBtn_5" is option "5").
+// The option a press was for. A row's buttons are named prefix, "_", option number
+// ("hairBtn_5" is option 5); the row hands each press its button's pick. The press
+// operations without an argument take the interface's selected object instead.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +12,13 @@ class GameObject;
 
 namespace game::press {
 
+// The pressed option: its number, the number as the name carries it, and its button.
+struct Pick {
+  engine::GameObject* button = nullptr;
+  std::string text{};
+  int number = 0;
+};
+
 // The interface's currently selected object, or null.
 engine::GameObject* Selected();
 // The second piece of `name` split at "_" ("lip_5" gives "5"); nullopt without an "_".
@@ -21,13 +28,10 @@ std::string Family(std::string_view name);
 // A decimal option number; nullopt for anything else (empty, signs, letters, too large).
 std::optional<int> ParseNumber(std::string_view text);
 
-// The selected button and its option number; logs under `who` and gives nullopt when
-// nothing is selected or its name carries no number.
-struct Pressed {
-  engine::GameObject* button;
-  std::string text;  // as it appears in the name
-  int number;
-};
-std::optional<Pressed> Current(std::string_view who);
+// The pick of `button` by its name as it is now; logs under `who` and gives nullopt when
+// there is no button or its name carries no number.
+std::optional<Pick> Of(engine::GameObject* button, std::string_view who);
+// The pick of the selected object.
+std::optional<Pick> Current(std::string_view who);
 
 }  // namespace game::press

@@ -49,6 +49,10 @@ void PrincessLayers::Wire(AvatarRestore& restore) const {
   restore.hairBack = (*this)[Layer::kHairBack];
   restore.hairPanel = (*this)[Layer::kHairPanel];
   restore.dress = (*this)[Layer::kDress];
+  restore.wing = (*this)[Layer::kWing];
+  restore.bag = (*this)[Layer::kBag];
+  restore.bagBelt = (*this)[Layer::kBagBelt];
+  restore.glove = (*this)[Layer::kGlove];
 }
 
 PrincessLayers MakePrincess(engine::GameObject* stand, const StageLayers& wanted) {
@@ -64,8 +68,8 @@ PrincessLayers MakePrincess(engine::GameObject* stand, const StageLayers& wanted
     if (!wanted.layers.Has(l)) continue;
     auto named = wanted.skins.find(l);
     std::string skin = named != wanted.skins.end() ? named->second
-                       : Info(l).hair            ? "hair" + wanted.hairStyle + "_0"
-                                                 : "";
+                       : Info(l).hair              ? "hair" + wanted.hairStyle + "_0"
+                                                   : "";
     p.layer[i] =
         &MakeSkeleton(stand, Info(l).name, LayerDataPath(l, wanted.hairStyle), skin)->gameObject();
   }

@@ -63,6 +63,15 @@ inline constexpr Layers kPrincess = kHairLayers | Layers{Layer::kBody, Layer::kF
 inline constexpr Layers kDressed =
     kPrincess | Layers{Layer::kWing, Layer::kDress, Layer::kBagBelt, Layer::kBag, Layer::kGlove};
 
+// How the figure starts in the scenes from the shoes on, before the restore puts on what is
+// stored: dress 0 (its sleeves on the hand too), shoes 0 and the empty wings; no bag, no
+// gloves. The dress and shoes scenes start every visit at option 0, so this is what a
+// later scene shows when it is entered without them.
+inline const std::map<Layer, std::string> kOutfitStart = {{Layer::kWing, "wing0"},
+                                                          {Layer::kBody, "s0"},
+                                                          {Layer::kDress, "dress0"},
+                                                          {Layer::kHand, "dress0"}};
+
 // The object name, skeleton data and initial skin of a layer. The hair layers' data is of
 // the style `hairStyle`; their skin defaults to "hair" + style + "_0".
 std::string LayerName(Layer l);
@@ -84,7 +93,8 @@ struct PrincessLayers {
   std::array<engine::GameObject*, kLayerCount> layer{};
   engine::GameObject* operator[](Layer l) const { return layer[static_cast<size_t>(l)]; }
 
-  // Sets the restore's body, face, hand, hair, hairBack, hairPanel and dress to them.
+  // Sets the restore's layer fields (body, face, hand, the hair, dress, wing, bag, bagBelt,
+  // glove) to them.
   void Wire(AvatarRestore& restore) const;
 };
 

@@ -12,15 +12,17 @@ chain::ChooserDef<ChangeBG> Background() {
   return {
       .scene = scenes::kBackground,
       .title = "Background",
-      .stage = {.yFeet = 1010, .princess = {.layers = stage::kDressed}},
+      .stage = {.yFeet = 1010,
+                .princess = {.layers = stage::kDressed, .skins = stage::kOutfitStart}},
       .row = chain::RowDef{.y = 1130,
                            .templateName = "BgOption",
-                           .preload = {{"NewImage/BgChoose/bg", BgCrossFade::kBackgrounds}}},
+                           .preload = {{"NewImage/BgThumb/bg", BgCrossFade::kBackgrounds}}},
       .nav = {.back = scenes::kBag, .next = [] { return std::string(scenes::kPose); }},
-      .preload = {"FX/star"},
+      // The cards are thumbnails; a full picture comes when chosen.
+      .preload = {"FX/star", BgCrossFade::ImagePath(0)},
       .wire =
           [](ChangeBG& c, const chain::Built& b) {
-            photoset::WireOutfit(c, b.princess);
+            photoset::PutOnPhotoLayer(b.princess.stand);
             // The two layers cover the frame's own backdrop, which need not be drawn.
             if (engine::GameObject* own = b.frame.canvas->Find("Background")) own->SetActive(false);
             photoset::Layers layers =

@@ -50,8 +50,7 @@ chain::ChooserDef<ChangeBag> Bag() {
       .backdrop = {0.99f, 0.95f, 0.9f, 1},
       .stage = {.yFeet = 950,
                 .scale = 0.95f,
-                .princess = {.layers = stage::kDressed,
-                             .skins = {{Layer::kWing, "wing0"}, {Layer::kDress, "dress0"}}}},
+                .princess = {.layers = stage::kDressed, .skins = stage::kOutfitStart}},
       .row = chain::RowDef{.y = 1130,
                            .templateName = "BagOption",
                            .preload = {{"NewImage/Bag/", ChangeBag::kBags},
@@ -68,14 +67,7 @@ chain::ChooserDef<ChangeBag> Bag() {
                     return std::string(next ? scenes::kBackground : scenes::kMain);
                   }},
       .preload = {"UI/tabOn"},
-      .wire =
-          [](ChangeBag& c, const chain::Built& b) {
-            c.wing = b.princess[Layer::kWing];
-            c.bag = b.princess[Layer::kBag];
-            c.bagBelt = b.princess[Layer::kBagBelt];
-            c.glove = b.princess[Layer::kGlove];
-            MarkTab(c);
-          },
+      .wire = [](ChangeBag& c, const chain::Built&) { MarkTab(c); },
       .feel = feel::PickFeel{.sparkleAt = stage::kHandSpot},
   };
 }

@@ -81,8 +81,8 @@ engine::ParticleSystem* MakeStarBurst(GameObject* parent, float x, float yTop) {
   s.radius = 220;
   s.gravity = {0, -40};
   s.sizeOverLife = {{0, 0.3f}, {0.2f, 1}, {1, 0.6f}};
-  s.colorOverLife = {{0, {1, 1, 1, 0}}, {0.15f, {1, 1, 1, 1}}, {0.7f, {1, 1, 1, 0.9f}},
-                     {1, {1, 1, 1, 0}}};
+  s.colorOverLife = {
+      {0, {1, 1, 1, 0}}, {0.15f, {1, 1, 1, 1}}, {0.7f, {1, 1, 1, 0.9f}}, {1, {1, 1, 1, 0}}};
   s.autoRandomSeed = false;
   return ps;
 }
@@ -129,19 +129,10 @@ GameObject* MakePhotoDialog(engine::World& w) {
 
 engine::Button* MakePhotoButton(GameObject* canvas, float x, float yTop,
                                 std::function<void()> onClick) {
-  engine::Button* b =
-      kit::MakeButton(canvas, "PhotoButton", "UI/Photo/camera", x, yTop, 110, 110,
-                      std::move(onClick));
+  engine::Button* b = kit::MakeButton(canvas, "PhotoButton", "UI/Photo/camera", x, yTop, 110, 110,
+                                      std::move(onClick));
   kit::PinToSide(&b->gameObject());
   return b;
-}
-
-void WireOutfit(DressedPrincess& princess, const stage::PrincessLayers& layers) {
-  princess.wing = layers[stage::Layer::kWing];
-  princess.bag = layers[stage::Layer::kBag];
-  princess.bagBelt = layers[stage::Layer::kBagBelt];
-  princess.glove = layers[stage::Layer::kGlove];
-  PutOnPhotoLayer(layers.stand);
 }
 
 void PutOnPhotoLayer(GameObject* root) {

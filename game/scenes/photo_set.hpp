@@ -11,10 +11,6 @@
 #include "engine/world.hpp"
 #include "game/dressup/princess_stage.hpp"
 
-namespace game {
-class DressedPrincess;
-}
-
 namespace game::photoset {
 
 // The back layer `bg` and the fade layer `bgTemp` in front of it, both showing `sprite`
@@ -43,10 +39,6 @@ engine::GameObject* MakePhotoDialog(engine::World& w);
 // The round camera button.
 engine::Button* MakePhotoButton(engine::GameObject* canvas, float x, float yTop,
                                 std::function<void()> onClick);
-
-// Wires the outfit layers the kit's stage made (wing, bag, bag belt, glove) into `princess`
-// and puts her on the photo layer.
-void WireOutfit(DressedPrincess& princess, const stage::PrincessLayers& layers);
 
 // Puts `root` and everything below it on the photo layer: what the photo camera sees.
 void PutOnPhotoLayer(engine::GameObject* root);

@@ -17,17 +17,18 @@ chain::ChooserDef<ChangePose> Pose() {
   return {
       .scene = scenes::kPose,
       .title = "Pose",
-      .stage = {.yFeet = 1010, .princess = {.layers = stage::kDressed}},
+      .stage = {.yFeet = 1010,
+                .princess = {.layers = stage::kDressed, .skins = stage::kOutfitStart}},
       .row = chain::RowDef{.y = 1130,
                            .templateName = "PoseOption",
                            .preload = {{"NewImage/Pose/p", ChangePose::kPoses, 1}}},
       .nav = {.back = scenes::kBackground, .hasNext = false},
       // The stored background is one of 31: it is read when the scene starts.
-      .preload = {"FX/star", "UI/Photo/frame", "UI/Photo/frameBow", "UI/Photo/camera",
-                  "UI/btnHome", BgCrossFade::ImagePath(0)},
+      .preload = {"FX/star", "UI/Photo/frame", "UI/Photo/frameBow", "UI/Photo/camera", "UI/btnHome",
+                  BgCrossFade::ImagePath(0)},
       .wire =
           [](ChangePose& c, const chain::Built& b) {
-            photoset::WireOutfit(c, b.princess);
+            photoset::PutOnPhotoLayer(b.princess.stand);
             b.princess.stand->AddComponent<PrintScreen>();
             if (engine::GameObject* own = b.frame.canvas->Find("Background")) own->SetActive(false);
             c.bg = photoset::MakeBackgroundLayer(b.frame.canvas, BgCrossFade::ImagePath(0));
@@ -39,10 +40,10 @@ chain::ChooserDef<ChangePose> Pose() {
               if (self) self->PrintScreenAndSave();
             });
             engine::Ref<LoadScene> load(b.frame.loader);
-            engine::Button* home = kit::MakeButton(
-                b.frame.canvas, "Home", "UI/btnHome", 672, 80, 110, 110, kit::WithClick([load] {
-                  if (load) load->LoadSceneByName(scenes::kMain);
-                }));
+            engine::Button* home = kit::MakeButton(b.frame.canvas, "Home", "UI/btnHome", 672, 80,
+                                                   110, 110, kit::WithClick([load] {
+                                                     if (load) load->LoadSceneByName(scenes::kMain);
+                                                   }));
             kit::PinToSide(&home->gameObject());
           },
       // A pick already moves her and bursts stars; the card pops.

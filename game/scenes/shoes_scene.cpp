@@ -16,15 +16,13 @@ chain::ChooserDef<ChangeShoes> Shoes() {
       .backdrop = {0.93f, 0.97f, 0.92f, 1},
       .stage = {.yFeet = 1010,
                 .scale = 1.02f,
-                .princess = {.layers = stage::kPrincess | stage::Layers{Layer::kWing, Layer::kDress},
-                             .skins = {{Layer::kWing, "wing0"},
-                                       {Layer::kBody, "s0"},
-                                       {Layer::kDress, "dress0"}}}},
+                .princess = {.layers =
+                                 stage::kPrincess | stage::Layers{Layer::kWing, Layer::kDress},
+                             .skins = stage::kOutfitStart}},
       .row = chain::RowDef{.y = 1130,
                            .templateName = "ShoesOption",
                            .preload = {{"NewImage/Shoes/s", ChangeShoes::kShoes}}},
       .nav = {.back = scenes::kDress, .next = [] { return std::string(scenes::kBag); }},
-      .wire = [](ChangeShoes& c, const chain::Built& b) { c.wing = b.princess[Layer::kWing]; },
       .feel = feel::PickFeel{.sparkleAt = stage::kFeetSpot},
   };
 }

@@ -17,15 +17,15 @@ chain::ChooserDef<ChangeWing> Wings() {
       .backdrop = {0.92f, 0.94f, 1.0f, 1},
       .stage = {.yFeet = 1010,
                 .scale = 1.02f,
-                .princess = {.layers = stage::kPrincess | stage::Layers{Layer::kWing, Layer::kDress},
+                .princess = {.layers =
+                                 stage::kPrincess | stage::Layers{Layer::kWing, Layer::kDress},
                              .skins = {{Layer::kWing, "wing0"}, {Layer::kDress, "dress0"}}}},
       .row = chain::RowDef{.y = 1130,
                            .templateName = "WingOption",
                            .preload = {{"NewImage/FairyWing/w_", ChangeWing::kWings}}},
       .nav = {.back = scenes::kDress, .next = [] { return std::string(scenes::kShoes); }},
       .wire =
-          [](ChangeWing& c, const chain::Built& b) {
-            c.wing = b.princess[Layer::kWing];
+          [](ChangeWing&, const chain::Built& b) {
             // The row has no spacing and a fixed length: the cards share it out evenly.
             if (auto* row = b.row.content->GetComponent<engine::HorizontalLayoutGroup>())
               row->childForceExpandWidth = true;

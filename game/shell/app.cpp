@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <unistd.h>
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -27,6 +28,17 @@ void ConfigureAdControl(const LaunchOptions& o) {
   ac.allowLoopbackHttp = o.adConfigLoopbackHttp;
   ac.debugLog = o.adConfigDebug;
   SetAdControlSettings(ac);
+}
+
+// Resident memory of this process in MB (what the system counts, GL driver included).
+double ResidentMb() {
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return 0;
+  unsigned long long size = 0, resident = 0;
+  const int got = std::fscanf(f, "%llu %llu", &size, &resident);
+  std::fclose(f);
+  static const long page = sysconf(_SC_PAGESIZE);
+  return got == 2 ? static_cast<double>(resident) * static_cast<double>(page) / (1 << 20) : 0;
 }
 }  // namespace
 
@@ -83,7 +95,7 @@ int Run(const LaunchOptions& o) {
   eng.world().LoadSceneNow(first);
   std::FILE* frameLog = o.frameLog.empty() ? nullptr : std::fopen(o.frameLog.c_str(), "w");
   if (!o.frameLog.empty() && !frameLog) engine::Log("Frame log " + o.frameLog + " couldn't be opened");
-  if (frameLog) std::fprintf(frameLog, "frame\tscene\twork_ms\tdraw_ms\tdraw_calls\ttriangles\tscreens\tepoch_ms\treplay_ms\n");
+  if (frameLog) std::fprintf(frameLog, "frame\tscene\twork_ms\tdraw_ms\tdraw_calls\ttriangles\tscreens\tepoch_ms\treplay_ms\trss_mb\ttextures_mb\n");
   // --replay-drawing records and replays the even frames; the odd ones time the engine's
   // drawing without the recording's copies.
   std::vector<engine::DrawList::SentBatch> sent;
@@ -113,13 +125,14 @@ int Run(const LaunchOptions& o) {
     }
     if (frameLog) {
       const auto& c = eng.lastFrame();
-      std::fprintf(frameLog, "%ld\t%s\t%.3f\t%.3f\t%d\t%d\t%.3f\t%llu\t%s\n", frame,
+      std::fprintf(frameLog, "%ld\t%s\t%.3f\t%.3f\t%d\t%d\t%.3f\t%llu\t%s\t%.1f\t%.1f\n", frame,
                    c.scene.c_str(), c.work * 1000, c.draw * 1000, c.drawCalls, c.triangles,
                    c.screens, static_cast<unsigned long long>(
                        std::chrono::duration_cast<std::chrono::milliseconds>(
                            frameEnd.time_since_epoch())
                            .count()),
-                   replayMs.c_str());
+                   replayMs.c_str(), ResidentMb(),
+                   static_cast<double>(engine::Texture::LiveBytes()) / (1 << 20));
     }
     if (monkey) monkey->FrameDone(eng);
   }

@@ -39,6 +39,8 @@ const char* LaunchUsage() {
          "  --video ready|none      desktop host: whether a rewarded video is ready\n"
          "  --video-seconds S       desktop host: length of the simulated video\n"
          "  --renderer gles2|opengl|software\n"
+         "                          SDL's render driver (default: SDL_RENDER_DRIVER, else the\n"
+         "                          fastest that draws correctly here, named in the log)\n"
          "  --size WxH              window or headless size in pixels (default 752x1336)\n"
          "  --fetch-ad-config URL   fetch the remote ad configuration from URL (https)\n"
          "  --ad-config-loopback-http  let that fetch use plain http to 127.0.0.1 or localhost\n"

@@ -24,7 +24,7 @@ struct LaunchOptions {
   std::vector<long> layoutAt;
   int upright = -1;          // --upright on (1) or off (0), stored; -1 keeps the stored one
   std::string dataDir;
-  std::string renderer = "gles2";
+  std::string renderer;  // empty: SDL_RENDER_DRIVER, else the fastest that draws correctly
   bool adsOn = true;       // desktop host: ads reported as on
   bool videoReady = true;  // desktop host: a rewarded video is ready
   float videoSeconds = 5;  // desktop host: length of the simulated video

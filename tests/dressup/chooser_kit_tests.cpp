@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/row_checks.hpp"
 #include "chain_fixture.hpp"
 #include "engine/ui_image.hpp"
 #include "engine/ui_layout.hpp"
@@ -14,7 +15,6 @@
 #include "game/dressup/pressed_option.hpp"
 #include "game/scenes/chooser_scene.hpp"
 #include "game/scenes/scene_names.hpp"
-#include "../support/row_checks.hpp"
 
 namespace {
 
@@ -43,11 +43,9 @@ class KitChooser : public engine::Behaviour<KitChooser, game::AvatarRestore>,
     option::Switched(content.get(), v ? dresses : bags,
                      {.layout = option::Pitched(300, 200, 10), .parkMarker = true}, heart.get());
   }
-  void Press() {
-    if (auto p = game::press::Current("KitChooser")) {
-      pressed.push_back(p->button->name());
-      option::MoveMarker(heart.get(), p->button);
-    }
+  void Press(const option::Pick& p) {
+    pressed.push_back(p.button->name());
+    option::MoveMarker(heart.get(), p.button);
   }
   void OnPointUp() {
     wheelDrag.Up(wheel.get(), [this](int s) { sectors.push_back(s); });

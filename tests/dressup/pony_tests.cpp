@@ -313,11 +313,13 @@ TEST_F(PonyTest, NextSceneSwapsTheDressingForTheBackgrounds) {
   ASSERT_EQ(pony->content->childCount(), 31u);
   for (int i = 0; i < 31; ++i) {
     engine::GameObject& b = *pony->content->child(static_cast<size_t>(i));
-    std::string path = "NewImage/BgChoose/bg" + std::to_string(i);
+    // The cards show thumbnails; no full-size picture is held before it is chosen.
+    std::string path = "NewImage/BgThumb/bg" + std::to_string(i);
     EXPECT_EQ(b.name(), "bg_" + std::to_string(i));
     auto sprite = eng->assets().LoadSprite(path);
     EXPECT_EQ(b.GetComponent<engine::Image>()->sprite, sprite);
-    EXPECT_EQ(pony->bgs[static_cast<size_t>(i)], sprite);
+    EXPECT_TRUE(pony->available[static_cast<size_t>(i)]);
+    EXPECT_FALSE(pony->bgs[static_cast<size_t>(i)]);
     EXPECT_NEAR(b.transform().sizeDelta().y, 150, 1e-3);
     EXPECT_NEAR(b.transform().sizeDelta().x, 150 / sprite->rect.h * sprite->rect.w, 1e-3);
   }

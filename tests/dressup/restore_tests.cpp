@@ -259,10 +259,6 @@ TEST_F(RestoreTest, StoredValuesThatNameNothingAreLoggedAndSkipped) {
     const char* logged;
   };
   const Case cases[] = {
-      {"hairType", "../../../etc/passwd", 0, "would leave the asset folder"},
-      {"hairType", "5/../../../../x", 0, "would leave the asset folder"},
-      {"hairType", "99", 0, "has no skeleton data"},
-      {"hairType", "x", 0, "has no skeleton data"},
       {"faceIndex", nullptr, 42, "Face 42 has no atlas"},
       {"xoa_lenL", "", 0, "stores no attachment name"},
   };
@@ -294,6 +290,49 @@ TEST_F(RestoreTest, StoredValuesThatNameNothingAreLoggedAndSkipped) {
   engine::SetLogToStderr(false);
   restore->InitLastScene();
   EXPECT_EQ(Shown(FaceSk(), "xoa_lenR"), lens);
+}
+
+// A stored style that names no style (no data, a path out of the asset folder, a number
+// where text belongs) is logged and read as no style at all: style 0 in the stored colour,
+// or, in the wing scene, the hair as the scene set it up.
+TEST_F(RestoreTest, AStoredStyleThatNamesNoneReadsAsNoStyle) {
+  struct Case {
+    const char* text;  // null: the number 5
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"99", "has no skeleton data"},
+      {"x", "has no skeleton data"},
+      {"../x", "has no skeleton data"},
+      {"../../../etc/passwd", "would leave the asset folder"},
+      {"5/../../../../x", "would leave the asset folder"},
+      {nullptr, "is not text"},
+  };
+  engine::SetLogToStderr(false);
+  for (RestoreForm form : {RestoreForm::ChangeWing(), RestoreForm::ChangeDress()}) {
+    restore->SetForm(form);
+    // What the same start gives with no style stored.
+    prefs().SetString(look::kHairColor, "BR");
+    prefs().DeleteKey(look::kHairType);
+    RunStart();
+    const std::string path = Anim(restore->hair).dataPath;
+    const std::string skin = Sk(restore->hairBack).skin()->name();
+    EXPECT_EQ(skin, form.absentStyleKeepsSceneHair ? "hair2_0" : "hair0_BR");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(form.absentStyleKeepsSceneHair ? "wing scene " : "dress scene ") +
+                   (c.text ? c.text : "number"));
+      if (c.text)
+        prefs().SetString(look::kHairType, c.text);
+      else
+        prefs().SetInt(look::kHairType, 5);
+      engine::LogCapture log;
+      RunStart();
+      EXPECT_TRUE(log.Contains(c.logged));
+      EXPECT_EQ(Anim(restore->hair).dataPath, path);
+      for (auto* layer : {&restore->hair, &restore->hairBack, &restore->hairPanel})
+        EXPECT_EQ(Sk(*layer).skin()->name(), skin) << (*layer)->name();
+    }
+  }
 }
 
 class SingleRestoreTest : public ChainTest {

@@ -87,7 +87,10 @@ class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);  // null: not set for the test
   }
   ~ScopedEnv() {
     if (old_)
@@ -127,16 +130,27 @@ TEST(DriverChoice, HeadlessAndRendererOptionsBeatTheEnvironment) {
 
 TEST(DriverChoice, WithoutARendererOptionTheEnvironmentChooses) {
   auto dir = FreshDir("env");
-  {
-    ScopedEnv render("SDL_RENDER_DRIVER", "software");
+  for (const char* driver : {"software", "opengles2", "opengl"}) {
+    SCOPED_TRACE(driver);
+    ScopedEnv render("SDL_RENDER_DRIVER", driver);
+    LogCapture log;
     Engine eng(Headless(dir, ""));
     ASSERT_TRUE(eng.ok());
-    EXPECT_EQ(RendererName(eng), "software");
+    EXPECT_EQ(RendererName(eng), driver);
+    EXPECT_TRUE(log.Contains(std::string("Renderer: ") + driver + " (from SDL_RENDER_DRIVER)"));
   }
-  // And a forced choice doesn't outlive its engine.
+  // Neither: the choice by measurement (llvmpipe here: desktop OpenGL), said in the log. A
+  // forced choice doesn't outlive its engine.
+  ScopedEnv render("SDL_RENDER_DRIVER", nullptr);
+  LogCapture log;
   Engine eng(Headless(dir, ""));
   ASSERT_TRUE(eng.ok());
-  EXPECT_EQ(RendererName(eng), "opengles2");
+  const std::string name = RendererName(eng);
+  EXPECT_TRUE(name == "opengl" || name == "opengles2") << name;
+  EXPECT_TRUE(log.Contains("Renderer: " + name + " (chosen")) << name;
+  if (log.Contains("llvmpipe")) {
+    EXPECT_EQ(name, "opengl");
+  }
 }
 
 TEST(PhotoTexture, ShowsTheReadBackPixelsTopRowFirst) {

@@ -1,12 +1,12 @@
 // The pose scene: the stored background, the ten poses on every skeleton of the princess,
 // and the photo control, whose file shows what the screen shows.
 #include "dressed_fixture.hpp"
-#include "png_pixels.hpp"
 #include "engine/ui_button.hpp"
 #include "game/dressup/bg_cross_fade.hpp"
 #include "game/dressup/change_pose.hpp"
 #include "game/dressup/photo_flash.hpp"
 #include "game/scenes/scene_names.hpp"
+#include "png_pixels.hpp"
 
 namespace {
 
@@ -21,7 +21,9 @@ class PoseTest : public dressedtest::DressedTest {
     pose = world().FindObjectOfType<ChangePose>();
     ASSERT_NE(pose, nullptr);
   }
-  engine::GameObject& PoseButton(int n) { return *pose->content->child(static_cast<size_t>(n - 1)); }
+  engine::GameObject& PoseButton(int n) {
+    return *pose->content->child(static_cast<size_t>(n - 1));
+  }
   size_t SkeletonCount() {
     return pose->gameObject().GetComponentsInChildren<engine::SkeletonPlayer>().size();
   }
@@ -32,9 +34,14 @@ TEST_F(PoseTest, ShowsTheStoredBackgroundOrKeepsItsOwn) {
   const struct {
     const char* stored;  // null: no key
     const char* shown;   // null: the scene's own image
-  } cases[] = {{"5", "NewImage/BgChoose/bg5"}, {"0", "NewImage/BgChoose/bg0"},
-               {"30", "NewImage/BgChoose/bg30"}, {nullptr, nullptr}, {"", nullptr},
-               {"31", nullptr}, {"abc", nullptr}, {"-2", nullptr}};
+  } cases[] = {{"5", "NewImage/BgChoose/bg5"},
+               {"0", "NewImage/BgChoose/bg0"},
+               {"30", "NewImage/BgChoose/bg30"},
+               {nullptr, nullptr},
+               {"", nullptr},
+               {"31", nullptr},
+               {"abc", nullptr},
+               {"-2", nullptr}};
   engine::SetLogToStderr(false);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "(none)");
@@ -49,6 +56,35 @@ TEST_F(PoseTest, ShowsTheStoredBackgroundOrKeepsItsOwn) {
     EXPECT_EQ(pose->bg->sprite->name, path.substr(path.rfind('/') + 1));
     const bool bad = c.stored && *c.stored && !c.shown;
     EXPECT_EQ(log.Contains("is not one of 0..30"), bad);
+  }
+}
+
+// A number where the record keeps text is logged and read as not stored: the figure and
+// the background stay as the scene set them up.
+TEST_F(PoseTest, AStoredNumberWhereTextBelongsIsLoggedAndReadAsNotStored) {
+  const struct {
+    const char* key;
+    const char* layer;  // null: the background
+    const char* shown;  // the layer's skin, or the background's picture
+  } cases[] = {{look::kDressId, "Dress", "dress0"}, {look::kShoesId, "Body", "s0"},
+               {look::kWingId, "Wing", "wing0"},    {look::kBagType, "Bag", ""},
+               {look::kGloveType, "Glove", ""},     {look::kBgType, nullptr, "bg0"}};
+  engine::SetLogToStderr(false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    Restart();
+    StoreFullLook();
+    prefs().SetInt(c.key, 5);
+    engine::LogCapture log;
+    EnterPose();
+    EXPECT_EQ(log.Count(std::string("Stored \"") + c.key + "\" is not text"), 1);
+    if (c.layer) {
+      engine::GameObject* layer = pose->gameObject().Find(c.layer);
+      ASSERT_NE(layer, nullptr);
+      EXPECT_EQ(Skin(engine::Ref<engine::GameObject>(layer)), c.shown);
+    } else {
+      EXPECT_EQ(pose->bg->sprite->name, c.shown);
+    }
   }
 }
 
@@ -96,7 +132,8 @@ int RowsThatDiffer(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
   int rows = 0;
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
-      const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
+      const size_t i =
+          (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
       if (std::abs(a[i] - b[i]) > tolerance || std::abs(a[i + 1] - b[i + 1]) > tolerance ||
           std::abs(a[i + 2] - b[i + 2]) > tolerance) {
         ++rows;
@@ -129,7 +166,8 @@ TEST_F(PoseTest, ThePhotoControlShowsTheFlashAndKeepsWhatTheScreenShows) {
   for (const auto& e : fs::directory_iterator(eng->photos().folder())) photos.push_back(e.path());
   ASSERT_EQ(photos.size(), 1u);
   int pw = 0, ph = 0, sw = 0, sh = 0;
-  std::vector<uint8_t> photo = phototest::ReadPng(photos[0], &pw, &ph).value_or(std::vector<uint8_t>{});
+  std::vector<uint8_t> photo =
+      phototest::ReadPng(photos[0], &pw, &ph).value_or(std::vector<uint8_t>{});
   std::vector<uint8_t> shot = phototest::ReadPng(screen, &sw, &sh).value_or(std::vector<uint8_t>{});
   ASSERT_EQ(pw, 752);
   ASSERT_EQ(ph, 1336);

@@ -69,6 +69,15 @@ void WriteWindowSize(const std::filesystem::path& file, int w, int h) {
   if (!out) Log("Window size not remembered: " + file.string() + " not written");
 }
 
+// The GL driver's own name for the current context ("llvmpipe (LLVM 15.0.6, 256 bits)").
+std::string GlRendererName() {
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 const char* DriverName(const std::string& r) {
   if (r == "opengl") return "opengl";
   if (r == "software") return "software";
@@ -268,13 +277,21 @@ Engine::Engine(const EngineOptions& options)
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   }
-  if (options.renderer.empty())
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, DriverName(options.renderer));
-  else
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, DriverName(options.renderer),
-                            SDL_HINT_OVERRIDE);
-  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool software = driver && SDL_strcasecmp(driver, "software") == 0;
+  // The renderer: the option's, else SDL_RENDER_DRIVER's, else the fastest that draws
+  // correctly here (chosen once the GL driver can be asked its name).
+  const char* fromEnv = SDL_getenv("SDL_RENDER_DRIVER");
+  std::string driverName, why;
+  if (!options.renderer.empty()) {
+    driverName = DriverName(options.renderer);
+    why = "asked for";
+  } else if (fromEnv && *fromEnv) {
+    driverName = fromEnv;
+    why = "from SDL_RENDER_DRIVER";
+  }
+  const bool chooseByMeasure = driverName.empty();
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, chooseByMeasure ? "opengl" : driverName.c_str(),
+                          SDL_HINT_OVERRIDE);
+  const bool software = SDL_strcasecmp(driverName.c_str(), "software") == 0;
   // A driver chosen by hint stops batching unless asked to keep it.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -351,14 +368,34 @@ Engine::Engine(const EngineOptions& options)
     window_ = nullptr;
     return false;
   };
-  if (!open(software)) {
-    const std::string why = SDL_GetError();
+  bool opened = open(software);
+  if (chooseByMeasure) {
+    // Measured on Mesa's llvmpipe: SDL's desktop OpenGL renderer draws the same frames, pixel
+    // for pixel, in about 0.84 of the OpenGL ES 2 renderer's time. Elsewhere (a GPU, a
+    // phone) nothing was measured, so the OpenGL ES 2 renderer stays.
+    const std::string gl = opened ? GlRendererName() : "";
+    if (opened && gl.find("llvmpipe") != std::string::npos) {
+      why = "chosen: " + gl + " draws faster through it";
+    } else {
+      if (opened) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+        renderer_ = nullptr;
+        window_ = nullptr;
+      }
+      SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengles2", SDL_HINT_OVERRIDE);
+      opened = open(false);
+      why = "chosen: the default";
+    }
+  }
+  if (!opened) {
+    const std::string error = SDL_GetError();
     if (software) {
-      Log("No window or renderer: " + why);
+      Log("No window or renderer: " + error);
       return;
     }
     // A machine without working OpenGL still plays, drawn by the CPU.
-    Log(std::string("No ") + (driver ? driver : "OpenGL") + " renderer (" + why +
+    Log("No " + (chooseByMeasure ? std::string("OpenGL") : driverName) + " renderer (" + error +
         "); falling back to the software renderer");
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
     if (!open(true)) {
@@ -368,7 +405,7 @@ Engine::Engine(const EngineOptions& options)
   }
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    Log(std::string("Renderer: ") + info.name);
+    Log(std::string("Renderer: ") + info.name + (why.empty() ? "" : " (" + why + ")"));
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     const bool gl = SDL_strncasecmp(info.name, "opengl", 6) == 0;
     // Offscreen, llvmpipe queues every frame's commands until something waits for them: a
