@@ -145,4 +145,40 @@ INSTANTIATE_TEST_SUITE_P(Shapes, NamedTapTest,
                                   std::to_string(p.param.height);
                          });
 
+// Turning a tablet or resizing a window mid-scene lays the scene out again for the new shape
+// and keeps what was chosen and where the marker sits; back on the reference everything is
+// where it started.
+TEST_F(ChainTest, AResizeMidSceneKeepsTheChoicesAndFitsTheNewShape) {
+  screenWidth = 1080;
+  screenHeight = 2340;
+  Restart();
+  Enter(game::scenes::kHair);
+  Frames(3);
+  engine::GameObject* row = world().Find("Row");
+  ASSERT_TRUE(row);
+  const engine::Vec3 upright = row->transform().position();
+  engine::InputScript s = engine::InputScript::Parse("1 click hairBtn_4\n");
+  for (long f = 0; f < 6; ++f) {
+    s.Feed(*eng, f);
+    eng->Frame();
+  }
+  ASSERT_EQ(prefs().GetString(game::look::kHairType), "4");
+  engine::GameObject* heart = world().Find("Heart");
+  ASSERT_TRUE(heart);
+  ASSERT_EQ(heart->parent(), world().Find("hairBtn_4"));
+  for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1536, 2048}, std::pair{1080, 2340}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    eng->ResizeWindow(w, h);
+    Frames(3);
+    EXPECT_NEAR(eng->canvasWidth() / eng->canvasHeight(), static_cast<float>(w) / h, 1e-3);
+    EXPECT_EQ(Faults(engine::CollectLayout(*eng), game::kit::BannerBand()),
+              std::vector<std::string>{});
+    EXPECT_EQ(prefs().GetString(game::look::kHairType), "4");
+    EXPECT_EQ(heart->parent(), world().Find("hairBtn_4"));
+  }
+  const engine::Vec3 back = row->transform().position();
+  EXPECT_NEAR(back.x, upright.x, 1e-3);
+  EXPECT_NEAR(back.y, upright.y, 1e-3);
+}
+
 }  // namespace

@@ -486,6 +486,12 @@ float Engine::canvasHeight() const {
          static_cast<float>(viewport_.w);
 }
 
+void Engine::ResizeWindow(int width, int height) {
+  if (!window_ || width <= 0 || height <= 0) return;
+  SDL_SetWindowSize(window_, width, height);
+  UpdateViewport();
+}
+
 void Engine::SetUpright(bool upright) {
   options_.upright = upright;
   UpdateViewport();

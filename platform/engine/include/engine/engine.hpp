@@ -129,6 +129,9 @@ class Engine {
   float canvasScale() const;
   // Switches the upright form (EngineOptions::upright) on or off; the canvas follows at once.
   void SetUpright(bool upright);
+  // Resizes the window (or the headless target) as a person or a turned tablet would; the
+  // canvas follows at once.
+  void ResizeWindow(int width, int height);
   bool upright() const { return options_.upright; }
   // Screen pixels (y up) to canvas units and back.
   Vec2 ScreenToCanvas(Vec2 screen) const { return screen * (1.0f / canvasScale()); }
