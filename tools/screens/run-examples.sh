@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs every example script (with the command in its header) and opens every scene, writing
 # the screenshots under OUT, so two builds or two sizes can be compared picture by picture.
-#   tools/screens/run-examples.sh BUILD_DIR OUT [WxH] [on|off] [extra options...]
+#   [EXAMPLES=DIR] tools/screens/run-examples.sh BUILD_DIR OUT [WxH] [on|off] [extra options...]
 # The chain's data folder is shared by chain, chain-restart and photo, in that order.
 set -eu
 build=$1
@@ -10,6 +10,7 @@ size=${3:-752x1336}
 ads=${4:-off}
 shift 2; [ $# -gt 0 ] && shift; [ $# -gt 0 ] && shift
 here=$(cd "$(dirname "$0")/../.." && pwd)
+examples=${EXAMPLES:-$here/docs/examples}  # another folder of scripts, e.g. an older version
 bin=$build/princess
 mkdir -p "$out"
 run() {  # name, then options
@@ -26,7 +27,7 @@ header() {
         -e 's/--data-dir [^ ]*//' -e 's/--script [^ ]*//' -e 's/--video [a-z]*/--video ready/'
 }
 for f in chain chain-restart photo chain-fairy chain-plain jewels menu menu-pages pony demo; do
-  s=$here/docs/examples/$f.script
+  s=$examples/$f.script
   data=$out/data-$f
   case $f in chain-restart | photo) data=$out/data-chain ;; esac
   [ "$f" = chain ] && rm -rf "$data"
