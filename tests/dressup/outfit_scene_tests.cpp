@@ -6,7 +6,9 @@
 #include "../support/row_checks.hpp"
 #include "engine/ui_layout.hpp"
 #include "game/dressup/change_bag.hpp"
+#include "game/dressup/change_bg.hpp"
 #include "game/dressup/change_dress.hpp"
+#include "game/dressup/change_pose.hpp"
 #include "game/dressup/change_shoes.hpp"
 #include "game/dressup/change_wing.hpp"
 #include "game/dressup/pony_control.hpp"
@@ -32,8 +34,15 @@ class OutfitSceneTest : public OutfitTest {
     EXPECT_NE(c, nullptr) << scene;
     return c;
   }
-  // Scrolls a row so that button `b` is the first in view, then taps it.
   void TapNext() { TapObject(*world().Find("Next")); }
+  // Next, and the chooser of the scene it leads to once that has started.
+  template <class C>
+  C* GoOn(const char* scene) {
+    TapNext();
+    if (!WaitForScene(scene)) return nullptr;
+    Frames(2);
+    return world().FindObjectOfType<C>();
+  }
   float Spacing(const engine::Ref<engine::GameObject>& content) {
     return content->GetComponent<engine::HorizontalLayoutGroup>()->spacing;
   }
@@ -188,12 +197,10 @@ TEST_F(OutfitSceneTest, TheNextControlsFollowTheRoute) {
     const char* from;
     const char* to;
   };
-  const Case cases[] = {{true, scenes::kDress, scenes::kWings},
-                        {false, scenes::kDress, scenes::kShoes},
-                        {true, scenes::kWings, scenes::kShoes},
-                        {true, scenes::kShoes, scenes::kBag},
-                        {false, scenes::kShoes, scenes::kBag},
-                        {false, scenes::kBag, afterBag}};
+  const Case cases[] = {
+      {true, scenes::kDress, scenes::kWings}, {false, scenes::kDress, scenes::kShoes},
+      {true, scenes::kWings, scenes::kShoes}, {true, scenes::kShoes, scenes::kBag},
+      {false, scenes::kShoes, scenes::kBag},  {false, scenes::kBag, afterBag}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.from) + (c.fairy ? " fairy" : " plain"));
     if (c.fairy)
@@ -224,6 +231,47 @@ TEST_F(OutfitSceneTest, NextPressedAgainWhileTheNextSceneLoadsStartsOneLoad) {
   Frames(60);
   EXPECT_TRUE(shoes);
   EXPECT_EQ(world().activeSceneName(), scenes::kShoes);
+}
+
+// Picks made by taps in one scene are what the next scene's figure wears, along the fairy
+// route from the dress to the pose.
+TEST_F(OutfitSceneTest, WhatIsPickedInOneSceneIsWornInTheNext) {
+  prefs().SetInt(look::kIsFairy, 0);
+  prefs().SetString(look::kHairType, "3");
+  prefs().SetString(look::kHairColor, "P");
+  ChangeDress* dress = EnterScene<ChangeDress>(scenes::kDress);
+  Frames(1);
+  TapInRow(*dress->content, *dress->btns[5]);
+  EXPECT_EQ(prefs().GetString(look::kDressId), "5");
+  ChangeWing* wing = GoOn<ChangeWing>(scenes::kWings);
+  ASSERT_NE(wing, nullptr);
+  EXPECT_EQ(Skin(wing->dress), "dress5");
+  TapInRow(*wing->content, *wing->btns[3]);  // wingBtn_4
+  ChangeShoes* shoes = GoOn<ChangeShoes>(scenes::kShoes);
+  ASSERT_NE(shoes, nullptr);
+  EXPECT_EQ(Skin(shoes->dress), "dress5");
+  TapInRow(*shoes->content, *shoes->btns[2]);
+  ChangeBag* bag = GoOn<ChangeBag>(scenes::kBag);
+  ASSERT_NE(bag, nullptr);
+  EXPECT_EQ(Skin(bag->dress), "dress5");
+  EXPECT_EQ(Skin(bag->wing), "wing4");
+  EXPECT_EQ(Skin(bag->body), "s2");
+  EXPECT_EQ(Skin(bag->hair), "hair3_P");
+  TapInRow(*bag->content, *bag->bagBtns[1]);  // bag_2
+  if (!engine::SceneRegistry::Get().Has(scenes::kBackground)) return;
+  game::ChangeBG* bg = GoOn<game::ChangeBG>(scenes::kBackground);
+  ASSERT_NE(bg, nullptr);
+  EXPECT_EQ(Skin(bg->dress), "dress5");
+  EXPECT_EQ(Skin(bg->body), "s2");
+  EXPECT_EQ(Skin(bg->wing), "wing4");
+  EXPECT_EQ(Skin(bg->bag), "bagL2");
+  EXPECT_EQ(Skin(bg->bagBelt), "bagL2");
+  TapInRow(*bg->content, *bg->bgBtns[4]);
+  game::ChangePose* pose = GoOn<game::ChangePose>(scenes::kPose);
+  ASSERT_NE(pose, nullptr);
+  EXPECT_EQ(Skin(pose->bag), "bagL2");
+  EXPECT_EQ(Skin(pose->wing), "wing4");
+  EXPECT_EQ(pose->bg->sprite->name, "bg4");
 }
 
 }  // namespace
