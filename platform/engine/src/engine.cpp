@@ -5,6 +5,9 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,19 +39,26 @@ std::filesystem::path DefaultDataDir() {
   return here / "princess-data";
 }
 
-// The assets sit next to the program in a build tree and in ../share/princess once
+// The install rules say where the assets go from the program's folder (../share/princess,
+// or ../share/games/princess from a games folder).
+#ifndef PRINCESS_INSTALLED_ASSETS
+#define PRINCESS_INSTALLED_ASSETS "../share/princess"
+#endif
+
+// The assets sit next to the program in a build tree and at PRINCESS_INSTALLED_ASSETS once
 // installed; either way they are found from wherever the game is started.
 std::filesystem::path DefaultAssetRoot() {
   if (const char* r = std::getenv("PRINCESS_ASSET_ROOT"); r && *r) return r;
   char* base = SDL_GetBasePath();
   const std::filesystem::path here = base ? std::filesystem::path(base) : std::filesystem::path(".");
   SDL_free(base);
+  const std::filesystem::path installed = here / PRINCESS_INSTALLED_ASSETS;
   std::error_code ec;
-  for (const std::filesystem::path& p : {here / "assets", here / "../share/princess"}) {
+  for (const std::filesystem::path& p : {here / "assets", installed}) {
     if (std::filesystem::is_directory(p / "UI", ec)) return p.lexically_normal();
   }
   Log("No assets next to the program (" + (here / "assets").string() + ") or installed (" +
-      (here / "../share/princess").lexically_normal().string() +
+      installed.lexically_normal().string() +
       "); set PRINCESS_ASSET_ROOT to the folder that holds them");
   return here / "assets";
 }
@@ -260,6 +270,13 @@ Engine::Engine(const EngineOptions& options)
       callbacks_(std::make_shared<EngineCallbacks>()),
       previous_(g_engine) {
   g_engine = this;
+#ifdef __GLIBC__
+  // Decoded pictures (a megabyte and more each) come and go with every scene, on worker
+  // threads: mapped on their own they return to the system when freed, instead of staying
+  // in a thread's heap once the allocator raises its threshold after the first free.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_TRIM_THRESHOLD, 1 << 20);
+#endif
   dataDir_ = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
   if (dataDir_.empty()) {
     Log("There is no folder for the game's data: HOME is not set and the current folder is "
@@ -294,7 +311,10 @@ Engine::Engine(const EngineOptions& options)
   const bool software = SDL_strcasecmp(driverName.c_str(), "software") == 0;
   // A driver chosen by hint stops batching unless asked to keep it.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  // Fingers drive the pointer themselves (TouchPointer); SDL's emulation either way would
+  // double every tap.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 
   skeleton::SetLogHandler([](skeleton::LogLevel, std::string_view line) { Log(line); });
@@ -339,6 +359,14 @@ Engine::Engine(const EngineOptions& options)
 
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     Log(std::string("SDL couldn't start: ") + SDL_GetError());
+    return;
+  }
+  // Without a display SDL may still start on a driver that shows nothing: a window there
+  // would run unseen for ever.
+  if (const char* video = SDL_GetCurrentVideoDriver();
+      !options.headless && video &&
+      (SDL_strcasecmp(video, "offscreen") == 0 || SDL_strcasecmp(video, "dummy") == 0)) {
+    Log(std::string("No display to open a window on (the only video driver is \"") + video + "\")");
     return;
   }
   IMG_Init(IMG_INIT_PNG);
@@ -499,10 +527,19 @@ void Engine::PollEvents() {
   if (window_) SDL_GetWindowSize(window_, &winW, &winH);
   float sx = winW > 0 ? static_cast<float>(outW_) / static_cast<float>(winW) : 1.0f;
   float sy = winH > 0 ? static_cast<float>(outH_) / static_cast<float>(winH) : 1.0f;
-  auto toScreen = [&](int x, int y) {
-    return Vec2{static_cast<float>(x) * sx - static_cast<float>(viewport_.x),
-                static_cast<float>(viewport_.y + viewport_.h) - static_cast<float>(y) * sy};
+  auto toScreenF = [&](float x, float y) {
+    return Vec2{x * sx - static_cast<float>(viewport_.x),
+                static_cast<float>(viewport_.y + viewport_.h) - y * sy};
   };
+  auto toScreen = [&](int x, int y) {
+    return toScreenF(static_cast<float>(x), static_cast<float>(y));
+  };
+  auto feed = [this](const InputEvent& ie) {
+    if (!callbacks_->Filtered(ie)) input_.Apply(ie);
+  };
+  // Mouse events that a touch made (some systems emulate regardless of the hint), and any
+  // mouse press or move while a finger holds the pointer, would be a second pointer.
+  auto touchMouse = [this](Uint32 which) { return which == SDL_TOUCH_MOUSEID || touch_.active(); };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     InputEvent ie{};
@@ -518,14 +555,15 @@ void Engine::PollEvents() {
         }
         continue;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button != SDL_BUTTON_LEFT) continue;
+        if (e.button.button != SDL_BUTTON_LEFT || touchMouse(e.button.which)) continue;
         ie = {InputEvent::Kind::PointerDown, toScreen(e.button.x, e.button.y)};
         break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button != SDL_BUTTON_LEFT) continue;
+        if (e.button.button != SDL_BUTTON_LEFT || touchMouse(e.button.which)) continue;
         ie = {InputEvent::Kind::PointerUp, toScreen(e.button.x, e.button.y)};
         break;
       case SDL_MOUSEMOTION:
+        if (touchMouse(e.motion.which)) continue;
         ie = {InputEvent::Kind::PointerMove, toScreen(e.motion.x, e.motion.y)};
         break;
       case SDL_MOUSEWHEEL: {
@@ -563,17 +601,23 @@ void Engine::PollEvents() {
         ie = {InputEvent::Kind::KeyUp, {}, e.key.keysym.sym == SDLK_AC_BACK ? SDLK_ESCAPE : e.key.keysym.sym};
         break;
       case SDL_FINGERDOWN:
-        ie = {InputEvent::Kind::FingerDown, {}};
-        ie.finger = e.tfinger.fingerId;  // tells the fingers apart for the touch count
-        break;
-      case SDL_FINGERUP:
-        ie = {InputEvent::Kind::FingerUp, {}};
-        ie.finger = e.tfinger.fingerId;
-        break;
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) continue;  // a mouse posing as a finger
+        using Phase = TouchPointer::Phase;
+        const Phase phase = e.type == SDL_FINGERDOWN ? Phase::Down
+                            : e.type == SDL_FINGERUP ? Phase::Up
+                                                     : Phase::Move;
+        // Finger places are fractions of the window; the id tells the fingers apart.
+        const Vec2 at = toScreenF(e.tfinger.x * static_cast<float>(winW),
+                                  e.tfinger.y * static_cast<float>(winH));
+        for (const InputEvent& te : touch_.Translate(phase, e.tfinger.fingerId, at)) feed(te);
+        continue;
+      }
       default:
         continue;
     }
-    if (!callbacks_->Filtered(ie)) input_.Apply(ie);
+    feed(ie);
   }
   input_.ApplyQueued([this](const InputEvent& queued) { return callbacks_->Filtered(queued); });
 }
@@ -620,7 +664,13 @@ void Engine::Frame() {
 
 void Engine::LearnMainThreadDecodes() {
   // What the last scene let go of goes a few textures a frame.
+  const bool freeing = assets_.releasedCount() > 0;
   assets_.FreeReleased();
+#ifdef __GLIBC__
+  // The last of a scene's pictures gone: the allocator gives the freed pages back, or a
+  // whole play keeps every scene's high-water mark resident.
+  if (freeing && assets_.releasedCount() == 0) malloc_trim(0);
+#endif
   std::vector<std::string> decoded = assets_.TakeMainThreadDecodes();
   mainThreadDecodes_ += decoded.size();
   if (builtScene_.empty() || decoded.empty()) return;
@@ -661,9 +711,9 @@ void Engine::Draw() {
   for (const auto& path : shots_) {
     std::vector<uint8_t> rgb(static_cast<size_t>(viewport_.w) * static_cast<size_t>(viewport_.h) * 3);
     if (SDL_RenderReadPixels(renderer_, &viewport_, SDL_PIXELFORMAT_RGB24, rgb.data(),
-                             viewport_.w * 3) == 0)
-      WritePng(path, rgb.data(), viewport_.w, viewport_.h, 3);
-    else
+                             viewport_.w * 3) == 0) {
+      if (WritePng(path, rgb.data(), viewport_.w, viewport_.h, 3)) ++shotsWritten_;
+    } else
       Log(std::string("Screenshot failed: ") + SDL_GetError());
   }
   shots_.clear();
