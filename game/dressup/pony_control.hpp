@@ -98,7 +98,9 @@ class PonyControl : public engine::Behaviour<PonyControl>, public BgCrossFade {
   std::string nowBgType_;
   option::Buttons bgBtns_;
   bool backgroundStage_ = false;
-  double nextAt_ = 0;  // unscaled time of NextScene
+  // Unscaled time of NextScene; long ago until it is pressed, so a photo taken in the first
+  // moments of the scene is not mistaken for the second tap of a double tap on next.
+  double nextAt_ = -1e9;
 };
 
 }  // namespace game
