@@ -41,10 +41,11 @@ class WearSameSkin : public engine::Behaviour<WearSameSkin> {
     if (!from || !to) return;
     const std::string want = from->skin() ? from->skin()->name() : "";
     const std::string have = to->skin() ? to->skin()->name() : "";
-    if (want == have) return;
+    if (want == have || want == refused_) return;
     if (want.empty()) {
       to->SetSkin(nullptr);
     } else if (!to->SetSkin(want)) {
+      refused_ = want;  // logged once by the skeleton; not asked again every frame
       return;
     }
     to->SetSlotsToSetupPose();
@@ -53,6 +54,9 @@ class WearSameSkin : public engine::Behaviour<WearSameSkin> {
     source = map.Map(source.get());
     target = map.Map(target.get());
   }
+
+ private:
+  std::string refused_;
 };
 
 const LayerInfo& Info(Layer l) {

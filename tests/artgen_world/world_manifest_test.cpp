@@ -24,6 +24,8 @@ struct Numbered {
 TEST(WorldManifest, NumberedImagesAreThereAtTheirSize) {
   const std::vector<Numbered> sets = {
       {"NewImage/BgChoose/bg", 0, 30, 752, 1336},
+      // The rows' cards: a quarter of each side.
+      {"NewImage/BgThumb/bg", 0, 30, 188, 334},
       {"Sprites/Diamond/Crown/", 0, 9, 0, 0},
       {"Sprites/Diamond/Necklace/", 0, 9, 0, 0},
       {"Sprites/Diamond/Earing/", 0, 9, 0, 0},

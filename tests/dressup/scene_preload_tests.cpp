@@ -4,6 +4,8 @@
 #include "chain_fixture.hpp"
 #include "engine/log.hpp"
 #include "game/ads/item_lock.hpp"
+#include "game/dressup/change_bg.hpp"
+#include "game/dressup/pony_control.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "game/shell/load_scene.hpp"
 #include "game/shell/look_record.hpp"
@@ -87,7 +89,11 @@ class DoorCoverTest : public chaintest::ChainTest,
   }
   engine::GameObject* Backing(const char* name) {
     engine::GameObject* o = nullptr;
-    world().ForEachObject([&](engine::GameObject& g) { if (!o && g.name() == name) o = &g; }, true);
+    world().ForEachObject(
+        [&](engine::GameObject& g) {
+          if (!o && g.name() == name) o = &g;
+        },
+        true);
     return o;
   }
 };
@@ -106,9 +112,8 @@ TEST_P(DoorCoverTest, OnceShutOneBackingCoversTheWholeCanvas) {
     EXPECT_LT(left->transform().rectSize().x, canvas / 4);
   }
   // Shut: before the next scene comes in, one backing is over all of the canvas.
-  ASSERT_TRUE(FramesUntil([&] {
-    return left->activeInHierarchy() && left->transform().rectSize().x >= canvas;
-  }, 120));
+  ASSERT_TRUE(FramesUntil(
+      [&] { return left->activeInHierarchy() && left->transform().rectSize().x >= canvas; }, 120));
   EXPECT_EQ(world().activeSceneName(), game::scenes::kRaceFace);
   EXPECT_FALSE(right->activeInHierarchy());
   EXPECT_GE(left->transform().rectSize().y, 1336.0f);
@@ -119,7 +124,39 @@ INSTANTIATE_TEST_SUITE_P(Screens, DoorCoverTest,
                          ::testing::Values(std::pair{752, 1336}, std::pair{1080, 2340},
                                            std::pair{1536, 2048}),
                          [](const auto& p) {
-                           return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
+                           return std::to_string(p.param.first) + "x" +
+                                  std::to_string(p.param.second);
                          });
+
+using ChainTestBackgrounds = chaintest::ChainTest;
+
+// The rows of backgrounds show thumbnails: a scene loads the 31 of them and one full picture
+// (its start), and a chosen picture comes in the background, not decoded on this thread.
+TEST_F(ChainTestBackgrounds, TheRowsLoadThumbnailsAndAChoiceDecodesNothingHere) {
+  for (const char* scene : {"Princess_6", "Pony"}) {
+    SCOPED_TRACE(scene);
+    const std::vector<std::string> assets = engine::SceneRegistry::Get().AssetsOf(scene);
+    int full = 0, thumbs = 0;
+    for (const auto& a : assets) {
+      full += a.rfind("NewImage/BgChoose/", 0) == 0;
+      thumbs += a.rfind("NewImage/BgThumb/", 0) == 0;
+    }
+    EXPECT_EQ(full, 1);
+    EXPECT_EQ(thumbs, game::BgCrossFade::kBackgrounds);
+  }
+  auto op = world().LoadSceneAsync("Princess_6");
+  ASSERT_TRUE(op);
+  ASSERT_TRUE(FramesUntil([&] { return op->isDone(); }, 300));
+  Frames(60);
+  auto* c = world().FindObjectOfType<game::ChangeBG>();
+  ASSERT_TRUE(c);
+  const size_t before = eng->mainThreadDecodes();
+  TapInRow(*c->content, *c->bgBtns[5]);
+  Frames(3);
+  EXPECT_EQ(eng->mainThreadDecodes(), before);
+  ASSERT_TRUE(c->bg);
+  EXPECT_EQ(c->bg->sprite, c->bgs[5]);
+  EXPECT_TRUE(c->bgs[5]);
+}
 
 }  // namespace

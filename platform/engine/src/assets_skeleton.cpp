@@ -24,17 +24,21 @@ void Assets::AdoptAtlas(std::string_view path, const std::shared_ptr<skeleton::A
   pages.clear();
   for (auto& page : atlas->pages()) {
     std::string file = page.file;
-    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) file.resize(file.size() - 4);
+    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0)
+      file.resize(file.size() - 4);
     auto tex = LoadTexture(folder + file, ".png");
     // Region bounds count in the page's pixels: a PNG of another size would put every region
     // in the wrong place.
     if (tex && (tex->width() != page.width || tex->height() != page.height)) {
       Log("Atlas \"" + std::string(path) + "\": page \"" + page.file + "\" is " +
-          std::to_string(tex->width()) + "x" + std::to_string(tex->height()) +
-          ", the atlas says " + std::to_string(page.width) + "x" + std::to_string(page.height) +
+          std::to_string(tex->width()) + "x" + std::to_string(tex->height()) + ", the atlas says " +
+          std::to_string(page.width) + "x" + std::to_string(page.height) +
           "; its regions are not drawn");
       tex = nullptr;
     }
+    // Skeleton parts turn and sit between pixels: sampled smoothly, their outlines (long hair
+    // above all) show no stair-steps. Regions carry transparent margins, so nothing bleeds.
+    if (tex && tex->sdl()) SDL_SetTextureScaleMode(tex->sdl(), SDL_ScaleModeLinear);
     page.rendererObject = tex ? tex->sdl() : nullptr;
     if (tex) pages.push_back(tex);
   }

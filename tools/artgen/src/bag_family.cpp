@@ -75,6 +75,7 @@ void GloveJob(const Context& ctx) {
   for (int i = 0; i < 2; ++i) back.AddSlot(backSlots[i], parts[i].bone, parts[i].slot);
   for (int n = 1; n <= kGloves; ++n) {
     const std::string skin = "glove" + std::to_string(n);
+    back.AddSkin(skin);  // wrist gloves too: the glove-arm layer follows every glove skin
     std::vector<const Cropped*> drawn(4, nullptr);
     for (int i = 0; i < 4; ++i) {
       const Part& p = parts[i];
