@@ -58,14 +58,7 @@ chain::ChooserDef<ChangeBag> Bag() {
       .tabs = chain::TabsDef<ChangeBag>{.container = kTabs,
                                         .tabs = {Tab("BagTab", "NewImage/Bag/0", 276, true),
                                                  Tab("GloveTab", "NewImage/Glove/0", 476, false)}},
-      .nav = {.back = scenes::kShoes,
-              .next =
-                  [] {
-                    // The background scene comes with a later part of the chain; until then
-                    // the menu.
-                    bool next = engine::SceneRegistry::Get().Has(scenes::kBackground);
-                    return std::string(next ? scenes::kBackground : scenes::kMain);
-                  }},
+      .nav = {.back = scenes::kShoes, .next = [] { return std::string(scenes::kBackground); }},
       .preload = {"UI/tabOn"},
       .wire = [](ChangeBag& c, const chain::Built&) { MarkTab(c); },
       .feel = feel::PickFeel{.sparkleAt = stage::kHandSpot},

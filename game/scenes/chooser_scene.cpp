@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "engine/assets.hpp"
-#include "game/dressup/face_atlas.hpp"
+#include "engine/log.hpp"
 #include "game/ads/item_lock.hpp"
+#include "game/dressup/face_atlas.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/shell/load_scene.hpp"
 #include "game/shell/look_record.hpp"
@@ -41,6 +42,12 @@ GameObject* MakeSceneButton(GameObject* parent, const ButtonParts& d) {
   if (d.pinToSide) kit::PinToSide(o);
   if (d.hidden) o->SetActive(false);
   return o;
+}
+
+void ReportUnwired(const std::string& scene, const std::vector<std::string>& missing) {
+  for (const std::string& field : missing)
+    engine::Log("Scene \"" + scene + "\": the chooser has no field \"" + field +
+                "\" for what the kit built; it is not wired");
 }
 
 feel::PickFeedback* FeedbackOf(const GameObject* from) {
@@ -126,7 +133,8 @@ std::vector<std::string> StageSkeletons(const StageDef& stage) {
   std::vector<std::string> paths;
   for (size_t i = 0; i < stage::kLayerCount; ++i) {
     const auto l = static_cast<stage::Layer>(i);
-    if (stage.princess.layers.Has(l)) paths.push_back(stage::LayerDataPath(l, stage.princess.hairStyle));
+    if (stage.princess.layers.Has(l))
+      paths.push_back(stage::LayerDataPath(l, stage.princess.hairStyle));
   }
   return paths;
 }
@@ -142,7 +150,8 @@ std::vector<std::string> AtLoad(const StageDef& stage, bool optionRow) {
   if (stage.figure != StageDef::Figure::kPrincess) return paths;
   engine::PreferenceStore& store = look::Store();
   if (store.HasKey(look::kFaceIndex))
-    if (int face = store.GetInt(look::kFaceIndex); face >= 0) paths.push_back(face::AtlasPath(face));
+    if (int face = store.GetInt(look::kFaceIndex); face >= 0)
+      paths.push_back(face::AtlasPath(face));
   const std::string style = store.GetString(look::kHairType);
   if (!style.empty() && engine::Assets::IsSafePath(style))
     for (stage::Layer l : {stage::Layer::kHairBack, stage::Layer::kHairPanel, stage::Layer::kHair})

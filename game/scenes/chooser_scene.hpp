@@ -206,23 +206,43 @@ ButtonParts Parts(const ButtonDef<C>& d, engine::Ref<C> c) {
           d.h,    std::move(press), d.pinToSide, d.hidden, d.click, d.sliced, d.pick};
 }
 
-// The fields every chooser shares, by their names.
+// The fields every chooser shares, by their names. Gives the names of what the kit built
+// that found no such field: a renamed field would otherwise be left unset without a word.
 template <class C>
-void AutoWire(C& c, const Built& b) {
+std::vector<std::string> AutoWire(C& c, const Built& b) {
+  std::vector<std::string> missing;
   if constexpr (std::is_base_of_v<AvatarRestore, C>)
     if (!b.princess.single) b.princess.Wire(c);
-  if constexpr (requires { c.content = b.row.content; })
-    if (b.row.content) c.content = b.row.content;
-  if constexpr (requires { c.heart = b.heart; }) c.heart = b.heart;
-  if constexpr (requires { c.wheel = b.wheel; })
-    if (b.wheel) c.wheel = b.wheel;
+  if (b.row.content) {
+    if constexpr (requires { c.content = b.row.content; })
+      c.content = b.row.content;
+    else
+      missing.push_back("content");
+  }
+  if (b.heart) {
+    if constexpr (requires { c.heart = b.heart; })
+      c.heart = b.heart;
+    else
+      missing.push_back("heart");
+  }
+  if (b.wheel) {
+    if constexpr (requires { c.wheel = b.wheel; })
+      c.wheel = b.wheel;
+    else
+      missing.push_back("wheel");
+  }
   if (b.optionTemplate) {
     if constexpr (requires { c.btnTemplate = b.optionTemplate; })
       c.btnTemplate = b.optionTemplate;
     else if constexpr (requires { c.btnTemplate.begin()->get(); })
       for (auto& t : c.btnTemplate) t = b.optionTemplate;
+    else
+      missing.push_back("btnTemplate");
   }
+  return missing;
 }
+// Logs what AutoWire found no field for (a scene test fails on the line).
+void ReportUnwired(const std::string& scene, const std::vector<std::string>& missing);
 }  // namespace detail
 
 // Builds the scene of `def` into `w`.
@@ -258,7 +278,7 @@ void BuildChooser(engine::World& w, const ChooserDef<C>& def) {
       };
     MakeNav(b.frame, def.nav.back, std::move(before), def.nav.next, def.nav.hasNext);
   }
-  detail::AutoWire(*chooser, b);
+  detail::ReportUnwired(def.scene, detail::AutoWire(*chooser, b));
   if (def.wire) def.wire(*chooser, b);
   // Last, so the sparkle lies over whatever `wire` put on the stand.
   if (def.feel) feel::PickFeedback::Attach(*b.frame.canvas, b.princess.stand, *def.feel);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/world.hpp"
+#include "skeleton/animation_state.hpp"
 #include "skeleton/skeleton.hpp"
 
 namespace game {
@@ -23,7 +24,8 @@ void Span(engine::Image* img, float x0, float x1, float height) {
 void DoorCover::MakeBackings(engine::GameObject* canvas, DoorCover& cover) {
   engine::Ref<engine::Image>* sides[] = {&cover.left, &cover.right};
   for (int i = 0; i < 2; ++i) {
-    engine::GameObject* o = canvas->world().CreateUIObject(i == 0 ? "DoorBackingL" : "DoorBackingR", canvas);
+    engine::GameObject* o =
+        canvas->world().CreateUIObject(i == 0 ? "DoorBackingL" : "DoorBackingR", canvas);
     o->SetLayer(canvas->layer());
     engine::Transform& t = o->transform();
     t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -58,10 +60,32 @@ void DoorCover::Fit() {
   }
 }
 
+void DoorCover::StayForNextScene() {
+  engine::GameObject* root = &gameObject();
+  while (root->transform().parent()) root = &root->transform().parent()->gameObject();
+  gameObject().world().DontDestroyOnLoad(root);
+  root_ = root;
+}
+
+void DoorCover::OpenOverNewScene() {
+  engine::World& world = gameObject().world();
+  skeleton::AnimationState* state = door ? door->state() : nullptr;
+  skeleton::TrackEntry* open = state ? state->SetAnimation(0, "open", false) : nullptr;
+  if (!open) {
+    if (root_) world.Destroy(root_.get());
+    return;
+  }
+  engine::Ref<engine::GameObject> root = root_;
+  open->AddListener([root, &world](skeleton::TrackEntry&, skeleton::EventType t) {
+    if (t == skeleton::EventType::kComplete && root) world.Destroy(root.get());
+  });
+}
+
 void DoorCover::OnCloned(const engine::CloneMap& map) {
   door = map.Map(door.get());
   left = map.Map(left.get());
   right = map.Map(right.get());
+  root_ = map.Map(root_.get());
 }
 
 }  // namespace game

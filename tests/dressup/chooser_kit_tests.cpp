@@ -1,7 +1,11 @@
 // The chooser kit on a scene of its own: a dressed princess, two rows behind two tabs, a
 // wheel and a hidden button, built from one definition, then driven by pointer events.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -153,9 +157,9 @@ TEST_F(ChooserKitTest, TheDefinitionBuildsTheLayeredPrincessAndWiresTheChooser) 
   engine::GameObject& stand = chooser->gameObject();
   EXPECT_EQ(stand.name(), "Princess");
   // Back to front, every layer on the same spot.
-  const std::vector<std::string> order = {"Wing",    "HairBack", "Body",      "Dress",
-                                          "BagBelt", "Bag",      "HairPanel", "Face",
-                                          "Hair",    "Hand",     "Glove"};
+  const std::vector<std::string> order = {"Wing",  "HairBack", "Body", "GloveArm",
+                                          "Dress", "BagBelt",  "Bag",  "HairPanel",
+                                          "Face",  "Hair",     "Hand", "Glove"};
   ASSERT_EQ(stand.childCount(), order.size());
   for (size_t i = 0; i < order.size(); ++i) {
     EXPECT_EQ(stand.child(i)->name(), order[i]);
@@ -189,6 +193,98 @@ TEST_F(ChooserKitTest, TheDefinitionBuildsTheLayeredPrincessAndWiresTheChooser) 
   EXPECT_NE(world().Find("Bg"), nullptr);
   EXPECT_EQ(world().Find("Next"), nullptr);  // left out
   EXPECT_NE(world().Find("Back"), nullptr);
+}
+
+// A chooser that lost one of the shared fields (renamed, say) is told of, in every scene of
+// the game as in a scene made for it.
+TEST_F(ChooserKitTest, AKitPartWithoutItsFieldIsReported) {
+  // Row, wheel and marker, but no field named `heart`.
+  struct NoHeart : engine::Behaviour<NoHeart, engine::Component> {
+    engine::Ref<engine::GameObject> content, btnTemplate, wheel;
+  };
+  static const bool registered = [] {
+    chain::RegisterChooser(
+        chain::ChooserDef<NoHeart>{.scene = "KitNoHeart",
+                                   .stage = {.figure = chain::StageDef::Figure::kEmpty},
+                                   .row = chain::RowDef{}});
+    return true;
+  }();
+  (void)registered;
+  engine::SetLogToStderr(false);
+  {
+    engine::LogCapture log;
+    Enter("KitNoHeart");
+    EXPECT_EQ(log.Count("has no field \"heart\""), 1);
+    EXPECT_EQ(log.Count("has no field"), 1);
+  }
+  for (const char* scene :
+       {game::scenes::kRaceFace, game::scenes::kMakeup, game::scenes::kHair, game::scenes::kDress,
+        game::scenes::kWings, game::scenes::kShoes, game::scenes::kBag, game::scenes::kBackground,
+        game::scenes::kPose, game::scenes::kCrown, game::scenes::kNecklace, game::scenes::kEarrings,
+        game::scenes::kPony, kScene}) {
+    if (!engine::SceneRegistry::Get().Has(scene)) continue;
+    SCOPED_TRACE(scene);
+    engine::LogCapture log;
+    ASSERT_TRUE(world().LoadSceneNow(scene));
+    EXPECT_FALSE(log.Contains("has no field")) << scene;
+  }
+}
+
+// The guide's code blocks that name their file are that file's code, so the guide cannot
+// drift from what it shows: each block, piece by piece (pieces split at blank lines), is
+// found in its file, spaces aside.
+TEST(ChooserKitGuide, TheGuideQuotesTheCodeAsItIs) {
+  const std::filesystem::path root = PRINCESS_SOURCE_DIR;
+  auto read = [](const std::filesystem::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  auto squeeze = [](const std::string& text) {
+    std::string out;
+    for (char ch : text) {
+      const bool space = std::isspace(static_cast<unsigned char>(ch)) != 0;
+      if (space && (out.empty() || out.back() == ' ')) continue;
+      out += space ? ' ' : ch;
+    }
+    return out;
+  };
+  const std::string guide = read(root / "docs/chooser-kit.md");
+  ASSERT_FALSE(guide.empty());
+  int checked = 0;
+  std::string named;  // the file the paragraph before names: "(`path`)"
+  size_t at = 0;
+  while (true) {
+    const size_t open = guide.find("```cpp\n", at);
+    if (open == std::string::npos) break;
+    const size_t body = open + 7, close = guide.find("```", body);
+    ASSERT_NE(close, std::string::npos);
+    // The paragraph right before the block, and a source path it names first.
+    const size_t para = open < 3 ? std::string::npos : guide.rfind("\n\n", open - 3);
+    const std::string before = guide.substr(para == std::string::npos ? 0 : para, open - para);
+    const size_t mark = before.find("(`");
+    named = mark == std::string::npos
+                ? ""
+                : before.substr(mark + 2, before.find('`', mark + 2) - mark - 2);
+    if (named.find('/') == std::string::npos) named.clear();
+    at = close + 3;
+    if (named.empty()) continue;
+    SCOPED_TRACE(named);
+    const std::string code = squeeze(read(root / named));
+    ASSERT_FALSE(code.empty());
+    const std::string block = guide.substr(body, close - body);
+    size_t from = 0;
+    while (from < block.size()) {
+      size_t end = block.find("\n\n", from);
+      if (end == std::string::npos) end = block.size();
+      const std::string piece = squeeze(block.substr(from, end - from));
+      if (!piece.empty() && piece != " ") {
+        EXPECT_NE(code.find(piece), std::string::npos) << piece;
+        ++checked;
+      }
+      from = end + 2;
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(ChooserKitTest, ThePreloadListFollowsWhatTheDefinitionShows) {

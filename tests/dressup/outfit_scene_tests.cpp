@@ -1,14 +1,19 @@
 // The dress, wing, shoes and bag scenes as they are set up: what a visit shows and stores
 // before any press, the rows and their locks, taps through the input path, and where each
 // scene's next control leads on either route.
+#include <functional>
+
+#include "../support/row_checks.hpp"
 #include "engine/ui_layout.hpp"
 #include "game/dressup/change_bag.hpp"
+#include "game/dressup/change_bg.hpp"
 #include "game/dressup/change_dress.hpp"
+#include "game/dressup/change_pose.hpp"
 #include "game/dressup/change_shoes.hpp"
 #include "game/dressup/change_wing.hpp"
+#include "game/dressup/pony_control.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "outfit_fixture.hpp"
-#include "../support/row_checks.hpp"
 
 namespace {
 
@@ -29,8 +34,15 @@ class OutfitSceneTest : public OutfitTest {
     EXPECT_NE(c, nullptr) << scene;
     return c;
   }
-  // Scrolls a row so that button `b` is the first in view, then taps it.
   void TapNext() { TapObject(*world().Find("Next")); }
+  // Next, and the chooser of the scene it leads to once that has started.
+  template <class C>
+  C* GoOn(const char* scene) {
+    TapNext();
+    if (!WaitForScene(scene)) return nullptr;
+    Frames(2);
+    return world().FindObjectOfType<C>();
+  }
   float Spacing(const engine::Ref<engine::GameObject>& content) {
     return content->GetComponent<engine::HorizontalLayoutGroup>()->spacing;
   }
@@ -66,6 +78,48 @@ TEST_F(OutfitSceneTest, AVisitShowsOptionZeroWhileTheRecordSaysZero) {
   EXPECT_EQ(Skin(bag->body), "s0");
   EXPECT_EQ(Skin(bag->wing), "wing0");
   EXPECT_EQ(Skin(bag->hair), "hair4_0");
+}
+
+TEST_F(OutfitSceneTest, AHiddenRowsLocksStartWhenItFirstShows) {
+  auto gloves = [](engine::World& w) { w.FindObjectOfType<ChangeBag>()->ChangeBtnType(false); };
+  auto ponyTab = [](const char* tab) {
+    return [tab](engine::World& w) { w.FindObjectOfType<game::PonyControl>()->SetBtnType(tab); };
+  };
+  struct Case {
+    const char* name;
+    const char* scene;
+    std::function<void(engine::World&)> show;
+    const char* locked;  // while ads are on
+    const char* free;
+    bool adsOn;
+  };
+  const Case cases[] = {
+      {"the glove row", scenes::kBag, gloves, "glove_2", "glove_1", true},
+      {"the glove row, ads off", scenes::kBag, gloves, "glove_2", "glove_1", false},
+      {"the pony's wings", scenes::kPony, ponyTab("1"), "wing_1", "wing_0", true},
+      {"the pony's horns", scenes::kPony, ponyTab("2"), "horn_1", "horn_0", true},
+      {"the pony's boots", scenes::kPony, ponyTab("3"), "boot_1", "boot_0", true},
+      {"the pony's tails", scenes::kPony, ponyTab("4"), "tail_1", "tail_0", true},
+      {"the pony's wings, ads off", scenes::kPony, ponyTab("1"), "wing_1", "wing_0", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prefs().DeleteAll();
+    hostCalls.answers["isAdOpen"] = c.adsOn;
+    Enter(c.scene);
+    const std::string lockKey = std::string(c.locked) + "_lock";
+    EXPECT_FALSE(prefs().HasKey(lockKey)) << "the row is still hidden";
+    c.show(world());
+    Frames(2);
+    engine::GameObject* locked = world().Find(c.locked);
+    engine::GameObject* free = world().Find(c.free);
+    ASSERT_NE(locked, nullptr);
+    ASSERT_NE(free, nullptr);
+    EXPECT_EQ(prefs().HasKey(lockKey), c.adsOn);
+    EXPECT_EQ(locked->Find("lock") != nullptr, c.adsOn);
+    EXPECT_FALSE(prefs().HasKey(std::string(c.free) + "_lock"));
+    EXPECT_EQ(free->Find("lock"), nullptr);
+  }
 }
 
 TEST_F(OutfitSceneTest, RowsLockTheirOddPlacesAndFollowTheirLengthRules) {
@@ -143,12 +197,10 @@ TEST_F(OutfitSceneTest, TheNextControlsFollowTheRoute) {
     const char* from;
     const char* to;
   };
-  const Case cases[] = {{true, scenes::kDress, scenes::kWings},
-                        {false, scenes::kDress, scenes::kShoes},
-                        {true, scenes::kWings, scenes::kShoes},
-                        {true, scenes::kShoes, scenes::kBag},
-                        {false, scenes::kShoes, scenes::kBag},
-                        {false, scenes::kBag, afterBag}};
+  const Case cases[] = {
+      {true, scenes::kDress, scenes::kWings}, {false, scenes::kDress, scenes::kShoes},
+      {true, scenes::kWings, scenes::kShoes}, {true, scenes::kShoes, scenes::kBag},
+      {false, scenes::kShoes, scenes::kBag},  {false, scenes::kBag, afterBag}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.from) + (c.fairy ? " fairy" : " plain"));
     if (c.fairy)
@@ -179,6 +231,47 @@ TEST_F(OutfitSceneTest, NextPressedAgainWhileTheNextSceneLoadsStartsOneLoad) {
   Frames(60);
   EXPECT_TRUE(shoes);
   EXPECT_EQ(world().activeSceneName(), scenes::kShoes);
+}
+
+// Picks made by taps in one scene are what the next scene's figure wears, along the fairy
+// route from the dress to the pose.
+TEST_F(OutfitSceneTest, WhatIsPickedInOneSceneIsWornInTheNext) {
+  prefs().SetInt(look::kIsFairy, 0);
+  prefs().SetString(look::kHairType, "3");
+  prefs().SetString(look::kHairColor, "P");
+  ChangeDress* dress = EnterScene<ChangeDress>(scenes::kDress);
+  Frames(1);
+  TapInRow(*dress->content, *dress->btns[5]);
+  EXPECT_EQ(prefs().GetString(look::kDressId), "5");
+  ChangeWing* wing = GoOn<ChangeWing>(scenes::kWings);
+  ASSERT_NE(wing, nullptr);
+  EXPECT_EQ(Skin(wing->dress), "dress5");
+  TapInRow(*wing->content, *wing->btns[3]);  // wingBtn_4
+  ChangeShoes* shoes = GoOn<ChangeShoes>(scenes::kShoes);
+  ASSERT_NE(shoes, nullptr);
+  EXPECT_EQ(Skin(shoes->dress), "dress5");
+  TapInRow(*shoes->content, *shoes->btns[2]);
+  ChangeBag* bag = GoOn<ChangeBag>(scenes::kBag);
+  ASSERT_NE(bag, nullptr);
+  EXPECT_EQ(Skin(bag->dress), "dress5");
+  EXPECT_EQ(Skin(bag->wing), "wing4");
+  EXPECT_EQ(Skin(bag->body), "s2");
+  EXPECT_EQ(Skin(bag->hair), "hair3_P");
+  TapInRow(*bag->content, *bag->bagBtns[1]);  // bag_2
+  if (!engine::SceneRegistry::Get().Has(scenes::kBackground)) return;
+  game::ChangeBG* bg = GoOn<game::ChangeBG>(scenes::kBackground);
+  ASSERT_NE(bg, nullptr);
+  EXPECT_EQ(Skin(bg->dress), "dress5");
+  EXPECT_EQ(Skin(bg->body), "s2");
+  EXPECT_EQ(Skin(bg->wing), "wing4");
+  EXPECT_EQ(Skin(bg->bag), "bagL2");
+  EXPECT_EQ(Skin(bg->bagBelt), "bagL2");
+  TapInRow(*bg->content, *bg->bgBtns[4]);
+  game::ChangePose* pose = GoOn<game::ChangePose>(scenes::kPose);
+  ASSERT_NE(pose, nullptr);
+  EXPECT_EQ(Skin(pose->bag), "bagL2");
+  EXPECT_EQ(Skin(pose->wing), "wing4");
+  EXPECT_EQ(pose->bg->sprite->name, "bg4");
 }
 
 }  // namespace

@@ -50,6 +50,11 @@ struct CoverCase {
   int triangles;  // what is drawn; the rest is hidden or became the clear
 };
 
+// Readable, stable test names (the default prints the case's raw bytes).
+void PrintTo(const CoverCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class CoverTest : public ::testing::TestWithParam<CoverCase> {};
 
 TEST_P(CoverTest, DrawsOnlyWhatShowsAndLooksTheSameAsPlainDrawing) {

@@ -5,6 +5,9 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -267,6 +270,13 @@ Engine::Engine(const EngineOptions& options)
       callbacks_(std::make_shared<EngineCallbacks>()),
       previous_(g_engine) {
   g_engine = this;
+#ifdef __GLIBC__
+  // Decoded pictures (a megabyte and more each) come and go with every scene, on worker
+  // threads: mapped on their own they return to the system when freed, instead of staying
+  // in a thread's heap once the allocator raises its threshold after the first free.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_TRIM_THRESHOLD, 1 << 20);
+#endif
   dataDir_ = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
   if (dataDir_.empty()) {
     Log("There is no folder for the game's data: HOME is not set and the current folder is "
@@ -349,6 +359,14 @@ Engine::Engine(const EngineOptions& options)
 
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     Log(std::string("SDL couldn't start: ") + SDL_GetError());
+    return;
+  }
+  // Without a display SDL may still start on a driver that shows nothing: a window there
+  // would run unseen for ever.
+  if (const char* video = SDL_GetCurrentVideoDriver();
+      !options.headless && video &&
+      (SDL_strcasecmp(video, "offscreen") == 0 || SDL_strcasecmp(video, "dummy") == 0)) {
+    Log(std::string("No display to open a window on (the only video driver is \"") + video + "\")");
     return;
   }
   IMG_Init(IMG_INIT_PNG);
@@ -646,7 +664,13 @@ void Engine::Frame() {
 
 void Engine::LearnMainThreadDecodes() {
   // What the last scene let go of goes a few textures a frame.
+  const bool freeing = assets_.releasedCount() > 0;
   assets_.FreeReleased();
+#ifdef __GLIBC__
+  // The last of a scene's pictures gone: the allocator gives the freed pages back, or a
+  // whole play keeps every scene's high-water mark resident.
+  if (freeing && assets_.releasedCount() == 0) malloc_trim(0);
+#endif
   std::vector<std::string> decoded = assets_.TakeMainThreadDecodes();
   mainThreadDecodes_ += decoded.size();
   if (builtScene_.empty() || decoded.empty()) return;
@@ -687,9 +711,9 @@ void Engine::Draw() {
   for (const auto& path : shots_) {
     std::vector<uint8_t> rgb(static_cast<size_t>(viewport_.w) * static_cast<size_t>(viewport_.h) * 3);
     if (SDL_RenderReadPixels(renderer_, &viewport_, SDL_PIXELFORMAT_RGB24, rgb.data(),
-                             viewport_.w * 3) == 0)
-      WritePng(path, rgb.data(), viewport_.w, viewport_.h, 3);
-    else
+                             viewport_.w * 3) == 0) {
+      if (WritePng(path, rgb.data(), viewport_.w, viewport_.h, 3)) ++shotsWritten_;
+    } else
       Log(std::string("Screenshot failed: ") + SDL_GetError());
   }
   shots_.clear();

@@ -471,6 +471,8 @@ bool WritePng(const std::filesystem::path& path, const uint8_t* pixels, int w, i
   // or cut-off picture under the real name, and says so.
   std::filesystem::path part = path;
   part += ".part";
+  // One left by a run that ended while writing (the part is only ever made new).
+  std::filesystem::remove(part, ec);
   bool ok = false;
   if (channels == 3) {
     ok = PhotoWriter::WritePngFile(part, pixels, w, h);
