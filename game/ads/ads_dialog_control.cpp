@@ -28,7 +28,7 @@ void FreeButton(engine::World& world, engine::GameObject* badge, engine::GameObj
 }  // namespace
 
 void AdsDialogControl::OnCloned(const engine::CloneMap& map) {
-  for (auto* r : {&panel, &unlockedImg, &lockObj, &obj}) *r = map.Map(r->get());
+  engine::Remap(map, panel, unlockedImg, lockObj, obj);
 }
 
 void AdsDialogControl::Start() {

@@ -12,7 +12,7 @@ namespace game {
 bool ItemLock::isAdsOpen = true;
 
 void ItemLock::OnCloned(const engine::CloneMap& map) {
-  lockBtn = map.Map(lockBtn.get());
+  engine::Remap(map, lockBtn);
 }
 
 void ItemLock::Start() {

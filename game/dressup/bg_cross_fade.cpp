@@ -23,8 +23,7 @@ BgCrossFade::BgCrossFade(const BgCrossFade& other)
     : bg(other.bg), bgTemp(other.bgTemp), bgs(other.bgs) {}  // a copy runs no fade of its own
 
 void BgCrossFade::RemapLayers(const engine::CloneMap& map) {
-  bg = map.Map(bg.get());
-  bgTemp = map.Map(bgTemp.get());
+  engine::Remap(map, bg, bgTemp);
 }
 
 void BgCrossFade::LoadBackgrounds() {

@@ -12,8 +12,7 @@ ChangeBag::ChangeBag() {
 
 void ChangeBag::OnCloned(const engine::CloneMap& map) {
   OutfitChooser::OnCloned(map);
-  for (auto* list : {&bagBtns, &gloveBtns})
-    for (auto& b : *list) b = map.Map(b.get());
+  engine::Remap(map, bagBtns, gloveBtns);
 }
 
 void ChangeBag::Start() {

@@ -20,11 +20,7 @@ std::string ChangeBG::ButtonName(int b) {
 void ChangeBG::OnCloned(const engine::CloneMap& map) {
   DressedPrincess::OnCloned(map);
   RemapLayers(map);
-  btnTemplate = map.Map(btnTemplate.get());
-  content = map.Map(content.get());
-  heart = map.Map(heart.get());
-  startVFX = map.Map(startVFX.get());
-  for (auto& b : bgBtns) b = map.Map(b.get());
+  engine::Remap(map, btnTemplate, content, heart, startVFX, bgBtns);
 }
 
 void ChangeBG::Start() {

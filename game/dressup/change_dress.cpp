@@ -13,7 +13,7 @@ ChangeDress::ChangeDress() {
 
 void ChangeDress::OnCloned(const engine::CloneMap& map) {
   OutfitChooser::OnCloned(map);
-  for (auto& b : btns) b = map.Map(b.get());
+  engine::Remap(map, btns);
 }
 
 option::LayoutRule ChangeDress::RowRule() {

@@ -24,9 +24,8 @@ void ChangeJewel::Configure(const JewelKind& kind, Settings settings) {
 }
 
 void ChangeJewel::OnCloned(const engine::CloneMap& map) {
-  for (auto* r : {&diamondTemplate, &btnTemplate, &content, &heart}) *r = map.Map(r->get());
-  for (Buttons* list : {&diamondBtns, &shapeBtns_, &placed_})
-    for (auto& b : *list) b = map.Map(b.get());
+  engine::Remap(map, diamondTemplate, btnTemplate, content, heart, diamondBtns, shapeBtns_,
+                placed_);
 }
 
 void ChangeJewel::Start() {

@@ -28,12 +28,7 @@ std::string ChangePose::AnimationName(const std::string& n) {
 
 void ChangePose::OnCloned(const engine::CloneMap& map) {
   DressedPrincess::OnCloned(map);
-  btnTemplate = map.Map(btnTemplate.get());
-  content = map.Map(content.get());
-  heart = map.Map(heart.get());
-  bg = map.Map(bg.get());
-  startVFX = map.Map(startVFX.get());
-  printScreenDialog = map.Map(printScreenDialog.get());
+  engine::Remap(map, btnTemplate, content, heart, bg, startVFX, printScreenDialog);
 }
 
 void ChangePose::Start() {

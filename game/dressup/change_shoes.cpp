@@ -10,7 +10,7 @@ ChangeShoes::ChangeShoes() {
 
 void ChangeShoes::OnCloned(const engine::CloneMap& map) {
   OutfitChooser::OnCloned(map);
-  for (auto& b : btns) b = map.Map(b.get());
+  engine::Remap(map, btns);
 }
 
 option::LayoutRule ChangeShoes::RowRule() {

@@ -56,12 +56,7 @@ FaceOthers::FaceOthers() {
 
 void FaceOthers::OnCloned(const engine::CloneMap& map) {
   AvatarRestore::OnCloned(map);
-  wheel = map.Map(wheel.get());
-  content = map.Map(content.get());
-  heart = map.Map(heart.get());
-  for (auto& t : btnTemplate) t = map.Map(t.get());
-  for (auto& [k, list] : btns)
-    for (auto& b : list) b = map.Map(b.get());
+  engine::Remap(map, wheel, content, heart, btnTemplate, btns);
 }
 
 void FaceOthers::Start() {

@@ -29,7 +29,7 @@ float HairTypeAndColor::RowWidth(float w0) {
 
 void HairTypeAndColor::OnCloned(const engine::CloneMap& map) {
   AvatarRestore::OnCloned(map);
-  for (auto* r : {&wheel, &whiteBtn, &btnTemplate, &content, &heart}) *r = map.Map(r->get());
+  engine::Remap(map, wheel, whiteBtn, btnTemplate, content, heart);
 }
 
 void HairTypeAndColor::Start() {

@@ -21,9 +21,7 @@ int PrincessFaceRace::RaceForAngle(float u) {
 }
 
 void PrincessFaceRace::OnCloned(const engine::CloneMap& map) {
-  heart = map.Map(heart.get());
-  wheel = map.Map(wheel.get());
-  skeletonRenderer = map.Map(skeletonRenderer.get());
+  engine::Remap(map, heart, wheel, skeletonRenderer);
 }
 
 void PrincessFaceRace::Start() {

@@ -23,7 +23,8 @@ void Span(engine::Image* img, float x0, float x1, float height) {
 void DoorCover::MakeBackings(engine::GameObject* canvas, DoorCover& cover) {
   engine::Ref<engine::Image>* sides[] = {&cover.left, &cover.right};
   for (int i = 0; i < 2; ++i) {
-    engine::GameObject* o = canvas->world().CreateUIObject(i == 0 ? "DoorBackingL" : "DoorBackingR", canvas);
+    engine::GameObject* o =
+        canvas->world().CreateUIObject(i == 0 ? "DoorBackingL" : "DoorBackingR", canvas);
     o->SetLayer(canvas->layer());
     engine::Transform& t = o->transform();
     t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -59,9 +60,7 @@ void DoorCover::Fit() {
 }
 
 void DoorCover::OnCloned(const engine::CloneMap& map) {
-  door = map.Map(door.get());
-  left = map.Map(left.get());
-  right = map.Map(right.get());
+  engine::Remap(map, door, left, right);
 }
 
 }  // namespace game
