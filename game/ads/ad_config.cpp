@@ -251,7 +251,8 @@ bool AdControl::ReadSecondDocument(const std::string& scrambled) {
   return true;
 }
 
-std::unique_ptr<engine::WebRequest> AdControl::BeginGet(const std::string& url) const {
+std::unique_ptr<engine::WebRequest> AdControl::BeginGet(const std::string& url,
+                                                        const char* which) const {
   const engine::UrlParts parts = engine::ParseUrl(url);
   const bool allowed =
       parts.scheme == "https" || (parts.scheme == "http" && settings_.allowLoopbackHttp &&
@@ -261,8 +262,8 @@ std::unique_ptr<engine::WebRequest> AdControl::BeginGet(const std::string& url) 
                                : "Ad configuration: not an https address: " + url);
     return nullptr;
   }
-  auto request = std::make_unique<engine::WebRequest>([this](std::string_view line) {
-    LOG(std::string(line));
+  auto request = std::make_unique<engine::WebRequest>([this, which](std::string_view line) {
+    LOG(std::string("Ad configuration, ") + which + ": " + std::string(line));
   });
   engine::WebOptions options;
   options.maxBodyBytes = settings_.maxBodyBytes;
@@ -271,16 +272,23 @@ std::unique_ptr<engine::WebRequest> AdControl::BeginGet(const std::string& url) 
   return request;
 }
 
-std::optional<std::string> AdControl::Answer(const engine::WebRequest& request) const {
+std::optional<std::string> AdControl::Answer(const engine::WebRequest& request,
+                                             const char* which) const {
   // Another status ends the fetch without a word, as it always has.
   if (request.failure() == engine::WebFailure::kHttpStatus) return std::nullopt;
   if (!request.error().empty()) {
-    LOG(request.error());
+    LOG(std::string("Ad configuration, ") + which + ": " + request.error());
     return std::nullopt;
   }
   if (request.status() != 200) return std::nullopt;
   return request.body();
 }
+
+namespace {
+// How failure lines name the two documents.
+constexpr const char* kFirst = "the first document";
+constexpr const char* kSecond = "the second document";
+}  // namespace
 
 engine::Routine AdControl::RequestServer() {
   fetching_ = true;
@@ -292,10 +300,10 @@ engine::Routine AdControl::RequestServer() {
     }
   } done{this};
 
-  std::unique_ptr<engine::WebRequest> first = BeginGet(default_url);
+  std::unique_ptr<engine::WebRequest> first = BeginGet(default_url, kFirst);
   if (!first) co_return;
   co_await engine::WaitUntil{[&] { return first->IsDone(); }};
-  std::optional<std::string> body = Answer(*first);
+  std::optional<std::string> body = Answer(*first, kFirst);
   first.reset();
   if (!body) co_return;
   std::string why;
@@ -313,10 +321,10 @@ engine::Routine AdControl::RequestServer() {
 
   std::optional<std::string> address = getValue(*data, PackageName);
   if (!address || address->empty()) co_return;
-  std::unique_ptr<engine::WebRequest> second = BeginGet(*address);
+  std::unique_ptr<engine::WebRequest> second = BeginGet(*address, kSecond);
   if (!second) co_return;
   co_await engine::WaitUntil{[&] { return second->IsDone(); }};
-  body = Answer(*second);
+  body = Answer(*second, kSecond);
   second.reset();
   if (body) ReadSecondDocument(*body);
 }

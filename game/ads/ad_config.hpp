@@ -108,10 +108,10 @@ class AdControl : public engine::Behaviour<AdControl> {
   void setAdmobTime();
   std::optional<std::string> decrypt(const std::string& ssoToken);
   // A GET under this component's rules (https, or loopback http when allowed), or null when
-  // the address is refused (logged).
-  std::unique_ptr<engine::WebRequest> BeginGet(const std::string& url) const;
-  // After the request: the body of a 200, else nothing (an error is logged).
-  std::optional<std::string> Answer(const engine::WebRequest& request) const;
+  // the address is refused (logged). `which` names the document in failure lines.
+  std::unique_ptr<engine::WebRequest> BeginGet(const std::string& url, const char* which) const;
+  // After the request: the body of a 200, else nothing (an error is logged, naming `which`).
+  std::optional<std::string> Answer(const engine::WebRequest& request, const char* which) const;
   std::string Key() const { return PackageName + PackageVersion; }
 
   AdControlSettings settings_;

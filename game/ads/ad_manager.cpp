@@ -1,8 +1,10 @@
 #include "game/ads/ad_manager.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/tweens.hpp"
 #include "game/ads/ad_config.hpp"
+#include "game/shell/look_record.hpp"
 
 namespace game {
 namespace {
@@ -52,8 +54,22 @@ void AdManager::init() {
   androidSDK->initAdsAndroid();
 }
 
+bool AdManager::calmPlay() const {
+  return look::Store().GetInt(kCalmPlayKey, 0) == 1;
+}
+
+void AdManager::SetCalmPlay(bool on) {
+  look::Store().SetInt(kCalmPlayKey, on ? 1 : 0);
+  // Switched off, the banner comes back where the game shows it: on "Main"'s next start.
+  if (on) setBannerVisibility(false);
+}
+
 bool AdManager::isDebug() { return androidSDK->isDebugAndroid(); }
 void AdManager::gamePause(int state, const std::string& level) {
+  if (calmPlay()) {
+    engine::Log("Calm play: no full-screen ad before " + level);
+    return;
+  }
   androidSDK->gamePauseAndroid(state, level);
 }
 void AdManager::removeSplash() { androidSDK->removeSplashAndroid(); }
@@ -76,7 +92,9 @@ void AdManager::OnVideoFinish(const std::string&) {
 bool AdManager::isVideoReady() { return androidSDK->isVideoReadyAndroid(); }
 void AdManager::setBannerVisibility(bool value) { androidSDK->setBannerVisibility(value); }
 void AdManager::setBannerBottom(bool value) { androidSDK->setBannerBottomAndroid(value); }
-bool AdManager::isAdOpen() { return androidSDK->isAdOpenAndroid(); }
+bool AdManager::isAdOpen() {
+  return !calmPlay() && androidSDK->isAdOpenAndroid();
+}
 void AdManager::exit() { androidSDK->escAndroid(); }
 void AdManager::UEvent(const std::string& name) { androidSDK->uEvent(name); }
 void AdManager::UEvent(const std::string& name, const std::string& param) {

@@ -26,9 +26,18 @@ class AdManager : public engine::Behaviour<AdManager> {
   std::function<void()> videoCallback;
   std::shared_ptr<AndroidSDK> androidSDK;
 
+  // Calm play, the family's setting (integer 1 on, 0 or absent off): no banner, no
+  // full-screen ads and no rewarded-video locks. The locks' keys are left as they are, so
+  // switching it off brings every lock back as it was.
+  static constexpr const char* kCalmPlayKey = "corner_calmPlay";
+  bool calmPlay() const;
+  // Stores the setting; switched on, the banner goes at once.
+  void SetCalmPlay(bool on);
+
   void init();
   bool isCommentOpen() { return false; }
   bool isDebug();
+  // Skipped during calm play: the host would show a full-screen ad for it.
   void gamePause(int state, const std::string& level);
   void removeSplash();
   void showPrivacy(int value);
@@ -39,6 +48,8 @@ class AdManager : public engine::Behaviour<AdManager> {
   bool isVideoReady();
   void setBannerVisibility(bool value);
   void setBannerBottom(bool value);
+  // Whether ads are on: what the native host says, and always false during calm play (the
+  // host is then not asked, and sees the game as with ads off).
   bool isAdOpen();
   void exit();
   void UEvent(const std::string& name);

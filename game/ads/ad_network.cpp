@@ -58,7 +58,6 @@ void AdmobAds::RequestInterstitial() {
 void AdmobAds::InterstitialClosed() {
   if (shown_ == Shown::Interstitial) shown_ = Shown::None;
   GiveInputBack();
-  interRetried_ = false;
   RequestInterstitial();
 }
 
@@ -97,7 +96,6 @@ void AdmobAds::RewardedClosed() {
     std::function<void()> action = videoCallBack;
     action();
   }
-  rewardRetried_ = false;
   RequestRewarded();
 }
 
@@ -105,9 +103,9 @@ bool AdmobAds::isInterAdReady() const { return interstitial && interstitial->IsL
 
 bool AdmobAds::isRewardedVideoReady() const { return rewardVideo && rewardVideo->IsLoaded(); }
 
-bool AdmobAds::RetryIfFailed(bool& failed, bool& retried, void (AdmobAds::*request)()) {
-  if (!failed || retried) return false;
-  retried = true;
+bool AdmobAds::RetryIfFailed(bool failed, void (AdmobAds::*request)()) {
+  // Only a load that ended in failure is replaced: one still under way is left to finish.
+  if (!failed) return false;
   engine::Log("Ads: loading again after a failed load");
   (this->*request)();
   return true;
@@ -115,7 +113,7 @@ bool AdmobAds::RetryIfFailed(bool& failed, bool& retried, void (AdmobAds::*reque
 
 bool AdmobAds::showInterAd() {
   if (!isInterAdReady()) {
-    RetryIfFailed(interFailed_, interRetried_, &AdmobAds::RequestInterstitial);
+    RetryIfFailed(interFailed_, &AdmobAds::RequestInterstitial);
     return false;
   }
   if (!interstitial->Show()) return false;
@@ -127,7 +125,7 @@ bool AdmobAds::showInterAd() {
 bool AdmobAds::showRewardedAd(std::function<void()> call) {
   videoCallBack = std::move(call);
   if (!isRewardedVideoReady()) {
-    RetryIfFailed(rewardFailed_, rewardRetried_, &AdmobAds::RequestRewarded);
+    RetryIfFailed(rewardFailed_, &AdmobAds::RequestRewarded);
     return false;
   }
   if (!rewardVideo->Show()) return false;

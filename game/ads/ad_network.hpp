@@ -56,14 +56,14 @@ class AdmobAds {
   void RequestRewarded();
   void InterstitialClosed();
   void RewardedClosed();
-  // A failed load gets one more try, at the next show.
-  bool RetryIfFailed(bool& failed, bool& retried, void (AdmobAds::*request)());
+  // A failed load is tried again at every later show, for as long as it keeps failing.
+  bool RetryIfFailed(bool failed, void (AdmobAds::*request)());
   void HoldInput();
   void GiveInputBack();
   void WatchClose();
 
-  bool interFailed_ = false, interRetried_ = false;
-  bool rewardFailed_ = false, rewardRetried_ = false;
+  bool interFailed_ = false;
+  bool rewardFailed_ = false;
   enum class Shown { None, Interstitial, Rewarded };
   Shown shown_ = Shown::None;
   bool holding_ = false;

@@ -8,6 +8,13 @@ namespace game {
 namespace {
 engine::Ref<AudioManager> g_instance;
 bool g_haveAudio = false;
+
+int ClampPercent(int v) {
+  return v < 0 ? 0 : v > 100 ? 100 : v;
+}
+float Gain(int percent) {
+  return static_cast<float>(percent) / 100.0f;
+}
 }  // namespace
 
 AudioManager* AudioManager::instance() { return g_instance.get(); }
@@ -33,6 +40,10 @@ void AudioManager::Awake() {
   _audioSources[0] = music;
 
   auto& store = look::Store();
+  // Before the switches: music that starts here starts at its own loudness.
+  musicVolume_ = ClampPercent(store.GetInt(kMusicVolumeKey, 100));
+  effectsVolume_ = ClampPercent(store.GetInt(kEffectsVolumeKey, 100));
+  ApplyVolumes();
   if (store.HasKey(kShortClipKey)) {
     SetSoundOn(store.GetInt(kShortClipKey) == 1);
     SetMusicOn(store.GetInt(kBgmKey, 0) == 1);
@@ -72,6 +83,23 @@ void AudioManager::SetBgmKey(int v) {
   else StopBGM();
 }
 
+void AudioManager::SetMusicVolume(int percent) {
+  musicVolume_ = ClampPercent(percent);
+  look::Store().SetInt(kMusicVolumeKey, musicVolume_);
+  ApplyVolumes();
+}
+
+void AudioManager::SetEffectsVolume(int percent) {
+  effectsVolume_ = ClampPercent(percent);
+  look::Store().SetInt(kEffectsVolumeKey, effectsVolume_);
+  ApplyVolumes();
+}
+
+void AudioManager::ApplyVolumes() {
+  for (auto& [key, ch] : _audioSources)
+    ch->SetVolume(Gain(key == 0 ? musicVolume_ : effectsVolume_));
+}
+
 std::shared_ptr<engine::AudioClip> AudioManager::Find(const std::string& name) const {
   auto it = _soundDictionary.find(name);
   return it == _soundDictionary.end() ? nullptr : it->second;
@@ -84,7 +112,8 @@ void AudioManager::PlayShortClip(const std::string& clipName) {
     engine::Log("PlayShortClipError:not find clip:" + clipName);
     return;
   }
-  _audioSources[0]->PlayOneShot(clip);
+  // Over the music but at the effects' own loudness.
+  _audioSources[0]->PlayOneShotAt(clip, Gain(effectsVolume_));
 }
 
 void AudioManager::PlayBGM(const std::string& clipName) {
@@ -138,6 +167,7 @@ int AudioManager::PlayLongClip(const std::string& clipName, bool isloop) {
   if (!found) {
     found = gameObject().AddComponent<engine::AudioSource>();
     found->playOnAwake = false;
+    found->SetVolume(Gain(effectsVolume_));
     _audioSources[static_cast<int>(_audioSources.size())] = found;
   }
   found->SetClip(clip);

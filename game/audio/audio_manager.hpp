@@ -17,6 +17,9 @@ class AudioManager : public engine::Behaviour<AudioManager> {
   static constexpr const char* kShortClipKey = "shortClipKey";  // sound: read on waking
   static constexpr const char* kLongClipKey = "longClipKey";    // sound: written, never read
   static constexpr const char* kBgmKey = "bgmKey";              // music: read on waking
+  // The family's loudness settings, integers 0..100 (percent); absent means 100.
+  static constexpr const char* kMusicVolumeKey = "corner_musicVolume";
+  static constexpr const char* kEffectsVolumeKey = "corner_effectsVolume";
 
   static AudioManager* instance();
   // True once the first manager woke; never cleared.
@@ -26,6 +29,13 @@ class AudioManager : public engine::Behaviour<AudioManager> {
   void SetSoundOn(bool v);
   bool musicOn() const { return _musicOn; }
   void SetMusicOn(bool v);
+
+  // Loudness in percent, 0..100 (other values are clamped), stored and applied at once:
+  // the music to the music channel, the effects to short and long clips.
+  int musicVolume() const { return musicVolume_; }
+  void SetMusicVolume(int percent);
+  int effectsVolume() const { return effectsVolume_; }
+  void SetEffectsVolume(int percent);
 
   void PlayShortClip(const std::string& clipName);
   // Plays the named clip looped on the music channel while music is on; an unknown name is
@@ -51,11 +61,13 @@ class AudioManager : public engine::Behaviour<AudioManager> {
   void SetLongClipKey(int v);
   void SetBgmKey(int v);
   std::shared_ptr<engine::AudioClip> Find(const std::string& name) const;
+  void ApplyVolumes();
 
   bool _soundOn = true;
   int _longClipKey = 1;
   bool _musicOn = true;
   int _bgm = 1;
+  int musicVolume_ = 100, effectsVolume_ = 100;
   std::map<std::string, std::shared_ptr<engine::AudioClip>> _soundDictionary;
   std::map<int, engine::AudioSource*> _audioSources;
 };

@@ -5,10 +5,16 @@
 #include "engine/tweens.hpp"
 #include "game/dressup/pressed_option.hpp"
 
+#include <utility>
+
 namespace game {
 
 std::string BgCrossFade::ImagePath(int b) {
   return "NewImage/BgChoose/bg" + std::to_string(b);
+}
+
+std::string BgCrossFade::ThumbPath(int b) {
+  return "NewImage/BgThumb/bg" + std::to_string(b);
 }
 
 std::optional<int> BgCrossFade::Parse(std::string_view text) {
@@ -20,7 +26,8 @@ std::optional<int> BgCrossFade::Parse(std::string_view text) {
 }
 
 BgCrossFade::BgCrossFade(const BgCrossFade& other)
-    : bg(other.bg), bgTemp(other.bgTemp), bgs(other.bgs) {}  // a copy runs no fade of its own
+    : bg(other.bg), bgTemp(other.bgTemp), bgs(other.bgs), available(other.available) {}
+// (a copy runs no fade and no load of its own)
 
 void BgCrossFade::RemapLayers(const engine::CloneMap& map) {
   engine::Remap(map, bg, bgTemp);
@@ -30,8 +37,8 @@ void BgCrossFade::LoadBackgrounds() {
   engine::Engine* e = engine::Engine::Get();
   for (int b = 0; b < kBackgrounds; ++b) {
     const std::string path = ImagePath(b);
-    bgs[static_cast<size_t>(b)] = e ? e->assets().LoadSprite(path) : nullptr;
-    if (!bgs[static_cast<size_t>(b)]) engine::Log("Background \"" + path + "\" is missing");
+    available[static_cast<size_t>(b)] = e && e->assets().Exists(path, ".png");
+    if (!available[static_cast<size_t>(b)]) engine::Log("Background \"" + path + "\" is missing");
   }
 }
 
@@ -40,12 +47,51 @@ bool BgCrossFade::CrossFadeTo(int b) {
     engine::Log("There is no background " + std::to_string(b) + "; the background stays");
     return false;
   }
-  std::shared_ptr<engine::Sprite> chosen = bgs[static_cast<size_t>(b)];
-  if (!chosen) {
+  const auto i = static_cast<size_t>(b);
+  if (!available[i] && !bgs[i]) {
     // A layer without an image would draw a plain white screen.
     engine::Log("Background " + std::to_string(b) + " has no image; the background stays");
     return false;
   }
+  if (bgs[i]) {
+    pending_ = -1;
+    poll_ = {};
+    loadStep_ = nullptr;
+    FadeTo(b);
+    return true;
+  }
+  engine::Engine* e = engine::Engine::Get();
+  if (!e) return false;
+  // Decoded off the thread that draws, uploaded within a frame's budget.
+  engine::PreloadPlan plan;
+  plan.fixedSteps = e->world().time.fixedStep;
+  plan.holdCalls = 0;
+  pending_ = b;
+  loadStep_ = e->assets().Preload({ImagePath(b)}, plan);
+  if (!PollLoad()) poll_ = e->AddBetweenFrames([this] { PollLoad(); });
+  return true;
+}
+
+bool BgCrossFade::PollLoad() {
+  if (pending_ < 0) return true;
+  if (loadStep_ && loadStep_() < 1.0f) return false;
+  const int b = std::exchange(pending_, -1);
+  loadStep_ = nullptr;
+  poll_ = {};
+  engine::Engine* e = engine::Engine::Get();
+  std::shared_ptr<engine::Sprite> picture = e ? e->assets().LoadSprite(ImagePath(b)) : nullptr;
+  if (!picture) {
+    available[static_cast<size_t>(b)] = false;
+    engine::Log("Background " + std::to_string(b) + " has no image; the background stays");
+    return true;
+  }
+  bgs[static_cast<size_t>(b)] = std::move(picture);
+  FadeTo(b);
+  return true;
+}
+
+void BgCrossFade::FadeTo(int b) {
+  std::shared_ptr<engine::Sprite> chosen = bgs[static_cast<size_t>(b)];
   // The cut fade's end step puts its own choice on the front layer, opaque.
   if (bgChange.IsActive()) bgChange.Kill(false);
   if (bg) {
@@ -53,7 +99,17 @@ bool BgCrossFade::CrossFadeTo(int b) {
     bg->SetEnabled(true);
   }
   engine::Image* front = bgTemp.get();
-  if (!front) return true;  // no fade layer: the change shows at once
+  // Only the chosen picture and the one it fades from are on show; the others go.
+  const engine::Sprite* shown = front ? front->sprite.get() : nullptr;
+  if (engine::Engine* e = engine::Engine::Get()) {
+    for (int o = 0; o < kBackgrounds; ++o) {
+      auto& held = bgs[static_cast<size_t>(o)];
+      if (o == b || (held && held.get() == shown)) continue;
+      held = nullptr;
+      e->assets().ReleaseIfUnused(ImagePath(o));  // one a layer still shows stays
+    }
+  }
+  if (!front) return;  // no fade layer: the change shows at once
   engine::Ref<engine::Image> layer(front), back = bg;
   auto settle = [layer, back, chosen] {
     engine::Image* img = layer.get();
@@ -65,7 +121,6 @@ bool BgCrossFade::CrossFadeTo(int b) {
     if (engine::Image* under = back.get()) under->SetEnabled(false);
   };
   bgChange = engine::ColorTo(*front, {1, 1, 1, 0}, kFadeSeconds).OnKill(settle);
-  return true;
 }
 
 }  // namespace game

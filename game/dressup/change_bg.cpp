@@ -35,7 +35,7 @@ void ChangeBG::CreateBtns() {
   LoadBackgrounds();
   bgBtns = option::BuildRow(content.get(), btnTemplate.get(),
                             {.count = kBackgrounds,
-                             .image = option::Numbered("NewImage/BgChoose/bg"),
+                             .image = [](int i) { return ThumbPath(i); },
                              .name = option::Numbered("bg_"),
                              .size = option::SizeRule::AtHeight(kButtonHeight),
                              .layout = option::CellsAfterSpacing(kCell),

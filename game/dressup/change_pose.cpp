@@ -6,6 +6,7 @@
 #include "game/dressup/bg_cross_fade.hpp"
 #include "game/dressup/option_row.hpp"
 #include "game/dressup/photo_flash.hpp"
+#include "game/dressup/photo_look.hpp"
 #include "game/dressup/pressed_option.hpp"
 #include "game/dressup/print_screen.hpp"
 #include "game/shell/look_record.hpp"
@@ -67,7 +68,8 @@ void ChangePose::SetNowPoseType(const std::string& v) {
 }
 
 void ChangePose::PrintScreenAndSave() {
-  photo::Flash(printScreenDialog.get(), gameObject().GetComponent<PrintScreen>());
+  photo::Flash(printScreenDialog.get(), gameObject().GetComponent<PrintScreen>(),
+               photo::FormatLook(photo::PrincessLook(look::Store())));
 }
 
 }  // namespace game

@@ -56,7 +56,7 @@ bool Showing(const engine::GameObject* dialog) {
   return dialog && dialog->activeSelf();
 }
 
-FlashResult Flash(engine::GameObject* dialog, PrintScreen* camera) {
+FlashResult Flash(engine::GameObject* dialog, PrintScreen* camera, const std::string& look) {
   FlashResult r;
   if (!dialog || !camera) {
     engine::Log("Photo: no dialog or no camera in this scene; no photo");
@@ -95,7 +95,7 @@ FlashResult Flash(engine::GameObject* dialog, PrintScreen* camera) {
   r.shown = true;
   if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("shutter");
   const std::string name = NewPhotoName(engine::Engine::Get()->photos().folder());
-  r.saved = PrintScreen::SaveTexture2D(picture.texture, name);
+  r.saved = PrintScreen::SaveTexture2D(picture.texture, name, look);
   return r;
 }
 

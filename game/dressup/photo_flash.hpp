@@ -9,8 +9,8 @@
 // dialog fades, so they are all drawn in white (their sprites carry the colours).
 #include <string>
 
-#include "engine/object.hpp"
 #include "engine/capture.hpp"
+#include "engine/object.hpp"
 
 namespace game {
 
@@ -33,11 +33,12 @@ struct FlashResult {
 };
 
 // Runs the flash with `dialog` and the capture component `camera`. The image shows the middle
-// of the picture in its own shape, filling the frame's window; the file keeps all of it. A request while the
-// dialog is still showing is ignored, so photos never stack; the new picture replaces the
+// of the picture in its own shape, filling the frame's window; the file keeps all of it. A request
+// while the dialog is still showing is ignored, so photos never stack; the new picture replaces the
 // previous one on the image and the old one is let go. The file is asked for at once, so
-// leaving the scene during the preview loses nothing.
-FlashResult Flash(engine::GameObject* dialog, PrintScreen* camera);
+// leaving the scene during the preview loses nothing. `look` (photo_look.hpp) goes into the
+// file as its look chunk; empty: none.
+FlashResult Flash(engine::GameObject* dialog, PrintScreen* camera, const std::string& look = {});
 
 }  // namespace photo
 }  // namespace game

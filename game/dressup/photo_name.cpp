@@ -24,10 +24,13 @@ std::string NewPhotoName(const std::filesystem::path& folder) {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
   localtime_r(&now, &local);
-  std::string name = NameAt(local, [&](const std::string& n) {
+  // A link counts as taken even when it points nowhere.
+  auto there = [](const std::filesystem::path& p) {
     std::error_code ec;
-    return mine.count(n) > 0 || std::filesystem::exists(folder / (n + ".png"), ec) ||
-           std::filesystem::exists(folder / (n + ".png.part"), ec);
+    return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found;
+  };
+  std::string name = NameAt(local, [&](const std::string& n) {
+    return mine.count(n) > 0 || there(folder / (n + ".png")) || there(folder / (n + ".png.part"));
   });
   mine.insert(name);
   return name;

@@ -6,6 +6,7 @@
 #include "engine/world.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/dressup/photo_flash.hpp"
+#include "game/dressup/photo_look.hpp"
 #include "game/dressup/pressed_option.hpp"
 #include "game/dressup/print_screen.hpp"
 
@@ -187,6 +188,7 @@ void PonyControl::NextScene() {
     return;
   }
   backgroundStage_ = true;
+  nextAt_ = gameObject().world().time.unscaledTime;
   if (engine::GameObject* pressed = press::Selected()) pressed->SetActive(false);
   if (printScreenBtn) printScreenBtn->SetActive(true);
   option::ParkMarker(heart.get());
@@ -209,7 +211,7 @@ void PonyControl::NextScene() {
 void PonyControl::CreateBgBtns() {
   bgBtns_ = option::BuildRow(content.get(), btnTemplate.get(),
                              {.count = kBackgrounds,
-                              .image = [](int i) { return ImagePath(i); },
+                              .image = [](int i) { return ThumbPath(i); },
                               .name = option::Numbered(kBackgroundPrefix),
                               .size = option::SizeRule::AtHeight(kBackgroundHeight),
                               .layout = option::CellsAfterSpacing(200),
@@ -239,7 +241,12 @@ void PonyControl::SetNowBgType(const std::string& value) {
 }
 
 void PonyControl::PrintSceen() {
-  photo::Flash(printScreenDialog.get(), gameObject().GetComponent<PrintScreen>());
+  if (gameObject().world().time.unscaledTime - nextAt_ < kCameraWait) {
+    engine::Log(std::string(kWho) + ": the camera was pressed just after next; no photo");
+    return;
+  }
+  photo::Flash(printScreenDialog.get(), gameObject().GetComponent<PrintScreen>(),
+               photo::FormatLook(photo::PonyLook(*this)));
 }
 
 }  // namespace game

@@ -70,8 +70,11 @@ class PonyControl : public engine::Behaviour<PonyControl>, public BgCrossFade {
   // Bound to the button that ends the dressing.
   void NextScene();
   // Bound to the photo button: the photo flash with `printScreenDialog` and the PrintScreen
-  // on this object; the photo is kept as a PNG too.
+  // on this object; the photo is kept as a PNG too. The camera appears where next was, so
+  // for kCameraWait seconds after next a press on it is the second half of a double tap on
+  // next, and takes no photo.
   void PrintSceen();
+  static constexpr double kCameraWait = 0.6;
   // Press handlers of the generated buttons.
   void ChangeSpine();
   void ChangeSpine(const option::Pick& p);
@@ -95,6 +98,7 @@ class PonyControl : public engine::Behaviour<PonyControl>, public BgCrossFade {
   std::string nowBgType_;
   option::Buttons bgBtns_;
   bool backgroundStage_ = false;
+  double nextAt_ = 0;  // unscaled time of NextScene
 };
 
 }  // namespace game

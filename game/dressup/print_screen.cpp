@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "game/dressup/photo_look.hpp"
 
 namespace game {
 
@@ -46,15 +47,18 @@ Texture2D PrintScreen::CaptureCamera(const PhotoCamera& camera, engine::Rect rec
   return t;
 }
 
-engine::PhotoHandle PrintScreen::SaveTexture2D(Texture2D& screenShot, const std::string& name) {
+engine::PhotoHandle PrintScreen::SaveTexture2D(Texture2D& screenShot, const std::string& name,
+                                               const std::string& look) {
   engine::Engine* e = engine::Engine::Get();
   if (!e) {
     engine::Log("PrintScreen: no engine to save photo \"" + name + "\"");
     return {};
   }
   // The writer checks the name and the size, and logs what it refuses.
-  engine::PhotoHandle h =
-      e->photos().Save(name, std::move(screenShot.rgb), screenShot.width, screenShot.height);
+  std::vector<engine::PngText> text;
+  if (!look.empty()) text.push_back({photo::kLookKeyword, look});
+  engine::PhotoHandle h = e->photos().Save(name, std::move(screenShot.rgb), screenShot.width,
+                                           screenShot.height, std::move(text));
   screenShot.rgb = {};
   return h;
 }

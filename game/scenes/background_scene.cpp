@@ -16,9 +16,10 @@ chain::ChooserDef<ChangeBG> Background() {
                 .princess = {.layers = stage::kDressed, .skins = stage::kOutfitStart}},
       .row = chain::RowDef{.y = 1130,
                            .templateName = "BgOption",
-                           .preload = {{"NewImage/BgChoose/bg", BgCrossFade::kBackgrounds}}},
+                           .preload = {{"NewImage/BgThumb/bg", BgCrossFade::kBackgrounds}}},
       .nav = {.back = scenes::kBag, .next = [] { return std::string(scenes::kPose); }},
-      .preload = {"FX/star"},
+      // The cards are thumbnails; a full picture comes when chosen.
+      .preload = {"FX/star", BgCrossFade::ImagePath(0)},
       .wire =
           [](ChangeBG& c, const chain::Built& b) {
             photoset::PutOnPhotoLayer(b.princess.stand);

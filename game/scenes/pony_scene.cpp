@@ -82,13 +82,15 @@ chain::ChooserDef<PonyControl> Pony() {
                          .click = true,
                          .sparkleAt = kPartSpots[static_cast<size_t>(i)]});
 
-  // Every category's pictures and the backgrounds (the start one among them) come with the
+  // Every category's pictures, the start background and the background cards come with the
   // scene, so neither a tab nor the next button waits for a decode.
   std::vector<chain::ImageSet> options;
   for (size_t i = 0; i < PonyControl::kCategories; ++i)
     options.push_back({PonyControl::Categories()[i].imagePath, PonyControl::kOptionCounts[i]});
   std::vector<std::string> preload = {"UI/Photo/camera", "UI/Photo/frame", "UI/Photo/frameBow"};
-  for (int b = 0; b < BgCrossFade::kBackgrounds; ++b) preload.push_back(BgCrossFade::ImagePath(b));
+  // The background cards are thumbnails; a full picture comes when chosen.
+  preload.push_back(kStartBackground);
+  for (int b = 0; b < BgCrossFade::kBackgrounds; ++b) preload.push_back(BgCrossFade::ThumbPath(b));
   for (size_t i = 0; i < std::size(kLayers); ++i) preload.push_back(PartDataPath(i));
 
   return {

@@ -10,6 +10,8 @@ void RegisterShowcaseScene();
 void RegisterAdNetworkScene();
 void RegisterJewelScenes();
 void RegisterPonyScene();
+void RegisterAlbumScene();
+void RegisterCornerScene();
 
 void RegisterScenes() {
   RegisterShellScenes();
@@ -19,8 +21,12 @@ void RegisterScenes() {
   RegisterAdNetworkScene();
   RegisterJewelScenes();
   RegisterPonyScene();
+  RegisterAlbumScene();
+  RegisterCornerScene();
 }
 
-const char* FirstSceneName() { return scenes::kLoading; }
+const char* FirstSceneName() {
+  return scenes::kLoading;
+}
 
 }  // namespace game

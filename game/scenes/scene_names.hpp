@@ -18,5 +18,7 @@ inline constexpr const char* kCrown = "Crown";
 inline constexpr const char* kNecklace = "Necklace";
 inline constexpr const char* kEarrings = "Earrings";
 inline constexpr const char* kPony = "Pony";
+inline constexpr const char* kAlbum = "Album";
+inline constexpr const char* kCorner = "Corner";  // the grown-ups' corner
 
 }  // namespace game::scenes

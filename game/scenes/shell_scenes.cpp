@@ -12,6 +12,9 @@
 #include "game/audio/key_control.hpp"
 #include "game/audio/sound_hooks.hpp"
 #include "game/dressup/fairy_control.hpp"
+#include "game/family/break_reminder.hpp"
+#include "game/family/parental_gate.hpp"
+#include "game/scenes/corner.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "game/shell/door_cover.hpp"
@@ -47,6 +50,7 @@ GameObject* BuildDoor(World& w, GameObject* parent) {
 void BuildStartupObjects(World& w) {
   w.CreateObject("AdManager")->AddComponent<AdManager>();
   w.CreateObject("AudioManager")->AddComponent<AudioManager>();
+  w.CreateObject("BreakReminder")->AddComponent<BreakReminder>();
 }
 
 namespace {
@@ -81,6 +85,7 @@ constexpr Entry kEntryList[] = {
     {"Necklace", "Menu/iconNecklace", scenes::kNecklace, -1},
     {"Earrings", "Menu/iconEarrings", scenes::kEarrings, -1},
     {"Pony", "Menu/iconPony", scenes::kPony, -1},
+    {"Album", "Menu/iconAlbum", scenes::kAlbum, -1},
 };
 // The menu's pictures besides the entries' icons.
 constexpr const char* kMainPictures[] = {
@@ -263,12 +268,16 @@ void BuildMain(World& w) {
   };
   toggle("SoundToggle", AudioManager::kShortClipKey, "UI/soundOn", "UI/soundOff", 80, false);
   toggle("MusicToggle", AudioManager::kBgmKey, "UI/musicOn", "UI/musicOff", 200, true);
+  // The privacy page and the grown-ups' corner open behind the grown-ups' gate.
   engine::Ref<MainScript> script(controller->GetComponent<MainScript>());
   engine::Button* privacy = kit::MakeButton(canvas, "Privacy", "Menu/iconPrivacy", 672, 80, 100,
-                                            100, kit::WithClick([script] {
-                                              if (script) script->showPrivacy(1);
+                                            100, kit::WithClick([&w, script] {
+                                              ParentalGate::Open(w, [script] {
+                                                if (script) script->showPrivacy(1);
+                                              });
                                             }));
   kit::PinToSide(&privacy->gameObject());
+  AddGrownUpsButton(canvas, loader);
 }
 
 }  // namespace
@@ -279,6 +288,7 @@ void RegisterShellScenes() {
                {"Menu/bgLoading", "UI/logo", kLoadingSkeleton});
   std::vector<std::string> menu(std::begin(kMainPictures), std::end(kMainPictures));
   for (const Entry& e : kEntryList) menu.push_back(e.icon);
+  menu.insert(menu.end(), GatePictures().begin(), GatePictures().end());
   reg.Register(scenes::kMain, BuildMain, std::move(menu), [] {
     return engine::SceneRegistry::Get().TemplateAssets(LoadScene::kDoorTemplate);
   });

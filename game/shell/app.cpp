@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <unistd.h>
 
+#include "adnetwork/ad_network.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/replay.hpp"
 #include "engine/script.hpp"
+#include "game/ads/ad_config.hpp"
 #include "game/shell/monkey.hpp"
 #include "game/shell/random.hpp"
-#include "adnetwork/ad_network.hpp"
-#include "game/ads/ad_config.hpp"
 #include "host/desktop_host.hpp"
 
 namespace game {
@@ -27,7 +28,31 @@ void ConfigureAdControl(const LaunchOptions& o) {
   ac.debugLog = o.adConfigDebug;
   SetAdControlSettings(ac);
 }
+
+// Resident memory of this process in MB (what the system counts, GL driver included).
+double ResidentMb() {
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return 0;
+  unsigned long long size = 0, resident = 0;
+  const int got = std::fscanf(f, "%llu %llu", &size, &resident);
+  std::fclose(f);
+  static const long page = sysconf(_SC_PAGESIZE);
+  return got == 2 ? static_cast<double>(resident) * static_cast<double>(page) / (1 << 20) : 0;
+}
+
+// Failures go to the log, which shows them on stderr too, where a person running the
+// command sees them.
+void Fail(const std::string& line) {
+  engine::Log("princess: " + line);
+}
 }  // namespace
+
+std::string SceneNameList() {
+  std::string out;
+  for (const std::string& name : engine::SceneRegistry::Get().Names())
+    out += (out.empty() ? "" : ", ") + name;
+  return out;
+}
 
 int Run(const LaunchOptions& o) {
   engine::EngineOptions eo;
@@ -46,7 +71,13 @@ int Run(const LaunchOptions& o) {
   else rng::SeedFromClock();
   engine::Engine eng(eo);
   if (!eng.ok()) {
-    std::fprintf(stderr, "princess: the engine couldn't start (see the log above)\n");
+    if (o.headless)
+      std::fprintf(stderr, "princess: the engine couldn't start (see the log above)\n");
+    else
+      std::fprintf(stderr,
+                   "princess: no window could be opened (see the log above). Without a display, "
+                   "run it headless, e.g.\n  princess --headless --fixed-dt --frames 600 "
+                   "--shots out --shot-at 300,599\n");
     return 1;
   }
   // The desktop stands in for a phone's native host.
@@ -67,7 +98,8 @@ int Run(const LaunchOptions& o) {
   if (!o.script.empty() && !engine::InputScript::Load(o.script, script)) return 1;
   std::string first = o.scene.empty() ? FirstSceneName() : o.scene;
   if (!engine::SceneRegistry::Get().Has(first)) {
-    std::fprintf(stderr, "princess: there is no scene named %s\n", first.c_str());
+    std::fprintf(stderr, "princess: there is no scene named %s; the scenes are %s\n",
+                 first.c_str(), SceneNameList().c_str());
     host::SetActivity(nullptr);
     return 2;
   }
@@ -76,11 +108,19 @@ int Run(const LaunchOptions& o) {
     BuildStartupObjects(eng.world());
   }
   // The first scene's pictures are decoded off this thread too; start-up waits for them.
-  eng.assets().PreloadNow(engine::SceneRegistry::Get().AssetsOf(first));
+  const std::vector<std::string> firstAssets = engine::SceneRegistry::Get().AssetsOf(first);
+  if (!firstAssets.empty() &&
+      std::none_of(firstAssets.begin(), firstAssets.end(), [&](const std::string& path) {
+        return eng.assets().Exists(path, ".png") || eng.assets().Exists(path, ".json");
+      }))
+    Fail("the asset folder " + eng.assets().root().string() +
+         " holds none of the game's pictures; set PRINCESS_ASSET_ROOT to the folder that "
+         "does (a build makes it as build/default/assets)");
+  eng.assets().PreloadNow(firstAssets);
   eng.world().LoadSceneNow(first);
   std::FILE* frameLog = o.frameLog.empty() ? nullptr : std::fopen(o.frameLog.c_str(), "w");
   if (!o.frameLog.empty() && !frameLog) engine::Log("Frame log " + o.frameLog + " couldn't be opened");
-  if (frameLog) std::fprintf(frameLog, "frame\tscene\twork_ms\tdraw_ms\tdraw_calls\ttriangles\tscreens\tepoch_ms\treplay_ms\n");
+  if (frameLog) std::fprintf(frameLog, "frame\tscene\twork_ms\tdraw_ms\tdraw_calls\ttriangles\tscreens\tepoch_ms\treplay_ms\trss_mb\ttextures_mb\n");
   // --replay-drawing records and replays the even frames; the odd ones time the engine's
   // drawing without the recording's copies.
   std::vector<engine::DrawList::SentBatch> sent;
@@ -90,16 +130,24 @@ int Run(const LaunchOptions& o) {
     monkey = std::make_unique<Monkey>(
         o.seed >= 0 ? static_cast<std::uint32_t>(o.seed) : rng::kFixedSeed, o.monkeyEvents);
 
+  // The script's promises about the log hold for lines logged from here on.
+  engine::LogWatch logWatch(script.LogFragments());
+  int exitCode = 0;
+  long framesRun = 0;
+  size_t shotsAsked = 0;
   for (long frame = 0; !eng.quitRequested(); ++frame) {
     if (o.frames >= 0 && frame >= o.frames) break;
     if (monkey && !monkey->Feed(eng)) break;
     script.Feed(eng, frame);
-    if (std::find(o.shotAt.begin(), o.shotAt.end(), frame) != o.shotAt.end())
+    if (std::find(o.shotAt.begin(), o.shotAt.end(), frame) != o.shotAt.end()) {
       eng.QueueScreenshot(std::filesystem::path(o.shotsDir) /
                           ("frame-" + std::to_string(frame) + ".png"));
+      ++shotsAsked;
+    }
     const bool replay = o.replayDrawing && frame % 2 == 0;
     eng.RecordSubmits(replay ? &sent : nullptr);
     eng.Frame();
+    framesRun = frame + 1;
     const auto frameEnd = std::chrono::system_clock::now();
     std::string replayMs = "-";
     if (replay) {
@@ -108,20 +156,36 @@ int Run(const LaunchOptions& o) {
     }
     if (frameLog) {
       const auto& c = eng.lastFrame();
-      std::fprintf(frameLog, "%ld\t%s\t%.3f\t%.3f\t%d\t%d\t%.3f\t%llu\t%s\n", frame,
+      std::fprintf(frameLog, "%ld\t%s\t%.3f\t%.3f\t%d\t%d\t%.3f\t%llu\t%s\t%.1f\t%.1f\n", frame,
                    c.scene.c_str(), c.work * 1000, c.draw * 1000, c.drawCalls, c.triangles,
                    c.screens, static_cast<unsigned long long>(
                        std::chrono::duration_cast<std::chrono::milliseconds>(
                            frameEnd.time_since_epoch())
                            .count()),
-                   replayMs.c_str());
+                   replayMs.c_str(), ResidentMb(),
+                   static_cast<double>(engine::Texture::LiveBytes()) / (1 << 20));
     }
     if (monkey) monkey->FrameDone(eng);
+    const std::vector<std::string> failed = script.Check(eng, frame, &logWatch);
+    for (const std::string& f : failed) Fail(f);
+    if (!failed.empty()) {
+      exitCode = 1;
+      break;
+    }
   }
   if (frameLog) std::fclose(frameLog);
   if (monkey) std::printf("%s\n", monkey->Summary().c_str());
+  if (exitCode == 0)
+    for (const std::string& f : script.Unreached(framesRun)) {
+      Fail(f);
+      exitCode = 1;
+    }
+  if (shotsAsked > 0 && eng.screenshotsWritten() == 0) {
+    Fail("none of the " + std::to_string(shotsAsked) + " screenshots asked for could be written");
+    exitCode = 1;
+  }
   host::SetActivity(nullptr);
-  return 0;
+  return exitCode;
 }
 
 }  // namespace game

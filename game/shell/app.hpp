@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/world.hpp"
 #include "game/shell/launch_options.hpp"
 
@@ -11,6 +13,8 @@ const char* FirstSceneName();
 // The objects that the first scene brings up and that live through every scene: the hub
 // and the audio manager. A start in another scene (--scene) builds them first.
 void BuildStartupObjects(engine::World& w);
+// The names of every registered scene, for messages ("Crown, Demo, ...").
+std::string SceneNameList();
 // Runs the game until it quits or the frame count runs out; returns the exit code.
 int Run(const LaunchOptions& options);
 

@@ -25,7 +25,8 @@ const char* LaunchUsage() {
          "  --seed N                seed of the game's random choices (0 to 4294967295)\n"
          "  --monkey N              send N random pointer and key events (seeded by --seed),\n"
          "                          then quit; stops if the main thread stalls\n"
-         "  --scene NAME            start in that scene instead of the loading scene\n"
+         "  --scene NAME            start in that scene instead of the loading scene (the names\n"
+         "                          are listed below)\n"
          "  --script FILE           play pointer and key events from FILE (docs/script-format.md)\n"
          "  --shots DIR             where screenshots go (DIR/frame-N.png)\n"
          "  --shot-at N,M,...       frames to write as screenshots\n"
@@ -34,7 +35,10 @@ const char* LaunchUsage() {
          "  --video ready|none      desktop host: whether a rewarded video is ready\n"
          "  --video-seconds S       desktop host: length of the simulated video\n"
          "  --renderer gles2|opengl|software\n"
-         "  --size WxH              window or headless size in pixels (default 752x1336)\n"
+         "                          SDL's render driver (default: SDL_RENDER_DRIVER, else the\n"
+         "                          fastest that draws correctly here, named in the log)\n"
+         "  --size WxH              window or headless size in pixels, 64 to 8192 each\n"
+         "                          (default 752x1336)\n"
          "  --fetch-ad-config URL   fetch the remote ad configuration from URL (https)\n"
          "  --ad-config-loopback-http  let that fetch use plain http to 127.0.0.1 or localhost\n"
          "  --ad-config-debug       log the ad ids and the second ad configuration document\n"
@@ -113,6 +117,11 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       }
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return false;
+      // An empty one would quietly mean the player's own folder.
+      if (o.dataDir.empty()) {
+        err = "--data-dir needs a folder name (leave the option out for the usual folder)";
+        return false;
+      }
     } else if (a == "--renderer") {
       if (!value(o.renderer)) return false;
       if (o.renderer != "gles2" && o.renderer != "opengl" && o.renderer != "software") {
@@ -145,7 +154,7 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       long w = 0, h = 0;
       if (x == std::string::npos || !ToLong(v.substr(0, x), w) || !ToLong(v.substr(x + 1), h) ||
           w < 64 || h < 64 || w > 8192 || h > 8192) {
-        err = "--size needs WxH, e.g. 752x1336";
+        err = "--size needs WxH, each from 64 to 8192 pixels, e.g. 752x1336";
         return false;
       }
       o.width = static_cast<int>(w);

@@ -21,7 +21,7 @@ struct LaunchOptions {
   std::string shotsDir;    // where --shot-at frames are written
   std::vector<long> shotAt;
   std::string dataDir;
-  std::string renderer = "gles2";
+  std::string renderer;  // empty: SDL_RENDER_DRIVER, else the fastest that draws correctly
   bool adsOn = true;       // desktop host: ads reported as on
   bool videoReady = true;  // desktop host: a rewarded video is ready
   float videoSeconds = 5;  // desktop host: length of the simulated video

@@ -1,5 +1,6 @@
 #include "game/shell/monkey.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -48,21 +49,19 @@ bool Monkey::Feed(engine::Engine& eng) {
     ++sent_;
     --left_;
   };
-  if (left_ <= 0) {
-    if (held_) send(K::PointerUp, dragX_, dragY_);
-    held_ = false;
-    return false;
-  }
+  // A gesture under way already counted its up in `left_`.
   if (dragSteps_ > 0) {
     dragX_ += dragDx_;
     dragY_ += dragDy_;
     send(--dragSteps_ == 0 ? K::PointerUp : K::PointerMove, dragX_, dragY_);
-    held_ = dragSteps_ > 0;
     return true;
   }
+  if (left_ <= 0) return false;
   std::uniform_real_distribution<float> x(-40, kW + 40), y(-40, kH + 40);
   std::uniform_int_distribution<int> pick(0, 99);
-  const int what = pick(rng_);
+  int what = pick(rng_);
+  // With one event left only a wheel turn fits: every other gesture ends with an up.
+  if (left_ == 1 && what < 95) what = 95;
   if (what < 55) {  // a tap: down now, up at once (inside one frame) or on the next frame
     float px = x(rng_), py = y(rng_);
     send(K::PointerDown, px, py);
@@ -73,17 +72,15 @@ bool Monkey::Feed(engine::Engine& eng) {
       dragY_ = py;
       dragDx_ = dragDy_ = 0;
       dragSteps_ = 1;
-      held_ = true;
     }
-  } else if (what < 85) {  // a drag or swipe over a few frames
+  } else if (what < 85) {  // a drag or swipe over a few frames, ending within the count
     dragX_ = x(rng_);
     dragY_ = y(rng_);
     std::uniform_int_distribution<int> steps(1, 30);
-    dragSteps_ = steps(rng_);
+    dragSteps_ = static_cast<int>(std::min<long>(steps(rng_), left_ - 1));
     dragDx_ = (x(rng_) - dragX_) / static_cast<float>(dragSteps_);
     dragDy_ = (y(rng_) - dragY_) / static_cast<float>(dragSteps_);
     send(K::PointerDown, dragX_, dragY_);
-    held_ = true;
   } else if (what < 95) {  // keys the game reads (not escape: it asks to leave the game)
     static constexpr SDL_Keycode keys[] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN, SDLK_SPACE,
                                            SDLK_RETURN};
@@ -91,7 +88,7 @@ bool Monkey::Feed(engine::Engine& eng) {
     const SDL_Keycode key = keys[k(rng_)];
     send(K::KeyDown, 0, 0, key);
     send(K::KeyUp, 0, 0, key);
-  } else if (what < 98) {  // a wheel turn: whole notches either way, or a touchpad's fraction
+  } else if (what < 98) {  // a wheel turn: whole notches, or a touchpad's fraction
     std::uniform_real_distribution<float> turn(-3, 3);
     const float t = pick(rng_) < 50 ? std::round(turn(rng_)) : turn(rng_);
     const engine::Vec2 at = eng.CanvasToScreen({x(rng_), kH - y(rng_)});

@@ -25,7 +25,9 @@ class Monkey {
   Monkey& operator=(const Monkey&) = delete;
 
   // Queues this frame's events on the engine's input; false once every event was sent.
+  // Exactly the number asked for is sent, every pointer down with its up among them.
   bool Feed(engine::Engine& eng);
+  long sent() const { return sent_; }
   // Called after each frame: feeds the watchdog and counts scene changes.
   void FrameDone(engine::Engine& eng);
   // One line of figures: events, frames, scenes visited, the seed.
@@ -41,7 +43,6 @@ class Monkey {
   // A gesture spread over frames: a drag's remaining moves and where it ends.
   int dragSteps_ = 0;
   float dragX_ = 0, dragY_ = 0, dragDx_ = 0, dragDy_ = 0;
-  bool held_ = false;
   std::atomic<long> beat_{0};
   std::atomic<bool> stop_{false};
   std::thread watchdog_;

@@ -253,10 +253,16 @@ TEST_F(AdConfigTest, ServerAnswersThatEndTheFetch) {
       {"/to-good", "", true},
       {"/missing", "", false},
       {"/created", "", false},
-      {"/big", "response body over 65536 bytes", false},
-      {"/slow", "timed out after 0.4 s", false},
-      {"/to-other-host", "redirect to another scheme, host or port refused", false},
-      {"/to-https", "redirect to another scheme, host or port refused", false},
+      {"/big", "Ad configuration, the first document: response body over 65536 bytes", false},
+      {"/slow", "Ad configuration, the first document: timed out after 0.4 s", false},
+      {"/to-other-host",
+       "Ad configuration, the first document: redirect to another scheme, host or port refused",
+       false},
+      {"/to-https",
+       "Ad configuration, the first document: redirect to another scheme, host or port refused",
+       false},
+      {"/garbage-status",
+       "Ad configuration, the first document: the server's answer is not HTTP: ", false},
   };
   settings.timeoutSeconds = 0.4;
   for (const auto& c : cases) {
@@ -269,7 +275,8 @@ TEST_F(AdConfigTest, ServerAnswersThatEndTheFetch) {
     EXPECT_EQ(log.Contains("comment_open:"), c.read);
     EXPECT_EQ(eng->prefs().HasKey("admob_time"), c.read);
     if (c.logged[0]) {
-      EXPECT_EQ(log.lines(), std::vector<std::string>{c.logged});
+      ASSERT_EQ(log.lines().size(), 1u);
+      EXPECT_EQ(log.lines()[0].rfind(c.logged, 0), 0u) << log.lines()[0];
     } else if (!c.read) {
       EXPECT_TRUE(log.lines().empty()) << log.lines().front();
     }
@@ -347,14 +354,29 @@ TEST_F(AdConfigTest, SecondDocuments) {
       {"no percent sign", "", "200 OK", "plain text", {"the second document is not JSON"}, "", 0},
       {"sent unscrambled", "", "200 OK", kSecond, {"the second document is not JSON"}, "", 0},
       {"404", "", "404 Not Found", Scramble(kSecond), {}, "", 0},
-      {"plain http elsewhere", "http://example.com/second", "", "",
-       {"Ad configuration: plain http refused: http://example.com/second"}, "", 0},
+      {"plain http elsewhere",
+       "http://example.com/second",
+       "",
+       "",
+       {"Ad configuration: plain http refused: http://example.com/second"},
+       "",
+       0},
+      {"an answer that is not HTTP",
+       "garbage-status",
+       "",
+       "",
+       {"Ad configuration, the second document: the server's answer is not HTTP: "},
+       "",
+       0},
   };
   for (const SecondCase& c : cases) {
     SCOPED_TRACE(c.name);
     eng->prefs().DeleteAll();
     server.Route("/second", {c.status, c.body, "", 0});
-    Serve("/first", FullDocument(c.address.empty() ? server.Url("/second") : c.address));
+    const std::string address = c.address.empty()               ? server.Url("/second")
+                                : c.address == "garbage-status" ? server.Url("/garbage-status")
+                                                                : c.address;
+    Serve("/first", FullDocument(address));
     AdControl* control = MakeControl();
     log.Clear();
     Fetch(control);

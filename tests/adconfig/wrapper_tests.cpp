@@ -1,6 +1,7 @@
 // The ad network wrapper over the in-game ad network: event order, input while an ad is up,
 // and what happens when loads fail or a close never comes.
 #include <memory>
+#include <vector>
 
 #include "../game/game_fixture.hpp"
 #include "adnetwork/ad_network.hpp"
@@ -140,26 +141,55 @@ TEST_F(WrapperTest, BannerSettingsGivenEarlyApplyWhenItIsMade) {
   EXPECT_TRUE(network->bannerShown());
 }
 
-TEST_F(WrapperTest, AFailedLoadIsRetriedOnceOnTheNextShow) {
-  network->settings().failLoads = true;
-  ads->init("app", "inter", "video");
-  Seconds(0.2f);
-  EXPECT_TRUE(log.Contains("Ads: the interstitial failed to load (no fill)"));
-  EXPECT_TRUE(log.Contains("Ads: the rewarded video failed to load (no fill)"));
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_FALSE(ads->showInterAd());
-    EXPECT_FALSE(ads->showRewardedAd([] {}));
+TEST_F(WrapperTest, AFailedLoadIsTriedAgainAtEveryLaterShowUntilOneWorks) {
+  struct Case {
+    const char* name;
+    bool rewarded;
+    std::vector<bool> failing;  // whether the network fails the load each show starts
+    int retries;                // loads started again by a show
+    int shownAt;                // the show that shows the ad; -1 for none
+  };
+  const Case cases[] = {
+      {"interstitial, the first retry works", false, {false, false}, 1, 1},
+      {"interstitial, works after two failed retries", false, {true, true, false, false}, 3, 3},
+      {"interstitial, fails for good", false, {true, true, true, true, true}, 5, -1},
+      {"rewarded, the first retry works", true, {false, false}, 1, 1},
+      {"rewarded, works after two failed retries", true, {true, true, false, false}, 3, 3},
+      {"rewarded, fails for good", true, {true, true, true, true, true}, 5, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    ads = std::make_unique<AdmobAds>();
+    network->settings().failLoads = true;
+    ads->init("app", "inter", c.rewarded ? "video" : "");
     Seconds(0.2f);
+    ASSERT_TRUE(log.Contains(c.rewarded ? "Ads: the rewarded video failed to load (no fill)"
+                                        : "Ads: the interstitial failed to load (no fill)"));
+    int shownAt = -1;
+    for (size_t i = 0; i < c.failing.size() && shownAt < 0; ++i) {
+      network->settings().failLoads = c.failing[i];
+      if (c.rewarded ? ads->showRewardedAd([] {}) : ads->showInterAd())
+        shownAt = static_cast<int>(i);
+      Seconds(0.2f);
+    }
+    EXPECT_EQ(log.Count("Ads: loading again after a failed load"), c.retries);
+    EXPECT_EQ(shownAt, c.shownAt);
+    if (shownAt >= 0) {
+      PressClose();
+      Seconds(0.2f);
+    }
   }
-  EXPECT_EQ(log.Count("Ads: loading again after a failed load"), 2) << "once per kind";
-  EXPECT_EQ(log.Count("failed to load"), 4);
-  // A retry that works shows as usual.
+  // A show while the new load is still under way starts no second one.
+  log.Clear();
   ads = std::make_unique<AdmobAds>();
   network->settings().failLoads = true;
   ads->init("app", "inter", "");
   Seconds(0.2f);
   network->settings().failLoads = false;
   EXPECT_FALSE(ads->showInterAd());
+  EXPECT_FALSE(ads->showInterAd());
+  EXPECT_EQ(log.Count("Ads: loading again after a failed load"), 1);
   Seconds(0.2f);
   EXPECT_TRUE(ads->showInterAd());
 }

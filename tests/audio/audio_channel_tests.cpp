@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,29 @@ TEST_F(AudioChannelTest, OneShotMixesOverWithoutChangingTheClip) {
   // The one-shot ends by itself; the clip goes on.
   EXPECT_TRUE(WaitUntil([&] { return channel.oneShotCount() == 0; }, 2.0));
   EXPECT_TRUE(channel.IsPlaying());
+}
+
+// One-shots scaled with the channel follow its volume; those at a volume of their own keep it.
+TEST_F(AudioChannelTest, OneShotVolumesScaledOrFixed) {
+  AudioChannel channel(system_);
+  channel.SetVolume(0.5f);
+  channel.SetClip(long_);
+  channel.Play();
+  ASSERT_TRUE(channel.PlayOneShot(long_, 0.5f));
+  ASSERT_TRUE(channel.PlayOneShotAt(long_, 0.75f));
+  auto volumes = [] {
+    std::multiset<int> v;
+    for (int i = 0; i < Mix_AllocateChannels(-1); ++i)
+      if (Mix_Playing(i)) v.insert(Mix_Volume(i, -1));
+    return v;
+  };
+  EXPECT_EQ(volumes(), (std::multiset<int>{64, 32, 96}));
+  channel.SetVolume(0);
+  EXPECT_EQ(volumes(), (std::multiset<int>{0, 0, 96}));
+  EXPECT_EQ(channel.oneShotCount(), 2);
+  channel.Stop();
+  EXPECT_EQ(channel.oneShotCount(), 0) << "stop silences both kinds";
+  EXPECT_FALSE(channel.PlayOneShotAt(nullptr, 1));
 }
 
 TEST_F(AudioChannelTest, OneShotOnAnEmptyChannelAndSeveralAtOnce) {

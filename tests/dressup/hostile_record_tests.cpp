@@ -36,8 +36,13 @@ struct Hostile {
   const char* name;
   int step, shift;
 };
-const Hostile kHostile[] = {{"rotated", 1, 0}, {"rotated_back", 3, 5}, {"spread", 7, 2},
-                            {"offset", 1, 7}};
+// Readable, stable test names (the default prints the case's raw bytes).
+void PrintTo(const Hostile& h, std::ostream* out) {
+  *out << h.name;
+}
+
+const Hostile kHostile[] = {
+    {"rotated", 1, 0}, {"rotated_back", 3, 5}, {"spread", 7, 2}, {"offset", 1, 7}};
 
 const char* const kScenes[] = {
     game::scenes::kMain,  game::scenes::kRaceFace,   game::scenes::kMakeup,

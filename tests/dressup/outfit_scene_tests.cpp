@@ -1,6 +1,8 @@
 // The dress, wing, shoes and bag scenes as they are set up: what a visit shows and stores
 // before any press, the rows and their locks, taps through the input path, and where each
 // scene's next control leads on either route.
+#include <functional>
+
 #include "../support/row_checks.hpp"
 #include "engine/ui_layout.hpp"
 #include "game/dressup/change_bag.hpp"
@@ -9,6 +11,7 @@
 #include "game/dressup/change_pose.hpp"
 #include "game/dressup/change_shoes.hpp"
 #include "game/dressup/change_wing.hpp"
+#include "game/dressup/pony_control.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "outfit_fixture.hpp"
 
@@ -75,6 +78,48 @@ TEST_F(OutfitSceneTest, AVisitShowsOptionZeroWhileTheRecordSaysZero) {
   EXPECT_EQ(Skin(bag->body), "s0");
   EXPECT_EQ(Skin(bag->wing), "wing0");
   EXPECT_EQ(Skin(bag->hair), "hair4_0");
+}
+
+TEST_F(OutfitSceneTest, AHiddenRowsLocksStartWhenItFirstShows) {
+  auto gloves = [](engine::World& w) { w.FindObjectOfType<ChangeBag>()->ChangeBtnType(false); };
+  auto ponyTab = [](const char* tab) {
+    return [tab](engine::World& w) { w.FindObjectOfType<game::PonyControl>()->SetBtnType(tab); };
+  };
+  struct Case {
+    const char* name;
+    const char* scene;
+    std::function<void(engine::World&)> show;
+    const char* locked;  // while ads are on
+    const char* free;
+    bool adsOn;
+  };
+  const Case cases[] = {
+      {"the glove row", scenes::kBag, gloves, "glove_2", "glove_1", true},
+      {"the glove row, ads off", scenes::kBag, gloves, "glove_2", "glove_1", false},
+      {"the pony's wings", scenes::kPony, ponyTab("1"), "wing_1", "wing_0", true},
+      {"the pony's horns", scenes::kPony, ponyTab("2"), "horn_1", "horn_0", true},
+      {"the pony's boots", scenes::kPony, ponyTab("3"), "boot_1", "boot_0", true},
+      {"the pony's tails", scenes::kPony, ponyTab("4"), "tail_1", "tail_0", true},
+      {"the pony's wings, ads off", scenes::kPony, ponyTab("1"), "wing_1", "wing_0", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prefs().DeleteAll();
+    hostCalls.answers["isAdOpen"] = c.adsOn;
+    Enter(c.scene);
+    const std::string lockKey = std::string(c.locked) + "_lock";
+    EXPECT_FALSE(prefs().HasKey(lockKey)) << "the row is still hidden";
+    c.show(world());
+    Frames(2);
+    engine::GameObject* locked = world().Find(c.locked);
+    engine::GameObject* free = world().Find(c.free);
+    ASSERT_NE(locked, nullptr);
+    ASSERT_NE(free, nullptr);
+    EXPECT_EQ(prefs().HasKey(lockKey), c.adsOn);
+    EXPECT_EQ(locked->Find("lock") != nullptr, c.adsOn);
+    EXPECT_FALSE(prefs().HasKey(std::string(c.free) + "_lock"));
+    EXPECT_EQ(free->Find("lock"), nullptr);
+  }
 }
 
 TEST_F(OutfitSceneTest, RowsLockTheirOddPlacesAndFollowTheirLengthRules) {

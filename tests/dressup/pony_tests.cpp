@@ -2,6 +2,7 @@
 // backgrounds, their cross-fade and locks, and the photo.
 #include <cmath>
 
+#include "../support/row_checks.hpp"
 #include "chain_fixture.hpp"
 #include "engine/skeleton_player.hpp"
 #include "engine/ui_button.hpp"
@@ -12,7 +13,6 @@
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/pony_control.hpp"
 #include "game/scenes/scene_names.hpp"
-#include "../support/row_checks.hpp"
 
 namespace {
 
@@ -313,11 +313,13 @@ TEST_F(PonyTest, NextSceneSwapsTheDressingForTheBackgrounds) {
   ASSERT_EQ(pony->content->childCount(), 31u);
   for (int i = 0; i < 31; ++i) {
     engine::GameObject& b = *pony->content->child(static_cast<size_t>(i));
-    std::string path = "NewImage/BgChoose/bg" + std::to_string(i);
+    // The cards show thumbnails; no full-size picture is held before it is chosen.
+    std::string path = "NewImage/BgThumb/bg" + std::to_string(i);
     EXPECT_EQ(b.name(), "bg_" + std::to_string(i));
     auto sprite = eng->assets().LoadSprite(path);
     EXPECT_EQ(b.GetComponent<engine::Image>()->sprite, sprite);
-    EXPECT_EQ(pony->bgs[static_cast<size_t>(i)], sprite);
+    EXPECT_TRUE(pony->available[static_cast<size_t>(i)]);
+    EXPECT_FALSE(pony->bgs[static_cast<size_t>(i)]);
     EXPECT_NEAR(b.transform().sizeDelta().y, 150, 1e-3);
     EXPECT_NEAR(b.transform().sizeDelta().x, 150 / sprite->rect.h * sprite->rect.w, 1e-3);
   }
@@ -339,6 +341,27 @@ TEST_F(PonyTest, NextSceneSwapsTheDressingForTheBackgrounds) {
   EXPECT_EQ(Shown().size(), 31u);
   rowcheck::ExpectTrayLength(*pony->content, 300 * 31);
   EXPECT_EQ(RowSize().y, 200);
+}
+
+TEST_F(PonyTest, ADoubleTapOnNextTakesNoPhoto) {
+  EnterPony();
+  engine::GameObject* next = world().Find("Next");
+  ASSERT_NE(next, nullptr);
+  engine::LogCapture log;
+  engine::SetLogToStderr(false);
+  TapObject(*next);
+  Frames(3);
+  // The second tap of the double tap lands on the camera, which now sits where next was.
+  TapObject(*pony->printScreenBtn);
+  Frames(2);
+  engine::SetLogToStderr(true);
+  EXPECT_TRUE(log.Contains("the camera was pressed just after next; no photo"));
+  EXPECT_FALSE(pony->printScreenDialog->activeSelf());
+  EXPECT_FALSE(std::filesystem::exists(dir / "data" / "Screenshot"));
+  // A moment later the camera works.
+  Frames(static_cast<int>(PonyControl::kCameraWait * 60) + 1);
+  TapObject(*pony->printScreenBtn);
+  EXPECT_TRUE(pony->printScreenDialog->activeSelf());
 }
 
 class PonyBackgroundTest : public PonyTest {

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ScenePreloadTest,
                          ::testing::Values("Main", "Princess_0", "Princess_1", "Princess_2",
                                            "Princess_3", "Princess_3_Fairy", "Princess_4",
                                            "Princess_5", "Princess_6", "Princess_7", "Crown",
-                                           "Necklace", "Earrings", "Pony"),
+                                           "Necklace", "Earrings", "Pony", "Album"),
                          [](const auto& param) { return std::string(param.param); });
 
 }  // namespace

@@ -17,6 +17,11 @@ struct Shape {
   int width, height;
 };
 
+// Readable, stable test names (the default prints the case's raw bytes).
+void PrintTo(const Shape& s, std::ostream* out) {
+  *out << s.width << "x" << s.height;
+}
+
 class ScreenShapeTest : public ChainTest, public ::testing::WithParamInterface<Shape> {
  protected:
   void SetUp() override {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <cstring>
 
 #include <cstdlib>
 #include <filesystem>
@@ -79,6 +82,7 @@ std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
   std::error_code ec;
   for (const auto& e : std::filesystem::directory_iterator(dir, ec))
     names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
   return names;
 }
 
@@ -87,7 +91,10 @@ class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);  // null: not set for the test
   }
   ~ScopedEnv() {
     if (old_)
@@ -127,16 +134,27 @@ TEST(DriverChoice, HeadlessAndRendererOptionsBeatTheEnvironment) {
 
 TEST(DriverChoice, WithoutARendererOptionTheEnvironmentChooses) {
   auto dir = FreshDir("env");
-  {
-    ScopedEnv render("SDL_RENDER_DRIVER", "software");
+  for (const char* driver : {"software", "opengles2", "opengl"}) {
+    SCOPED_TRACE(driver);
+    ScopedEnv render("SDL_RENDER_DRIVER", driver);
+    LogCapture log;
     Engine eng(Headless(dir, ""));
     ASSERT_TRUE(eng.ok());
-    EXPECT_EQ(RendererName(eng), "software");
+    EXPECT_EQ(RendererName(eng), driver);
+    EXPECT_TRUE(log.Contains(std::string("Renderer: ") + driver + " (from SDL_RENDER_DRIVER)"));
   }
-  // And a forced choice doesn't outlive its engine.
+  // Neither: the choice by measurement (llvmpipe here: desktop OpenGL), said in the log. A
+  // forced choice doesn't outlive its engine.
+  ScopedEnv render("SDL_RENDER_DRIVER", nullptr);
+  LogCapture log;
   Engine eng(Headless(dir, ""));
   ASSERT_TRUE(eng.ok());
-  EXPECT_EQ(RendererName(eng), "opengles2");
+  const std::string name = RendererName(eng);
+  EXPECT_TRUE(name == "opengl" || name == "opengles2") << name;
+  EXPECT_TRUE(log.Contains("Renderer: " + name + " (chosen")) << name;
+  if (log.Contains("llvmpipe")) {
+    EXPECT_EQ(name, "opengl");
+  }
 }
 
 TEST(PhotoTexture, ShowsTheReadBackPixelsTopRowFirst) {
@@ -322,6 +340,70 @@ TEST_F(PhotoWriterTest, ShuttingDownFinishesEveryWriteAskedFor) {
   }
 }
 
+TEST_F(PhotoWriterTest, APlantedLinkIsNeverWrittenThroughNorReplaced) {
+  // A link named like the photo or its temporary file, pointing outside the folder (at
+  // nothing yet, or at a file of the player's).
+  const std::filesystem::path outside = dir / "outside";
+  struct Case {
+    const char* linkName;
+    bool targetExists;
+  };
+  const Case cases[] = {
+      {"p.png.part", false},
+      {"p.png.part", true},
+      {"p.png", false},
+      {"p.png", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.linkName) + (c.targetExists ? " to a file" : " dangling"));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "Screenshot");
+    std::filesystem::create_directories(outside);
+    if (c.targetExists) std::ofstream(outside / "target") << "keep me";
+    std::filesystem::create_symlink(outside / "target", dir / "Screenshot" / c.linkName);
+    LogCapture log;
+    SetLogToStderr(false);
+    {
+      PhotoWriter writer(dir / "Screenshot");
+      PhotoHandle h = writer.Save("p", Pattern(4, 4), 4, 4);
+      writer.Wait();
+      EXPECT_FALSE(h.ok());
+    }
+    SetLogToStderr(true);
+    EXPECT_TRUE(log.Contains("Couldn't save photo"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "Screenshot" / c.linkName));
+    if (c.targetExists) {
+      std::ifstream in(outside / "target");
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(outside / "target"));
+    }
+    EXPECT_EQ(FilesIn(dir / "Screenshot"), std::vector<std::string>{c.linkName});
+  }
+}
+
+TEST_F(PhotoWriterTest, PartsLeftByAnEarlierRunGoWhenTheFirstPhotoIsWritten) {
+  std::filesystem::create_directories(dir / "elsewhere");
+  std::ofstream(dir / "old.png.part") << "cut short";
+  std::ofstream(dir / "young.png.part") << "being written by another copy";
+  std::ofstream(dir / "notes.part") << "not a photo's";
+  std::ofstream(dir / "elsewhere" / "kept") << "x";
+  std::filesystem::create_symlink(dir / "elsewhere" / "kept", dir / "link.png.part");
+  const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name : {"old.png.part", "notes.part"})
+    std::filesystem::last_write_time(dir / name, hourAgo);
+  PhotoWriter writer(dir);
+  LogCapture log;
+  SetLogToStderr(false);
+  EXPECT_TRUE(writer.Save("new", Pattern(2, 2), 2, 2).status() != PhotoStatus::kFailed);
+  writer.Wait();
+  SetLogToStderr(true);
+  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"elsewhere", "link.png.part", "new.png",
+                                                     "notes.part", "young.png.part"}));
+  EXPECT_TRUE(log.Contains("Removed an unfinished photo"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "elsewhere" / "kept"));
+}
+
 TEST(EnginePhotos, GoToTheDataFolderAndOutliveTheEngine) {
   auto dir = FreshDir("engine");
   PhotoHandle h;
@@ -393,5 +475,44 @@ TEST(ScreenshotFile, AFullDiskOrAFolderInTheWayLeavesNoFileAndSaysSo) {
   SetLogToStderr(true);
   EXPECT_TRUE(WritePng(dir / "ok.png", rgb.data(), 64, 64, 3));
   EXPECT_GT(std::filesystem::file_size(dir / "ok.png"), 100u);
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(PhotoWriterTest, AFullDiskFailsThatOnePhotoAndSaysWhy) {
+  // Noise: a picture that doesn't compress below the limit.
+  std::vector<uint8_t> noise(64 * 64 * 3);
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>(i * 2654435761u >> 13);
+  LogCapture log;
+  SetLogToStderr(false);
+  PhotoWriter writer(dir);
+  PhotoHandle full;
+  {
+    FileSizeLimit limit(1000);
+    full = writer.Save("full", noise, 64, 64);
+    writer.Wait();
+  }
+  PhotoHandle next = writer.Save("next", noise, 64, 64);
+  writer.Wait();
+  SetLogToStderr(true);
+  EXPECT_FALSE(full.ok());
+  EXPECT_TRUE(log.Contains(std::string("full.png.part: ") + std::strerror(EFBIG)));
+  EXPECT_TRUE(next.ok());  // the game goes on, and the next photo is written
+  EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"next.png"});
+}
+
+TEST(ScreenshotFile, APartLeftBehindOrALinkInItsPlaceNeitherBlocksNorRedirectsIt) {
+  const std::filesystem::path dir = FreshDir("shots-left");
+  std::filesystem::create_directories(dir / "elsewhere");
+  std::ofstream(dir / "a.png.part") << "cut short";
+  std::filesystem::create_symlink(dir / "elsewhere" / "target", dir / "b.png.part");
+  const std::vector<uint8_t> rgb = Pattern(8, 8);
+  for (const char* name : {"a.png", "b.png"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(WritePng(dir / name, rgb.data(), 8, 8, 3));
+    int w = 0, h = 0;
+    EXPECT_TRUE(ReadPng(dir / name, &w, &h));
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere" / "target"));
+  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"a.png", "b.png", "elsewhere"}));
   std::filesystem::remove_all(dir);
 }

@@ -50,6 +50,11 @@ struct CoverCase {
   int triangles;  // what is drawn; the rest is hidden or became the clear
 };
 
+// Readable, stable test names (the default prints the case's raw bytes).
+void PrintTo(const CoverCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class CoverTest : public ::testing::TestWithParam<CoverCase> {};
 
 TEST_P(CoverTest, DrawsOnlyWhatShowsAndLooksTheSameAsPlainDrawing) {
@@ -165,6 +170,66 @@ TEST(FixedStepLoadTest, ASceneComesOnTheFrameItsSizeSetsWhateverTheDecodingSpeed
   std::filesystem::remove_all(dir);
 }
 
+// A picture bigger than a frame's budget goes up in bands of rows, one band a call, and
+// shows every row where it belongs; the live-texture count sees it come and go.
+TEST(FixedStepLoadTest, APictureOverTheBudgetGoesUpInBands) {
+  auto dir = TestDir("bands");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "assets/Big");
+  const int w = 64, h = 256;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < h; ++y) {
+    SDL_Rect row{0, y, w, 1};
+    SDL_FillRect(s, &row, SDL_MapRGBA(s->format, static_cast<Uint8>(y), static_cast<Uint8>(255 - y), 40, 255));
+  }
+  IMG_SavePNG(s, (dir / "assets/Big/page.png").c_str());
+  SDL_FreeSurface(s);
+  EngineOptions o;
+  o.headless = true;
+  o.fixedDt = true;
+  o.width = w;
+  o.height = h;
+  o.dataDir = dir / "data";
+  o.assetRoot = dir / "assets";
+  o.openPrefs = false;
+  o.audio = false;
+  auto eng = std::make_unique<Engine>(o);
+  ASSERT_TRUE(eng->ok());
+  const size_t before = Texture::LiveBytes();
+  PreloadPlan plan;
+  plan.fixedSteps = true;
+  plan.holdCalls = 0;
+  plan.bytesPerFrame = w * 4 * 100;  // 100 rows a call: 256 rows take three
+  std::function<float()> step = eng->assets().Preload({"Big/page"}, plan);
+  int calls = 1;
+  while (step() < 1.0f && calls < 10) ++calls;
+  EXPECT_EQ(calls, 3);
+  std::shared_ptr<Sprite> page = eng->assets().LoadSprite("Big/page");
+  ASSERT_TRUE(page && page->texture && page->texture->sdl());
+  EXPECT_TRUE(eng->assets().TakeMainThreadDecodes().empty());
+  EXPECT_EQ(Texture::LiveBytes() - before, size_t{w} * h * 4);
+  // Drawn 1:1, each row has its own colour.
+  SDL_Renderer* r = eng->renderer();
+  SDL_SetRenderTarget(r, nullptr);
+  SDL_RenderSetViewport(r, nullptr);
+  SDL_RenderCopy(r, page->texture->sdl(), nullptr, nullptr);
+  std::vector<Uint8> px(static_cast<size_t>(w) * h * 4);
+  ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4), 0);
+  for (int y : {0, 99, 100, 199, 200, 255}) {
+    SCOPED_TRACE(y);
+    const Uint8* p = &px[(static_cast<size_t>(y) * w + w / 2) * 4];
+    EXPECT_NEAR(p[0], y, 2);
+    EXPECT_NEAR(p[1], 255 - y, 2);
+  }
+  page.reset();
+  EXPECT_TRUE(eng->assets().ReleaseIfUnused("Big/page"));
+  while (eng->assets().FreeReleased() > 0) {
+  }
+  EXPECT_EQ(Texture::LiveBytes(), before);
+  eng.reset();
+  std::filesystem::remove_all(dir);
+}
+
 TEST(ReleaseTest, ImagesNothingHoldsAreDroppedUnlessTheNextSceneWantsThem) {
   auto dir = TestDir("release");
   std::filesystem::remove_all(dir);
@@ -186,6 +251,11 @@ TEST(ReleaseTest, ImagesNothingHoldsAreDroppedUnlessTheNextSceneWantsThem) {
   EXPECT_FALSE(wanted.expired());
   EXPECT_EQ(assets.LoadSprite("Img/held"), held);
   EXPECT_TRUE(assets.LoadSprite("Img/loose"));  // loads again when asked for
+  // One image let go of by name, only when nothing else holds it.
+  EXPECT_FALSE(assets.ReleaseIfUnused("Img/held"));
+  EXPECT_FALSE(assets.ReleaseIfUnused("Img/never-loaded"));
+  EXPECT_TRUE(assets.ReleaseIfUnused("Img/loose"));
+  EXPECT_EQ(assets.LoadSprite("Img/held"), held);
   std::filesystem::remove_all(dir);
 }
 

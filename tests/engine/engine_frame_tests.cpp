@@ -129,6 +129,50 @@ TEST_F(EngineFrameTest, ScriptEventsArriveOnTheirFrameInCanvasCoordinates) {
   EXPECT_EQ(seen.back().second.kind, InputEvent::Kind::PointerUp);
 }
 
+TEST_F(EngineFrameTest, ScriptExpectationsHoldOrSayWhatWasFound) {
+  Start();
+  SceneRegistry::Get().Register("ScriptExpectScene", [](World&) {});
+  eng->world().LoadSceneNow("ScriptExpectScene");
+  eng->prefs().SetInt("count", 3);
+  eng->prefs().SetFloat("alpha", 0.5f);
+  eng->prefs().SetString("hair", "Y");
+  struct Case {
+    const char* line;
+    const char* found;  // null: it holds
+  };
+  const Case cases[] = {
+      {"5 expect scene ScriptExpectScene", nullptr},
+      {"5 expect scene Main", "the scene is \"ScriptExpectScene\""},
+      {"5 expect key count 3", nullptr},
+      {"5 expect key count 4", "it holds \"3\""},
+      {"5 expect key alpha 0.50", nullptr},
+      {"5 expect key alpha 1", "it holds \"0.5\""},
+      {"5 expect key hair Y", nullptr},
+      {"5 expect key hair 3", "it holds \"Y\""},
+      {"5 expect key gone 0", "it is not stored"},
+      {"5 expect no-key gone", nullptr},
+      {"5 expect no-key hair", "it holds \"Y\""},
+      {"5 expect log the door opened", nullptr},
+      {"5 expect log the door closed", "no such line was logged"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    InputScript s = InputScript::Parse(c.line);
+    LogWatch watch(s.LogFragments());
+    SetLogToStderr(false);
+    Log("then the door opened");
+    SetLogToStderr(true);
+    EXPECT_TRUE(s.Check(*eng, 4, &watch).empty());  // another frame checks nothing
+    const auto failed = s.Check(*eng, 5, &watch);
+    if (!c.found) {
+      EXPECT_TRUE(failed.empty()) << failed.front();
+      continue;
+    }
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0], std::string("script line 1 failed: \"") + c.line + "\": " + c.found);
+  }
+}
+
 TEST_F(EngineFrameTest, ParticlesDrawAndStopWithChildren) {
   Start();
   GameObject* root = eng->world().CreateObject("fx");

@@ -1,6 +1,10 @@
 // The log line by line: control bytes can't forge or hide lines, a huge value can't flood
-// it, and a link in place of the log file is never followed.
+// it, a link, pipe or folder in place of the log file is never written to, the file stays
+// small, and a watch sees the lines a run promised.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -70,6 +74,83 @@ TEST(LogTest, ALinkInPlaceOfTheLogFileIsNotFollowed) {
   std::string text((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "hello\n");
   std::filesystem::remove_all(dir);
+}
+
+std::filesystem::path FreshDir(const std::string& tag) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / (tag + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+TEST(LogTest, OnlyARegularFileBecomesTheLogAndNothingWaits) {
+  const auto dir = FreshDir("log-kind-test");
+  ASSERT_EQ(::mkfifo((dir / "lonely.fifo").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((dir / "read.fifo").c_str(), 0600), 0);
+  // A reader on the other end: the open itself works, and the kind is what refuses it.
+  const int reader = ::open((dir / "read.fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  std::filesystem::create_directories(dir / "folder.log");
+  struct Case {
+    const char* name;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"lonely.fifo", false},  // opening it for writing used to wait for a reader for good
+      {"read.fifo", false},
+      {"folder.log", false},
+      {"plain.log", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(engine::OpenLogFile(dir / c.name), c.opens);
+    engine::CloseLogFile();
+  }
+  char byte;
+  EXPECT_LE(::read(reader, &byte, 1), 0);  // nothing was written into the pipe
+  ::close(reader);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(LogTest, AFullLogIsMovedAsideAndAFreshOneGoesOn) {
+  const auto dir = FreshDir("log-rotate-test");
+  const auto log = dir / "princess.log", old = dir / "princess.log.1";
+  engine::SetLogToStderr(false);
+  // Left full by an earlier run: moved aside when opened.
+  std::ofstream(log) << std::string(engine::kMaxLogFileBytes, 'x') << '\n';
+  ASSERT_TRUE(engine::OpenLogFile(log));
+  EXPECT_EQ(std::filesystem::file_size(old), engine::kMaxLogFileBytes + 1);
+  EXPECT_EQ(std::filesystem::file_size(log), 0u);
+  // Filled during the run: moved aside again, and the lines after it start a new file.
+  const std::string line(999, 'y');
+  for (std::uintmax_t n = 0; n <= engine::kMaxLogFileBytes / 1000; ++n) engine::Log(line);
+  engine::Log("after the move");
+  engine::CloseLogFile();
+  engine::SetLogToStderr(true);
+  EXPECT_GE(std::filesystem::file_size(old), engine::kMaxLogFileBytes);
+  EXPECT_LT(std::filesystem::file_size(old), engine::kMaxLogFileBytes + 1000);
+  std::ifstream in(log);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "after the move\n");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(LogTest, AWatchSeesOnlyItsFragmentsAndOnlyFromItsStart) {
+  engine::SetLogToStderr(false);
+  engine::Log("before: photo saved");
+  {
+    engine::LogWatch watch({"photo saved", "unlocked", "never"});
+    engine::Log("prefs: the photo saved at last");
+    engine::Log("dress 1 unlocked");
+    EXPECT_TRUE(watch.Seen("photo saved"));
+    EXPECT_TRUE(watch.Seen("unlocked"));
+    EXPECT_FALSE(watch.Seen("never"));
+    EXPECT_FALSE(watch.Seen("dress"));  // not one of its fragments
+  }
+  engine::LogWatch late({"photo saved"});
+  EXPECT_FALSE(late.Seen("photo saved"));
+  engine::SetLogToStderr(true);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "../photo/png_pixels.hpp"
 #include "engine/engine.hpp"
 #include "engine/replay.hpp"
-#include "../photo/png_pixels.hpp"
 
 using namespace engine;
 
@@ -57,6 +57,11 @@ struct ReplayCase {
   const char* renderer;
   int w, h;  // a wide target has bars beside the canvas, filled by the frame
 };
+
+// Readable, stable test names (the default prints the case's raw bytes).
+void PrintTo(const ReplayCase& c, std::ostream* out) {
+  *out << c.renderer << " " << c.w << "x" << c.h;
+}
 
 class ReplayTest : public ::testing::TestWithParam<ReplayCase> {};
 

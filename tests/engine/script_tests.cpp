@@ -14,6 +14,11 @@ namespace {
 namespace fs = std::filesystem;
 using engine::InputScript;
 
+// Every event a script can hold.
+std::vector<std::pair<long, InputScript::Step>> AllSteps(const InputScript& s) {
+  return s.StepsUpTo(InputScript::kMaxFrame + InputScript::kMaxDragFrames + 1);
+}
+
 TEST(ScriptTest, FramesThatWouldOverflowAreRefusedAndTheRestKept) {
   engine::LogCapture log;
   InputScript s = InputScript::Parse(
@@ -26,7 +31,7 @@ TEST(ScriptTest, FramesThatWouldOverflowAreRefusedAndTheRestKept) {
   EXPECT_EQ(log.Count("frame too large"), 3);
   // The last drag is at the limit and its moves stay countable; the click at 3 is kept.
   ASSERT_FALSE(s.empty());
-  EXPECT_EQ(s.steps().begin()->first, 3);
+  EXPECT_EQ(AllSteps(s).begin()->first, 3);
   EXPECT_EQ(s.lastFrame(), 1000000000L + 100000 + 1);
 }
 
@@ -47,8 +52,9 @@ TEST(ScriptTest, WheelLinesTurnTheirNotchesWhereTheySayAndBadOnesAreLogged) {
     engine::Vec2 wheel;
   };
   const Want want[] = {{3, 10, 20, {0, -2}}, {4, 30, 40, {1.5f, 0.25f}}, {8, 1, 2, {100, -100}}};
-  ASSERT_EQ(s.steps().size(), std::size(want));
-  auto it = s.steps().begin();
+  const auto steps = AllSteps(s);
+  ASSERT_EQ(steps.size(), std::size(want));
+  auto it = steps.begin();
   for (const Want& w : want) {
     SCOPED_TRACE(w.frame);
     EXPECT_EQ(it->first, w.frame);
@@ -58,6 +64,112 @@ TEST(ScriptTest, WheelLinesTurnTheirNotchesWhereTheySayAndBadOnesAreLogged) {
     EXPECT_EQ(it->second.wheel, w.wheel);
     ++it;
   }
+}
+
+TEST(ScriptTest, LongDragsAreWorkedOutOnlyWhenTheirFrameComes) {
+  // 300 drags of 100,000 frames each: a few kilobytes of text that once became 30 million
+  // events the moment it was read.
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += std::to_string(i) + " drag 10 10 710 1310 100000\n";
+  InputScript s = InputScript::Parse(text);
+  EXPECT_EQ(s.lastFrame(), 299 + 100001);
+  using K = engine::InputEvent::Kind;
+  struct Case {
+    long frame;
+    size_t count;
+    K kind;
+    float x;  // of the first event
+  };
+  const Case cases[] = {
+      {0, 1, K::PointerDown, 10},
+      {1, 2, K::PointerMove, 10 + 700.0f / 100000},  // the first drag moves, the second starts
+      {50000, 300, K::PointerMove, 10 + 350},
+      {100001, 300, K::PointerUp, 710},  // the first ends, the others make their last move
+      {100300, 1, K::PointerUp, 710},
+      {100301, 0, K::PointerUp, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frame);
+    const auto steps = s.StepsAt(c.frame);
+    ASSERT_EQ(steps.size(), c.count);
+    if (c.count == 0) continue;
+    EXPECT_EQ(steps[0].kind, c.kind);
+    EXPECT_NEAR(steps[0].x, c.x, 1e-3);
+  }
+}
+
+TEST(ScriptTest, EventsOfOneFrameComeInTheOrderOfTheirLines) {
+  InputScript s = InputScript::Parse(
+      "5 click 1 1\n"
+      "5 drag 2 2 3 3 1\n"
+      "5 key back\n"
+      "4 wheel 9 9 1\n");
+  using K = engine::InputEvent::Kind;
+  const std::pair<long, std::vector<K>> want[] = {
+      {4, {K::Wheel}},
+      {5, {K::PointerDown, K::PointerDown, K::KeyDown}},
+      {6, {K::PointerUp, K::PointerMove, K::KeyUp}},
+      {7, {K::PointerUp}},
+  };
+  for (const auto& [frame, kinds] : want) {
+    SCOPED_TRACE(frame);
+    std::vector<K> got;
+    for (const auto& step : s.StepsAt(frame)) got.push_back(step.kind);
+    EXPECT_EQ(got, kinds);
+  }
+}
+
+TEST(ScriptTest, ExpectLinesAreReadAndBadOnesLogged) {
+  using K = InputScript::Expectation::Kind;
+  struct Case {
+    const char* line;
+    bool kept;
+    K kind;
+    const char* name;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"10 expect scene Princess_2", true, K::Scene, "Princess_2", ""},
+      {"10 expect key hairColor Y", true, K::Key, "hairColor", "Y"},
+      {"10 expect key title a long text  ", true, K::Key, "title", "a long text"},
+      {"10 expect no-key dress1", true, K::NoKey, "dress1", ""},
+      {"10 expect log photo saved: x # a comment", true, K::Log, "photo saved: x", ""},
+      {"10 expect", false, K::Scene, "", ""},
+      {"10 expect scene", false, K::Scene, "", ""},
+      {"10 expect key hairColor", false, K::Scene, "", ""},
+      {"10 expect log   ", false, K::Scene, "", ""},
+      {"10 expect colour red", false, K::Scene, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    engine::LogCapture log;
+    engine::SetLogToStderr(false);
+    InputScript s = InputScript::Parse(std::string("# first\n") + c.line + "\n");
+    engine::SetLogToStderr(true);
+    ASSERT_EQ(s.expectations().size(), c.kept ? 1u : 0u);
+    EXPECT_EQ(log.Contains("Script line 2 ignored: expect"), !c.kept);
+    if (!c.kept) continue;
+    const auto& e = s.expectations()[0];
+    EXPECT_EQ(e.kind, c.kind);
+    EXPECT_EQ(e.frame, 10);
+    EXPECT_EQ(e.line, 2);
+    EXPECT_EQ(e.name, c.name);
+    EXPECT_EQ(e.value, c.value);
+    EXPECT_EQ(s.Unreached(10).size(), 1u);  // frames 0..9 ran: frame 10 never ended
+    EXPECT_TRUE(s.Unreached(11).empty());
+  }
+}
+
+TEST(ScriptTest, AFloodOfBadLinesIsCountedRatherThanLoggedLineByLine) {
+  std::string text;
+  for (int i = 0; i < 500; ++i) text += "1 fly 2 3\n";
+  engine::LogCapture log;
+  engine::SetLogToStderr(false);
+  InputScript::Parse(text);
+  engine::SetLogToStderr(true);
+  EXPECT_EQ(log.Count("ignored: unknown verb"), InputScript::kMaxBadLinesLogged);
+  EXPECT_TRUE(log.Contains(std::to_string(500 - InputScript::kMaxBadLinesLogged) +
+                           " more bad lines ignored"));
 }
 
 class ScriptFileTest : public ::testing::Test {
@@ -107,7 +219,7 @@ TEST_F(ScriptFileTest, OnlyARegularFileOfSaneSizeIsRead) {
   }
   InputScript s;
   ASSERT_TRUE(InputScript::Load(good.string(), s));
-  EXPECT_EQ(s.steps().begin()->first, 4);
+  EXPECT_EQ(AllSteps(s).begin()->first, 4);
 }
 
 }  // namespace

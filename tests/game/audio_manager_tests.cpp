@@ -1,3 +1,7 @@
+#include <SDL2/SDL_mixer.h>
+
+#include <set>
+
 #include "game/audio/audio_manager.hpp"
 #include "game/audio/sound_hooks.hpp"
 #include "game/shell/look_record.hpp"
@@ -164,6 +168,72 @@ TEST_F(AudioManagerTest, AllAudioControlFlipsEachSwitchOnItsOwn) {
   buttons->AllAudioControl();
   EXPECT_FALSE(am->soundOn());
   EXPECT_TRUE(am->musicOn());
+}
+
+}  // namespace
+
+namespace {
+
+// The mixer volumes (0..128) of every mixer channel sounding now.
+std::multiset<int> SoundingVolumes() {
+  std::multiset<int> v;
+  for (int i = 0; i < Mix_AllocateChannels(-1); ++i)
+    if (Mix_Playing(i)) v.insert(Mix_Volume(i, -1));
+  return v;
+}
+
+TEST_F(AudioManagerTest, LoudnessIsStoredRestoredAndApplied) {
+  // A store from before the loudness settings: full loudness, and nothing new written.
+  store().SetInt("shortClipKey", 1);
+  store().SetInt("bgmKey", 1);
+  AudioManager* am = Make();
+  EXPECT_EQ(am->musicVolume(), 100);
+  EXPECT_EQ(am->effectsVolume(), 100);
+  EXPECT_FALSE(store().HasKey(AudioManager::kMusicVolumeKey));
+  EXPECT_FALSE(store().HasKey(AudioManager::kEffectsVolumeKey));
+  EXPECT_FLOAT_EQ(am->channels().at(0)->volume(), 1.0f);
+
+  // Applied at once: the music channel, the long clips, the one-shots over the music.
+  am->SetMusicVolume(40);
+  am->SetEffectsVolume(70);
+  EXPECT_EQ(store().GetInt(AudioManager::kMusicVolumeKey), 40);
+  EXPECT_EQ(store().GetInt(AudioManager::kEffectsVolumeKey), 70);
+  EXPECT_FLOAT_EQ(am->channels().at(0)->volume(), 0.4f);
+  ASSERT_EQ(am->PlayLongClip("chime", false), 0);
+  EXPECT_FLOAT_EQ(am->channels().at(1)->volume(), 0.7f);
+  am->PlayShortClip("click");
+  EXPECT_EQ(SoundingVolumes(), (std::multiset<int>{51, 90, 90}));
+  // Music silent, effects still heard: the one-shots don't follow the music channel.
+  am->SetMusicVolume(0);
+  EXPECT_EQ(SoundingVolumes(), (std::multiset<int>{0, 90, 90}));
+
+  // Restored after a restart and applied before the music starts.
+  eng.reset();
+  StartEngine();
+  game::ResetAudioManagerForTests();
+  am = Make();
+  EXPECT_EQ(am->musicVolume(), 0);
+  EXPECT_EQ(am->effectsVolume(), 70);
+  EXPECT_FLOAT_EQ(am->channels().at(0)->volume(), 0.0f);
+  EXPECT_TRUE(am->channels().at(0)->isPlaying());
+}
+
+TEST_F(AudioManagerTest, LoudnessOutsideZeroToHundredIsClamped) {
+  struct Case {
+    int stored, expected;
+  } cases[] = {{-5, 0}, {0, 0}, {55, 55}, {100, 100}, {250, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    store().SetInt(AudioManager::kMusicVolumeKey, c.stored);
+    game::ResetAudioManagerForTests();
+    AudioManager* am = Make();
+    EXPECT_EQ(am->musicVolume(), c.expected);
+    am->SetEffectsVolume(c.stored);
+    EXPECT_EQ(am->effectsVolume(), c.expected);
+    EXPECT_EQ(store().GetInt(AudioManager::kEffectsVolumeKey), c.expected);
+    world().Destroy(&am->gameObject());
+    Frames(1);
+  }
 }
 
 }  // namespace

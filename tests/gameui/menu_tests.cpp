@@ -45,8 +45,8 @@ class MainPagesTest : public ChainTest {
 };
 
 TEST_F(MainPagesTest, SwipeArrowKeyAndButtonsTurnTheEntryPages) {
-  ASSERT_EQ(Pager().groupCount(), 3);
-  EXPECT_EQ(Counter(), "1/3");
+  ASSERT_EQ(Pager().groupCount(), 4);
+  EXPECT_EQ(Counter(), "1/4");
   EXPECT_FALSE(world().Find("PreviousPage")->GetComponent<engine::Button>()->interactable);
   // The first page's two entries sit either side of the middle.
   EXPECT_NEAR((ScreenX("Entry_Princess") + ScreenX("Entry_Fairy")) / 2, Middle(), 1);
@@ -54,21 +54,27 @@ TEST_F(MainPagesTest, SwipeArrowKeyAndButtonsTurnTheEntryPages) {
   Drag(600, 720, 200, 720, 6);  // a quick swipe to the left
   EXPECT_EQ(Pager().currentGroupIndex, 1);
   Settle();
-  EXPECT_EQ(Counter(), "2/3");
+  EXPECT_EQ(Counter(), "2/4");
   EXPECT_NEAR((ScreenX("Entry_Crown") + ScreenX("Entry_Necklace")) / 2, Middle(), 5);
 
   Key(SDLK_RIGHT);
   Settle();
-  EXPECT_EQ(Counter(), "3/3");
+  EXPECT_EQ(Counter(), "3/4");
   EXPECT_NEAR((ScreenX("Entry_Earrings") + ScreenX("Entry_Pony")) / 2, Middle(), 5);
+  Key(SDLK_RIGHT);
+  Settle();
+  EXPECT_EQ(Counter(), "4/4");  // the album's page
+  EXPECT_NEAR(ScreenX("Entry_Album"), Middle() - 150, 5);  // the page's left place
   EXPECT_FALSE(world().Find("NextPage")->GetComponent<engine::Button>()->interactable);
 
   TapObject(*world().Find("PreviousPage"));
   Settle();
-  EXPECT_EQ(Counter(), "2/3");
+  EXPECT_EQ(Counter(), "3/4");
   TapObject(*world().Find("PreviousPage"));
   Settle();
-  EXPECT_EQ(Counter(), "1/3");
+  TapObject(*world().Find("PreviousPage"));
+  Settle();
+  EXPECT_EQ(Counter(), "1/4");
   EXPECT_NEAR((ScreenX("Entry_Princess") + ScreenX("Entry_Fairy")) / 2, Middle(), 5);
   // Swiping never opened an entry.
   EXPECT_FALSE(world().FindObjectOfType<game::LoadScene>()->isLoading);

@@ -75,13 +75,13 @@ TEST_F(WheelRowTest, TheMenuPagesTurnANotchAPage) {
   auto counter = [&] { return world().Find("PageCounter")->GetComponent<engine::Text>()->text; };
   Wheel(376, 720, -1);
   Frames(90);
-  EXPECT_EQ(counter(), "2/3");
+  EXPECT_EQ(counter(), "2/4");
   Wheel(376, 720, -4);
   Frames(90);
-  EXPECT_EQ(counter(), "3/3");
-  Wheel(376, 720, 2);
+  EXPECT_EQ(counter(), "4/4");
+  Wheel(376, 720, 3);
   Frames(90);
-  EXPECT_EQ(counter(), "1/3");
+  EXPECT_EQ(counter(), "1/4");
   // The entries rest in the middle: no half page shown.
   const float middle = eng->canvasWidth() / 2;
   const float princess = world().Find("Entry_Princess")->transform().position().x;

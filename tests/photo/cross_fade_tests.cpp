@@ -19,7 +19,8 @@ class CrossFadeTest : public chaintest::ChainTest {
     ChainTest::SetUp();
     engine::World::BuildScope scope(world());
     canvas = game::kit::MakeCanvas(world());
-    game::photoset::Layers l = game::photoset::MakeBackgroundLayers(canvas, BgCrossFade::ImagePath(0));
+    game::photoset::Layers l =
+        game::photoset::MakeBackgroundLayers(canvas, BgCrossFade::ImagePath(0));
     fade.bg = l.bg;
     fade.bgTemp = l.bgTemp;
   }
@@ -29,7 +30,11 @@ class CrossFadeTest : public chaintest::ChainTest {
   }
   void Load() {
     fade.LoadBackgrounds();
-    for (int b = 0; b < BgCrossFade::kBackgrounds; ++b) ASSERT_TRUE(fade.bgs[b]) << b;
+    // Every background is there, and none is held full-size before it is chosen.
+    for (int b = 0; b < BgCrossFade::kBackgrounds; ++b) {
+      ASSERT_TRUE(fade.available[b]) << b;
+      ASSERT_FALSE(fade.bgs[b]) << b;
+    }
   }
   const engine::Sprite* Back() { return fade.bg->sprite.get(); }
   const engine::Sprite* Front() { return fade.bgTemp->sprite.get(); }
@@ -85,7 +90,7 @@ TEST_F(CrossFadeTest, ASecondChangeStartsFromAnOpaqueFrontShowingTheFirstChoice)
 
 TEST_F(CrossFadeTest, ChangesThatNameNoShownBackgroundChangeNothing) {
   Load();
-  fade.bgs[4] = nullptr;  // as when its image is missing
+  fade.available[4] = false;  // as when its image is missing
   const engine::Sprite* front = Front();
   const engine::Sprite* back = Back();
   engine::SetLogToStderr(false);
@@ -97,6 +102,30 @@ TEST_F(CrossFadeTest, ChangesThatNameNoShownBackgroundChangeNothing) {
   EXPECT_EQ(Front(), front);
   EXPECT_EQ(Back(), back);
   EXPECT_EQ(log.Count("the background stays"), 3);
+}
+
+// A child may try every background: only the one shown and the one it fades from are held,
+// the others' pictures are let go of (and their textures destroyed).
+TEST_F(CrossFadeTest, OnlyThePicturesOnShowAreHeld) {
+  Load();
+  std::vector<std::weak_ptr<engine::Sprite>> seen;
+  for (int b : {3, 12, 20, 7}) {
+    ASSERT_TRUE(fade.CrossFadeTo(b)) << b;
+    ASSERT_TRUE(fade.bgs[b]) << b;
+    seen.push_back(fade.bgs[b]);
+    Frames(130);  // the fade ends
+  }
+  ASSERT_TRUE(fade.CrossFadeTo(5));  // fades from 7: both held
+  Frames(2);
+  int held = 0;
+  for (const auto& s : fade.bgs) held += s ? 1 : 0;
+  EXPECT_EQ(held, 2);
+  EXPECT_TRUE(fade.bgs[7] && fade.bgs[5]);
+  for (size_t i = 0; i + 1 < seen.size(); ++i) EXPECT_TRUE(seen[i].expired()) << i;
+  // One let go of comes back when chosen again.
+  ASSERT_TRUE(fade.CrossFadeTo(3));
+  EXPECT_EQ(Back(), Bg(3));
+  EXPECT_TRUE(Bg(3));
 }
 
 TEST_F(CrossFadeTest, LayersDestroyedMidFadeEndTheFadeWithoutItsEndStep) {
@@ -116,11 +145,20 @@ TEST(BgNumberTest, OnlyTheNumbersTheSceneWritesNameABackground) {
   const struct {
     const char* text;
     std::optional<int> number;
-  } cases[] = {{"0", 0},         {"30", 30},       {"7", 7},           {"31", std::nullopt},
-               {"", std::nullopt}, {"-1", std::nullopt}, {"07", std::nullopt}, {"3a", std::nullopt},
-               {" 3", std::nullopt}, {"99999999", std::nullopt}, {"1.5", std::nullopt}};
+  } cases[] = {{"0", 0},
+               {"30", 30},
+               {"7", 7},
+               {"31", std::nullopt},
+               {"", std::nullopt},
+               {"-1", std::nullopt},
+               {"07", std::nullopt},
+               {"3a", std::nullopt},
+               {" 3", std::nullopt},
+               {"99999999", std::nullopt},
+               {"1.5", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(BgCrossFade::Parse(c.text), c.number) << c.text;
   EXPECT_EQ(BgCrossFade::ImagePath(30), "NewImage/BgChoose/bg30");
+  EXPECT_EQ(BgCrossFade::ThumbPath(30), "NewImage/BgThumb/bg30");
 }
 
 }  // namespace

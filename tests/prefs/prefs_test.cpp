@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "prefs_fixture.hpp"
 
@@ -190,6 +192,11 @@ TEST_F(PrefsTest, DeletesReachTheFile) {
   ExpectHolds(store, "hairType", std::string("4"));
   RawDb raw(file_);
   EXPECT_EQ(raw.Text("SELECT count(*) FROM prefs"), "2");
+  // The keys listed are the ones held, after deletes, pending or committed.
+  EXPECT_EQ(store.Keys(), (std::vector<std::string>{"bgmKey", "hairType"}));
+  store.SetInt("a_lock", 1);
+  store.DeleteKey("bgmKey");
+  EXPECT_EQ(store.Keys(), (std::vector<std::string>{"a_lock", "hairType"}));
 }
 
 TEST_F(PrefsTest, RewritingTheSameValueDoesNotDirtyTheStore) {

@@ -138,31 +138,51 @@ Picture Blocks(const Picture& p) {
 
 class EveryScene : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(EveryScene, SoftwareDrawsWhatGlesDraws) {
+// Every renderer the game offers draws what the OpenGL ES 2 one draws.
+TEST_P(EveryScene, EveryRendererDrawsWhatGlesDraws) {
   const Picture gl = RunScene(GetParam(), "gles2");
-  const Picture sw = RunScene(GetParam(), "software");
   ASSERT_GT(gl.w, 0);
-  ASSERT_EQ(gl.w, sw.w);
-  ASSERT_EQ(gl.h, sw.h);
-  const Difference d = Compare(Blocks(gl), Blocks(sw));
-  // Thin outlines land a pixel apart and cost up to about 1.5 % of the blocks; a torn seam
-  // across the screen or a white block costs more.
-  EXPECT_LT(d.meanAbs, 6.0) << GetParam();
-  EXPECT_LT(d.farShare, 0.025) << GetParam();
-  std::printf("%s: mean %.2f, far %.4f\n", GetParam(), d.meanAbs, d.farShare);
-  if (HasFailure()) ADD_FAILURE() << "differences: " << WriteDifference(gl, sw, GetParam());
+  for (const char* renderer : {"opengl", "software"}) {
+    SCOPED_TRACE(renderer);
+    const Picture other = RunScene(GetParam(), renderer);
+    ASSERT_EQ(gl.w, other.w);
+    ASSERT_EQ(gl.h, other.h);
+    const Difference d = Compare(Blocks(gl), Blocks(other));
+    // Thin outlines land a pixel apart and cost up to about 1.5 % of the blocks; a torn seam
+    // across the screen or a white block costs more.
+    EXPECT_LT(d.meanAbs, 6.0) << GetParam();
+    EXPECT_LT(d.farShare, 0.025) << GetParam();
+    std::printf("%s, %s: mean %.2f, far %.4f\n", GetParam(), renderer, d.meanAbs, d.farShare);
+    if (HasFailure())
+      ADD_FAILURE() << "differences: "
+                    << WriteDifference(gl, other, std::string(GetParam()) + "-" + renderer);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene,
                          ::testing::Values("Main", "Princess_0", "Princess_1", "Princess_2",
                                            "Princess_3", "Princess_3_Fairy", "Princess_4",
-                                           "Princess_5", "Princess_6", "Princess_7"),
+                                           "Princess_5", "Princess_6", "Princess_7",
+                                           "Crown", "Pony"),
                          [](const auto& param) { return std::string(param.param); });
 
 TEST(Renderers, DesktopOpenGlDrawsTheMenu) {
   const Difference d = Compare(RunScene("Main", "gles2"), RunScene("Main", "opengl"));
   EXPECT_LT(d.meanAbs, 4.0);
   EXPECT_LT(d.farShare, 0.01);
+}
+
+// Without a renderer asked for, the game names its choice and why in the log.
+TEST(Renderers, TheChoiceByMeasurementIsLogged) {
+  std::string log;
+  const Picture chosen = RunScene("Main", "", &log);
+  // Measured on llvmpipe only: there desktop OpenGL, anywhere else the default.
+  if (log.find("draws faster through it") != std::string::npos)
+    EXPECT_NE(log.find("Renderer: opengl (chosen: llvmpipe"), std::string::npos) << log;
+  else
+    EXPECT_NE(log.find("Renderer: opengles2 (chosen: the default)"), std::string::npos) << log;
+  const Difference d = Compare(RunScene("Main", "gles2"), chosen);
+  EXPECT_LT(d.meanAbs, 4.0);
 }
 
 TEST(Renderers, WithoutGlTheGameFallsBackToSoftwareAndSaysWhy) {

@@ -12,6 +12,17 @@ namespace {
 using tween::Ease;
 using tween::EaseEntry;
 
+}  // namespace
+
+namespace tween {
+// Readable, stable test names (the default prints the entry's raw bytes).
+void PrintTo(const EaseEntry& e, std::ostream* out) {
+  *out << e.name;
+}
+}  // namespace tween
+
+namespace {
+
 std::string EaseCaseName(const ::testing::TestParamInfo<EaseEntry>& info) {
   return std::string(info.param.name);
 }

@@ -147,6 +147,11 @@ std::string RotationName(const ::testing::TestParamInfo<RotationCase>& param) {
   return name(param.param.from) + "_to_" + name(param.param.to);
 }
 
+// Readable, stable test names (the default prints the case's raw bytes).
+void PrintTo(const RotationCase& c, std::ostream* out) {
+  *out << c.from << " to " << c.to << " turns " << c.turn;
+}
+
 class ShortestRotation : public TweenTest, public ::testing::WithParamInterface<RotationCase> {};
 
 TEST_P(ShortestRotation, GoesTheShortWay) {

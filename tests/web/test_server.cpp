@@ -200,6 +200,8 @@ void TestServer::Serve(int fd) {
     SendAll(fd, Response("302 Found", "", "Location: http://localhost:" + port + "/hello\r\n"));
   } else if (path == "/to-https") {
     SendAll(fd, Response("302 Found", "", "Location: https://127.0.0.1:" + port + "/hello\r\n"));
+  } else if (path == "/garbage-status") {
+    SendAll(fd, "GARBAGE 200 no status line\r\n\r\nbody");
   } else if (path == "/to-file") {
     SendAll(fd, Response("302 Found", "", "Location: file:///etc/passwd\r\n"));
   } else {

@@ -10,6 +10,7 @@
 //   /big-streamed       200 without a length, streaming up to 64 MiB (counts what it sent)
 //   /stall-headers      sends nothing until the client hangs up
 //   /stall-body         headers and 10 of 100 bytes, then nothing until the client hangs up
+//   /garbage-status     a first line that is no HTTP status line
 //   /to-hello           302 to /hello
 //   /to-file            302 to file:///etc/passwd
 //   /to-localhost       302 to http://localhost:<port>/hello (same server, another host name)

@@ -87,6 +87,9 @@ TEST_F(WebTest, OutcomesOfServerAnswers) {
       {"/big-announced", 5, WebFailure::kTooLarge, 200, "", "response body over 1048576 bytes"},
       {"/big-streamed", 5, WebFailure::kTooLarge, 200, "", "response body over 1048576 bytes"},
       {"/to-file", 5, WebFailure::kInvalidUrl, 302, "", "file", true},
+      // Not an address problem: said as what it is.
+      {"/garbage-status", 5, WebFailure::kNetwork, 0, "",
+       "the server's answer is not HTTP: ", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

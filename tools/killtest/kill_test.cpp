@@ -6,8 +6,11 @@
 // marks it "end" once it has returned. Replaying the journal gives what the store must hold;
 // a commit begun but not marked may or may not have reached the file when the kill came.
 //
-//   kill_test --game build/default/princess --script docs/examples/chain.script
+//   kill_test [--game build/default/princess] [--script docs/examples/chain.script]
 //             [--kills 300] [--max-seconds 15] [--jobs 4] [--seed 1] [--work DIR]
+//
+// The game and the script default to the ones of the build it came from, wherever it runs.
+// It fails when fewer kills landed than asked: runs that all end early prove nothing.
 #include <fcntl.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -34,8 +37,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Options {
-  std::string game = "build/default/princess";
-  std::string script = "docs/examples/chain.script";
+  std::string game = PRINCESS_KILL_TEST_GAME;
+  std::string script = PRINCESS_KILL_TEST_SCRIPT;
   int kills = 300;
   double maxSeconds = 15;
   int jobs = 4;
@@ -177,7 +180,8 @@ int Differences(const State& want, const State& got) {
 }
 
 struct Totals {
-  std::atomic<int> kills{0}, finished{0}, damaged{0}, lost{0}, movedAside{0}, commits{0};
+  std::atomic<int> kills{0}, finished{0}, failedRuns{0}, damaged{0}, lost{0}, movedAside{0},
+      commits{0};
 };
 
 pid_t Start(const Options& o, const fs::path& dir) {
@@ -202,8 +206,10 @@ void Lane(const Options& o, int lane, int kills, Totals& t, std::mutex& out) {
   fs::create_directories(dir / "data");
   std::mt19937 rng(o.seed * 7919u + static_cast<unsigned>(lane));
   std::uniform_int_distribution<int> after(0, static_cast<int>(o.maxSeconds * 1000));
-  int laneCommits = 0;
-  for (int i = 0; i < kills; ++i) {
+  int laneCommits = 0, landed = 0;
+  // A run that ends before its kill doesn't count as one; a few of those are tried again,
+  // but a game that ends at once every time gives up soon.
+  for (int i = 0; landed < kills && i < 2 * kills + 2; ++i) {
     const pid_t pid = Start(o, dir);
     if (pid < 0) break;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(after(rng));
@@ -220,8 +226,18 @@ void Lane(const Options& o, int lane, int kills, Totals& t, std::mutex& out) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
       ++t.kills;
+      ++landed;
     } else {
       ++t.finished;
+      // A crash fails the test; an exit code is only told (a busy machine may make a
+      // script's promise about a frame come late).
+      if (!WIFEXITED(status)) ++t.failedRuns;
+      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::lock_guard lock(out);
+        std::printf("lane %d run %d: the game ended on its own with %s %d\n", lane, i,
+                    WIFEXITED(status) ? "exit code" : "signal",
+                    WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
+      }
     }
     for (const auto& e : fs::directory_iterator(dir / "data"))
       if (e.path().filename().string().find(".corrupt-") != std::string::npos) {
@@ -287,6 +303,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kill_test: no game at %s\n", o.game.c_str());
     return 2;
   }
+  std::error_code ec;
+  if (!fs::is_regular_file(o.script, ec)) {
+    std::fprintf(stderr, "kill_test: no script at %s\n", o.script.c_str());
+    return 2;
+  }
+
   Totals t;
   std::mutex out;
   std::vector<std::thread> lanes;
@@ -301,6 +323,11 @@ int main(int argc, char** argv) {
   std::printf("stores damaged: %d (moved aside by the game: %d)\n", t.damaged.load(),
               t.movedAside.load());
   std::printf("values lost: %d (commits checked: %d)\n", t.lost.load(), t.commits.load());
+  const bool tooFew = t.kills < o.kills;
+  if (tooFew)
+    std::printf("fewer kills landed than asked (%d of %d): the runs ended before their kill\n",
+                t.kills.load(), o.kills);
+  if (t.failedRuns) std::printf("runs that crashed on their own: %d\n", t.failedRuns.load());
   fs::remove_all(o.work);
-  return t.damaged || t.lost || t.movedAside ? 1 : 0;
+  return t.damaged || t.lost || t.movedAside || tooFew || t.failedRuns ? 1 : 0;
 }

@@ -185,15 +185,19 @@ std::shared_ptr<std::vector<uint8_t>> AlphaOf(SDL_Surface* s) {
 }
 
 std::shared_ptr<Sprite> MakeSprite(SDL_Renderer* renderer, std::string_view path,
-                                   DecodedImage image) {
+                                   DecodedImage image, SDL_Texture* uploaded) {
   SDL_Surface* s = image.surface;
   auto sprite = std::make_shared<Sprite>();
   sprite->name = std::filesystem::path(std::string(path)).filename().string();
   sprite->rect = {0, 0, static_cast<float>(s->w), static_cast<float>(s->h)};
-  // Alpha is kept for hit tests with an alpha threshold.
-  sprite->alpha = image.alpha ? image.alpha : AlphaOf(s);
-  sprite->alphaStride = s->w;
-  SDL_Texture* tex = renderer ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
+  // Alpha is kept for hit tests with an alpha threshold; an opaque picture passes every
+  // test without it (a full-screen background would keep a megabyte for nothing).
+  if (!image.opaque) {
+    sprite->alpha = image.alpha ? image.alpha : AlphaOf(s);
+    sprite->alphaStride = s->w;
+  }
+  SDL_Texture* tex =
+      uploaded ? uploaded : renderer ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
   sprite->texture = std::make_shared<Texture>(tex, s->w, s->h);
   sprite->texture->SetOpaque(image.opaque);
   SDL_FreeSurface(s);

@@ -31,9 +31,9 @@ struct DecodedImage {
   bool opaque = false;
   std::optional<std::string> metadata;
 };
-// The sprite of a whole image, its texture uploaded through `renderer` (may be null).
-// Takes the surface.
+// The sprite of a whole image, its texture uploaded through `renderer` (may be null), or
+// `uploaded` when its pixels are already in one. Takes the surface and the texture.
 std::shared_ptr<Sprite> MakeSprite(SDL_Renderer* renderer, std::string_view path,
-                                   DecodedImage image);
+                                   DecodedImage image, SDL_Texture* uploaded = nullptr);
 
 }  // namespace engine::assets_detail

@@ -3,9 +3,9 @@
 // once the next one is built.
 #include <algorithm>
 #include <condition_variable>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <fstream>
 #include <sstream>
 
 #include "assets_internal.hpp"
@@ -26,6 +26,9 @@ struct PreloadItem {
   fs::path file;
   assets_detail::DecodedImage image;  // filled by a worker
   bool decoded = false;               // under the job's lock
+  // A picture bigger than a frame's budget goes up in bands of rows over several frames.
+  SDL_Texture* partial = nullptr;
+  int rowsUploaded = 0;
 };
 
 struct PreloadJob {
@@ -53,8 +56,10 @@ struct PreloadJob {
   bool recorded = false;
 
   ~PreloadJob() {
-    for (auto& item : items)
+    for (auto& item : items) {
       if (item->image.surface) SDL_FreeSurface(item->image.surface);
+      if (item->partial) SDL_DestroyTexture(item->partial);
+    }
   }
 };
 }  // namespace assets_detail
@@ -88,8 +93,8 @@ struct Lister {
     return f;
   }
 
-  void Add(std::vector<std::unique_ptr<assets_detail::PreloadItem>>& items, std::string key, bool sprite,
-           fs::path file, std::vector<std::string>* brought) {
+  void Add(std::vector<std::unique_ptr<assets_detail::PreloadItem>>& items, std::string key,
+           bool sprite, fs::path file, std::vector<std::string>* brought) {
     if (brought && !sprite) brought->push_back(key.substr(0, key.size() - 4));
     if (!seen.insert(key).second || cached.count(key)) return;
     auto item = std::make_unique<assets_detail::PreloadItem>();
@@ -100,20 +105,24 @@ struct Lister {
   }
 
   // An atlas's pages sit next to its file.
-  void AddAtlas(std::vector<std::unique_ptr<assets_detail::PreloadItem>>& items, const std::string& path,
-                const skeleton::Atlas& atlas, std::vector<std::string>& brought) {
+  void AddAtlas(std::vector<std::unique_ptr<assets_detail::PreloadItem>>& items,
+                const std::string& path, const skeleton::Atlas& atlas,
+                std::vector<std::string>& brought) {
     std::string folder;
-    if (auto slash = path.rfind('/'); slash != std::string::npos) folder = path.substr(0, slash + 1);
+    if (auto slash = path.rfind('/'); slash != std::string::npos)
+      folder = path.substr(0, slash + 1);
     for (const skeleton::AtlasPage& page : atlas.pages()) {
       std::string name = page.file;
-      if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) name.resize(name.size() - 4);
+      if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0)
+        name.resize(name.size() - 4);
       std::string pagePath = folder + name;
       if (auto file = File(pagePath, ".png")) Add(items, pagePath + ".png", false, *file, &brought);
     }
   }
 
   // The atlas at `path`, read once per load (or the loader's own when it has it).
-  std::shared_ptr<const skeleton::Atlas> Atlas(assets_detail::PreloadJob& job, const std::string& path,
+  std::shared_ptr<const skeleton::Atlas> Atlas(assets_detail::PreloadJob& job,
+                                               const std::string& path,
                                                std::vector<std::string>& brought) {
     // One read before (cached, or listed already): its pages come from what was parsed.
     if (auto it = cachedAtlases.find(path); it != cachedAtlases.end()) {
@@ -176,7 +185,7 @@ void Decode(assets_detail::PreloadJob& job) {
     if (image.surface) {
       image.opaque = Texture::SurfaceOpaque(image.surface);
       if (item->sprite) {
-        image.alpha = assets_detail::AlphaOf(image.surface);
+        if (!image.opaque) image.alpha = assets_detail::AlphaOf(image.surface);
         fs::path meta = item->file;
         meta.replace_extension(".sprite.json");
         image.metadata = ReadFile(meta);
@@ -287,6 +296,17 @@ bool Assets::UploadSome(PreloadJob& job, const PreloadPlan& plan) {
     PreloadItem& item = *job.items[job.uploaded];
     if (!item.decoded) return false;  // in wall time: the rest next frame
     const size_t bytes = Bytes(item.image.surface);
+    if (bytes > plan.bytesPerFrame && renderer_) {
+      // One band of rows a frame, as many as the budget left allows (at least one).
+      lock.unlock();
+      spent += UploadRows(item, plan.bytesPerFrame - std::min(spent, plan.bytesPerFrame));
+      const bool whole = !item.image.surface || item.rowsUploaded >= item.image.surface->h;
+      if (whole) Upload(item);
+      lock.lock();
+      if (!whole) return false;
+      ++job.uploaded;
+      continue;
+    }
     if (spent > 0 && spent + bytes > plan.bytesPerFrame) return false;
     lock.unlock();
     Upload(item);
@@ -312,24 +332,62 @@ bool Assets::UploadSome(PreloadJob& job, const PreloadPlan& plan) {
   return true;
 }
 
+size_t Assets::UploadRows(PreloadItem& item, size_t bytes) {
+  SDL_Surface* s = item.image.surface;
+  if (!s || item.rowsUploaded >= s->h) return 0;
+  if (!item.partial) {
+    item.partial =
+        SDL_CreateTexture(renderer_, s->format->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    if (!item.partial) {
+      item.rowsUploaded = s->h;  // whole then, as an ordinary upload
+      return 0;
+    }
+    SDL_SetTextureBlendMode(item.partial, SDL_BLENDMODE_BLEND);
+  }
+  const size_t rowBytes = static_cast<size_t>(s->w) * 4;
+  const int rows = std::clamp(static_cast<int>(bytes / rowBytes), 1, s->h - item.rowsUploaded);
+  const SDL_Rect band{0, item.rowsUploaded, s->w, rows};
+  SDL_LockSurface(s);
+  const auto* pixels = static_cast<const uint8_t*>(s->pixels) +
+                       static_cast<size_t>(item.rowsUploaded) * static_cast<size_t>(s->pitch);
+  const bool ok = SDL_UpdateTexture(item.partial, &band, pixels, s->pitch) == 0;
+  SDL_UnlockSurface(s);
+  if (!ok) {
+    SDL_DestroyTexture(item.partial);
+    item.partial = nullptr;
+    item.rowsUploaded = s->h;  // whole then, as an ordinary upload
+    return 0;
+  }
+  item.rowsUploaded += rows;
+  return static_cast<size_t>(rows) * rowBytes;
+}
+
 void Assets::Upload(PreloadItem& item) {
   assets_detail::DecodedImage image = std::move(item.image);
   item.image = {};
-  if (!image.surface) return;  // unreadable: the scene's own load says so
+  SDL_Texture* uploaded = std::exchange(item.partial, nullptr);
+  if (!image.surface) {  // unreadable: the scene's own load says so
+    if (uploaded) SDL_DestroyTexture(uploaded);
+    return;
+  }
   if (item.sprite) {
     if (sprites_.count(item.key)) {
       SDL_FreeSurface(image.surface);
+      if (uploaded) SDL_DestroyTexture(uploaded);
       return;
     }
-    sprites_[item.key] = assets_detail::MakeSprite(renderer_, item.key, std::move(image));
+    sprites_[item.key] = assets_detail::MakeSprite(renderer_, item.key, std::move(image), uploaded);
     return;
   }
   if (textures_.count(item.key)) {
     SDL_FreeSurface(image.surface);
+    if (uploaded) SDL_DestroyTexture(uploaded);
     return;
   }
   SDL_Surface* s = image.surface;
-  SDL_Texture* tex = renderer_ ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+  SDL_Texture* tex = uploaded    ? uploaded
+                     : renderer_ ? SDL_CreateTextureFromSurface(renderer_, s)
+                                 : nullptr;
   auto t = std::make_shared<Texture>(tex, s->w, s->h);
   t->SetOpaque(image.opaque);
   SDL_FreeSurface(s);
@@ -429,6 +487,17 @@ size_t Assets::ReleaseUnused(const std::vector<std::string>& keep) {
     }
   }
   return dropped;
+}
+
+bool Assets::ReleaseIfUnused(std::string_view path) {
+  auto it = sprites_.find(path);
+  if (it == sprites_.end() || !it->second || it->second.use_count() != 1 ||
+      (it->second->texture && it->second->texture.use_count() != 1))
+    return false;
+  const auto& t = it->second->texture;
+  released_.push_back({std::move(it->second), t ? PixelBytes(*t) * 5 / 4 : 0});
+  sprites_.erase(it);
+  return true;
 }
 
 size_t Assets::FreeReleased(size_t bytes) {

@@ -36,6 +36,7 @@ struct Slot {
   int owner = 0;         // id of the AudioChannel whose clip uses this mixer channel
   int oneShotOwner = 0;  // id of the AudioChannel that started the one-shot here
   float oneShotScale = 1;
+  bool oneShotFixed = false;               // played at a volume of its own, not the channel's
   std::shared_ptr<AudioClip> oneShotClip;  // kept alive while it sounds
 
   // Read and written by the audio thread while the owner's clip plays.
@@ -444,21 +445,30 @@ void AudioChannel::SetVolume(float volume) {
   if (Main()) Mix_Volume(slot_, ToMixVolume(volume_));
   for (std::size_t i = 0; i < mixer_->slots.size(); ++i) {
     const detail::Slot& s = *mixer_->slots[i];
-    if (s.oneShotOwner == id_) {
+    if (s.oneShotOwner == id_ && !s.oneShotFixed) {
       Mix_Volume(static_cast<int>(i), ToMixVolume(ClampVolume(volume_ * s.oneShotScale)));
     }
   }
 }
 
 bool AudioChannel::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
+  return StartOneShot(std::move(clip), volumeScale, false);
+}
+
+bool AudioChannel::PlayOneShotAt(std::shared_ptr<AudioClip> clip, float volume) {
+  return StartOneShot(std::move(clip), volume, true);
+}
+
+bool AudioChannel::StartOneShot(std::shared_ptr<AudioClip> clip, float volume, bool fixed) {
   if (!mixer_ || !mixer_->open || !clip || !clip->chunk_) return false;
   int channel = mixer_->Acquire();
   if (channel < 0) return false;
   detail::Slot& s = *mixer_->slots[static_cast<std::size_t>(channel)];
   Mix_UnregisterAllEffects(channel);
   s.oneShotOwner = id_;
-  s.oneShotScale = volumeScale >= 0 ? volumeScale : 0;  // NaN too
-  Mix_Volume(channel, ToMixVolume(ClampVolume(volume_ * s.oneShotScale)));
+  s.oneShotFixed = fixed;
+  s.oneShotScale = volume >= 0 ? volume : 0;  // NaN too
+  Mix_Volume(channel, ToMixVolume(ClampVolume(fixed ? s.oneShotScale : volume_ * s.oneShotScale)));
   if (Mix_PlayChannel(channel, clip->chunk_, 0) < 0) {
     mixer_->Log("audio: cannot play clip \"" + clip->name() + "\": " + Mix_GetError());
     s.oneShotOwner = 0;

@@ -51,6 +51,10 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
   if (auto* c = Channel()) c->PlayOneShot(std::move(clip), volumeScale);
 }
 
+void AudioSource::PlayOneShotAt(std::shared_ptr<AudioClip> clip, float volume) {
+  if (auto* c = Channel()) c->PlayOneShotAt(std::move(clip), volume);
+}
+
 bool AudioSource::isPlaying() const { return channel_ && channel_->IsPlaying(); }
 
 void AudioSource::SetLoop(bool loop) {

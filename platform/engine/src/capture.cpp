@@ -1,12 +1,22 @@
 #include "engine/capture.hpp"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <optional>
+#include <span>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "engine/log.hpp"
+#include "engine/png_text.hpp"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -24,9 +34,71 @@ size_t RgbBytes(int w, int h) {
   return static_cast<size_t>(w) * static_cast<size_t>(h) * 3;
 }
 
+struct PngOut {
+  std::FILE* file;
+  const std::vector<PngText>* text;
+  bool ok = true;
+};
+
+// The encoder hands over the whole PNG at once; the text chunks go in before it is written.
 void WriteToFile(void* context, void* data, int size) {
-  auto* f = static_cast<std::FILE*>(context);
-  if (size > 0) std::fwrite(data, 1, static_cast<size_t>(size), f);
+  auto* out = static_cast<PngOut*>(context);
+  if (size <= 0) return;
+  std::span<const uint8_t> png(static_cast<const uint8_t*>(data), static_cast<size_t>(size));
+  std::vector<uint8_t> withText;
+  for (const PngText& t : *out->text) {
+    std::optional<std::vector<uint8_t>> next = png::WithText(
+        withText.empty() ? png : std::span<const uint8_t>(withText), t.keyword, t.text);
+    if (!next) {
+      out->ok = false;
+      return;
+    }
+    withText = std::move(*next);
+  }
+  if (!withText.empty()) png = withText;
+  std::fwrite(png.data(), 1, png.size(), out->file);
+}
+
+// A new file only: an existing name, or a link planted under it, is never opened, so a
+// picture can't be written through it to some other place.
+std::FILE* CreateNew(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return nullptr;
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (!f) {
+    const int e = errno;
+    ::close(fd);
+    errno = e;
+  }
+  return f;
+}
+
+// Parts older than this are left over from a run that ended while writing; younger ones may
+// belong to another copy of the game writing into the same folder right now.
+constexpr auto kStalePart = std::chrono::minutes(10);
+
+void RemoveStaleParts(const std::filesystem::path& folder) {
+  std::error_code ec;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::filesystem::path& p = it->path();
+    const std::string name = p.filename().string();
+    if (name.size() < 9 || name.compare(name.size() - 9, 9, ".png.part") != 0) continue;
+    std::error_code e2;
+    if (!it->is_regular_file(e2) || it->is_symlink(e2)) continue;
+    const auto when = std::filesystem::last_write_time(p, e2);
+    if (e2 || now - when < kStalePart) continue;
+    if (std::filesystem::remove(p, e2)) Log("Removed an unfinished photo: " + p.string());
+  }
+}
+
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
+                     std::string& why) {
+  // Moves the name itself (a link at `from` stays a link) and never replaces what is at `to`.
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  why = errno == EEXIST ? "a file of that name is in the way" : std::strerror(errno);
+  return false;
 }
 }  // namespace
 
@@ -90,7 +162,19 @@ const std::filesystem::path& PhotoHandle::path() const {
 }
 
 PhotoWriter::PhotoWriter(std::filesystem::path folder, Encoder encoder)
-    : folder_(std::move(folder)), encoder_(encoder ? std::move(encoder) : Encoder(&WritePngFile)) {}
+    : folder_(std::move(folder)) {
+  if (encoder)
+    encoder_ = [encoder = std::move(encoder)](const std::filesystem::path& file, const uint8_t* rgb,
+                                              int w, int h, const std::vector<PngText>&) {
+      return encoder(file, rgb, w, h);
+    };
+  else
+    encoder_ = [](const std::filesystem::path& file, const uint8_t* rgb, int w, int h,
+                  const std::vector<PngText>& text) { return WritePngFile(file, rgb, w, h, text); };
+}
+
+PhotoWriter::PhotoWriter(std::filesystem::path folder, TextEncoder encoder)
+    : folder_(std::move(folder)), encoder_(std::move(encoder)) {}
 
 PhotoWriter::~PhotoWriter() {
   {
@@ -111,7 +195,8 @@ bool PhotoWriter::IsPlainName(std::string_view name) {
   return true;
 }
 
-PhotoHandle PhotoWriter::Save(std::string_view name, std::vector<uint8_t> rgb, int w, int h) {
+PhotoHandle PhotoWriter::Save(std::string_view name, std::vector<uint8_t> rgb, int w, int h,
+                              std::vector<PngText> text) {
   auto state = std::make_shared<PhotoHandle::State>();
   if (!IsPlainName(name)) {
     std::string shown;
@@ -130,9 +215,14 @@ PhotoHandle PhotoWriter::Save(std::string_view name, std::vector<uint8_t> rgb, i
     state->status = PhotoStatus::kFailed;
     return PhotoHandle(state);
   }
+  std::erase_if(text, [&](const PngText& t) {
+    if (png::IsKeyword(t.keyword)) return false;
+    Log("Photo " + state->path.string() + ": text keyword refused, left out");
+    return true;
+  });
   {
     std::lock_guard lock(mutex_);
-    jobs_.push_back({state, std::move(rgb), w, h});
+    jobs_.push_back({state, std::move(rgb), w, h, std::move(text)});
     if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
   }
   wake_.notify_one();
@@ -159,15 +249,26 @@ void PhotoWriter::Run() {
     part += ".part";
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    bool ok = encoder_(part, job.rgb.data(), job.w, job.h);
-    if (ok) {
-      std::filesystem::rename(part, path, ec);
-      ok = !ec;
-      if (!ok) Log("Couldn't save photo " + path.string() + ": " + ec.message());
+    if (!cleaned_) {
+      cleaned_ = true;
+      RemoveStaleParts(folder_);
+    }
+    // Whatever already has the temporary name is not this job's: it is neither written
+    // through nor removed.
+    const bool inTheWay =
+        std::filesystem::symlink_status(part, ec).type() != std::filesystem::file_type::not_found;
+    bool ok = !inTheWay && encoder_(part, job.rgb.data(), job.w, job.h, job.text);
+    if (inTheWay) {
+      Log("Couldn't save photo " + path.string() + ": " + part.filename().string() +
+          " is already there");
+    } else if (ok) {
+      std::string why;
+      ok = RenameNoReplace(part, path, why);
+      if (!ok) Log("Couldn't save photo " + path.string() + ": " + why);
     } else {
       Log("Couldn't save photo " + path.string());
     }
-    if (!ok) std::filesystem::remove(part, ec);
+    if (!ok && !inTheWay) std::filesystem::remove(part, ec);
     if (ok) Log("保存了一张照片: " + path.string());
     job.rgb = {};
     job.state->status.store(ok ? PhotoStatus::kWritten : PhotoStatus::kFailed,
@@ -181,16 +282,28 @@ void PhotoWriter::Run() {
 
 bool PhotoWriter::WritePngFile(const std::filesystem::path& file, const uint8_t* rgb, int w,
                                int h) {
-  std::FILE* f = std::fopen(file.c_str(), "wb");
+  return WritePngFile(file, rgb, w, h, {});
+}
+
+bool PhotoWriter::WritePngFile(const std::filesystem::path& file, const uint8_t* rgb, int w, int h,
+                               const std::vector<PngText>& text) {
+  std::FILE* f = CreateNew(file);
   if (!f) {
-    Log("Couldn't open " + file.string() + " for writing");
+    const int e = errno;
+    Log("Couldn't open " + file.string() + " for writing: " +
+        (e == EEXIST || e == ELOOP ? "something of that name is already there" : std::strerror(e)));
     return false;
   }
-  const bool encoded = stbi_write_png_to_func(&WriteToFile, f, w, h, 3, rgb, w * 3) != 0;
+  PngOut out{f, &text};
+  const bool encoded =
+      stbi_write_png_to_func(&WriteToFile, &out, w, h, 3, rgb, w * 3) != 0 && out.ok;
   const bool written = !std::ferror(f);
+  const int writeError = errno;
   const bool closed = std::fclose(f) == 0;
+  const int closeError = errno;
   if (!encoded || !written || !closed) {
-    Log("Couldn't write " + file.string());
+    const int e = !written ? writeError : !closed ? closeError : 0;
+    Log("Couldn't write " + file.string() + (e ? std::string(": ") + std::strerror(e) : ""));
     return false;
   }
   return true;

@@ -36,19 +36,26 @@ std::filesystem::path DefaultDataDir() {
   return here / "princess-data";
 }
 
-// The assets sit next to the program in a build tree and in ../share/princess once
+// The install rules say where the assets go from the program's folder (../share/princess,
+// or ../share/games/princess from a games folder).
+#ifndef PRINCESS_INSTALLED_ASSETS
+#define PRINCESS_INSTALLED_ASSETS "../share/princess"
+#endif
+
+// The assets sit next to the program in a build tree and at PRINCESS_INSTALLED_ASSETS once
 // installed; either way they are found from wherever the game is started.
 std::filesystem::path DefaultAssetRoot() {
   if (const char* r = std::getenv("PRINCESS_ASSET_ROOT"); r && *r) return r;
   char* base = SDL_GetBasePath();
   const std::filesystem::path here = base ? std::filesystem::path(base) : std::filesystem::path(".");
   SDL_free(base);
+  const std::filesystem::path installed = here / PRINCESS_INSTALLED_ASSETS;
   std::error_code ec;
-  for (const std::filesystem::path& p : {here / "assets", here / "../share/princess"}) {
+  for (const std::filesystem::path& p : {here / "assets", installed}) {
     if (std::filesystem::is_directory(p / "UI", ec)) return p.lexically_normal();
   }
   Log("No assets next to the program (" + (here / "assets").string() + ") or installed (" +
-      (here / "../share/princess").lexically_normal().string() +
+      installed.lexically_normal().string() +
       "); set PRINCESS_ASSET_ROOT to the folder that holds them");
   return here / "assets";
 }
@@ -67,6 +74,15 @@ void WriteWindowSize(const std::filesystem::path& file, int w, int h) {
   std::ofstream out(file, std::ios::trunc);
   out << w << ' ' << h << '\n';
   if (!out) Log("Window size not remembered: " + file.string() + " not written");
+}
+
+// The GL driver's own name for the current context ("llvmpipe (LLVM 15.0.6, 256 bits)").
+std::string GlRendererName() {
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 const char* DriverName(const std::string& r) {
@@ -268,16 +284,27 @@ Engine::Engine(const EngineOptions& options)
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   }
-  if (options.renderer.empty())
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, DriverName(options.renderer));
-  else
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, DriverName(options.renderer),
-                            SDL_HINT_OVERRIDE);
-  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool software = driver && SDL_strcasecmp(driver, "software") == 0;
+  // The renderer: the option's, else SDL_RENDER_DRIVER's, else the fastest that draws
+  // correctly here (chosen once the GL driver can be asked its name).
+  const char* fromEnv = SDL_getenv("SDL_RENDER_DRIVER");
+  std::string driverName, why;
+  if (!options.renderer.empty()) {
+    driverName = DriverName(options.renderer);
+    why = "asked for";
+  } else if (fromEnv && *fromEnv) {
+    driverName = fromEnv;
+    why = "from SDL_RENDER_DRIVER";
+  }
+  const bool chooseByMeasure = driverName.empty();
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, chooseByMeasure ? "opengl" : driverName.c_str(),
+                          SDL_HINT_OVERRIDE);
+  const bool software = SDL_strcasecmp(driverName.c_str(), "software") == 0;
   // A driver chosen by hint stops batching unless asked to keep it.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  // Fingers drive the pointer themselves (TouchPointer); SDL's emulation either way would
+  // double every tap.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 
   skeleton::SetLogHandler([](skeleton::LogLevel, std::string_view line) { Log(line); });
@@ -324,6 +351,14 @@ Engine::Engine(const EngineOptions& options)
     Log(std::string("SDL couldn't start: ") + SDL_GetError());
     return;
   }
+  // Without a display SDL may still start on a driver that shows nothing: a window there
+  // would run unseen for ever.
+  if (const char* video = SDL_GetCurrentVideoDriver();
+      !options.headless && video &&
+      (SDL_strcasecmp(video, "offscreen") == 0 || SDL_strcasecmp(video, "dummy") == 0)) {
+    Log(std::string("No display to open a window on (the only video driver is \"") + video + "\")");
+    return;
+  }
   IMG_Init(IMG_INIT_PNG);
   if (TTF_Init() != 0) Log(std::string("Fonts unavailable: ") + TTF_GetError());
 
@@ -351,14 +386,34 @@ Engine::Engine(const EngineOptions& options)
     window_ = nullptr;
     return false;
   };
-  if (!open(software)) {
-    const std::string why = SDL_GetError();
+  bool opened = open(software);
+  if (chooseByMeasure) {
+    // Measured on Mesa's llvmpipe: SDL's desktop OpenGL renderer draws the same frames, pixel
+    // for pixel, in about 0.84 of the OpenGL ES 2 renderer's time. Elsewhere (a GPU, a
+    // phone) nothing was measured, so the OpenGL ES 2 renderer stays.
+    const std::string gl = opened ? GlRendererName() : "";
+    if (opened && gl.find("llvmpipe") != std::string::npos) {
+      why = "chosen: " + gl + " draws faster through it";
+    } else {
+      if (opened) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+        renderer_ = nullptr;
+        window_ = nullptr;
+      }
+      SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengles2", SDL_HINT_OVERRIDE);
+      opened = open(false);
+      why = "chosen: the default";
+    }
+  }
+  if (!opened) {
+    const std::string error = SDL_GetError();
     if (software) {
-      Log("No window or renderer: " + why);
+      Log("No window or renderer: " + error);
       return;
     }
     // A machine without working OpenGL still plays, drawn by the CPU.
-    Log(std::string("No ") + (driver ? driver : "OpenGL") + " renderer (" + why +
+    Log("No " + (chooseByMeasure ? std::string("OpenGL") : driverName) + " renderer (" + error +
         "); falling back to the software renderer");
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
     if (!open(true)) {
@@ -368,7 +423,7 @@ Engine::Engine(const EngineOptions& options)
   }
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    Log(std::string("Renderer: ") + info.name);
+    Log(std::string("Renderer: ") + info.name + (why.empty() ? "" : " (" + why + ")"));
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     const bool gl = SDL_strncasecmp(info.name, "opengl", 6) == 0;
     // Offscreen, llvmpipe queues every frame's commands until something waits for them: a
@@ -462,10 +517,19 @@ void Engine::PollEvents() {
   if (window_) SDL_GetWindowSize(window_, &winW, &winH);
   float sx = winW > 0 ? static_cast<float>(outW_) / static_cast<float>(winW) : 1.0f;
   float sy = winH > 0 ? static_cast<float>(outH_) / static_cast<float>(winH) : 1.0f;
-  auto toScreen = [&](int x, int y) {
-    return Vec2{static_cast<float>(x) * sx - static_cast<float>(viewport_.x),
-                static_cast<float>(viewport_.y + viewport_.h) - static_cast<float>(y) * sy};
+  auto toScreenF = [&](float x, float y) {
+    return Vec2{x * sx - static_cast<float>(viewport_.x),
+                static_cast<float>(viewport_.y + viewport_.h) - y * sy};
   };
+  auto toScreen = [&](int x, int y) {
+    return toScreenF(static_cast<float>(x), static_cast<float>(y));
+  };
+  auto feed = [this](const InputEvent& ie) {
+    if (!callbacks_->Filtered(ie)) input_.Apply(ie);
+  };
+  // Mouse events that a touch made (some systems emulate regardless of the hint), and any
+  // mouse press or move while a finger holds the pointer, would be a second pointer.
+  auto touchMouse = [this](Uint32 which) { return which == SDL_TOUCH_MOUSEID || touch_.active(); };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     InputEvent ie{};
@@ -481,14 +545,15 @@ void Engine::PollEvents() {
         }
         continue;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button != SDL_BUTTON_LEFT) continue;
+        if (e.button.button != SDL_BUTTON_LEFT || touchMouse(e.button.which)) continue;
         ie = {InputEvent::Kind::PointerDown, toScreen(e.button.x, e.button.y)};
         break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button != SDL_BUTTON_LEFT) continue;
+        if (e.button.button != SDL_BUTTON_LEFT || touchMouse(e.button.which)) continue;
         ie = {InputEvent::Kind::PointerUp, toScreen(e.button.x, e.button.y)};
         break;
       case SDL_MOUSEMOTION:
+        if (touchMouse(e.motion.which)) continue;
         ie = {InputEvent::Kind::PointerMove, toScreen(e.motion.x, e.motion.y)};
         break;
       case SDL_MOUSEWHEEL: {
@@ -526,17 +591,23 @@ void Engine::PollEvents() {
         ie = {InputEvent::Kind::KeyUp, {}, e.key.keysym.sym == SDLK_AC_BACK ? SDLK_ESCAPE : e.key.keysym.sym};
         break;
       case SDL_FINGERDOWN:
-        ie = {InputEvent::Kind::FingerDown, {}};
-        ie.finger = e.tfinger.fingerId;  // tells the fingers apart for the touch count
-        break;
-      case SDL_FINGERUP:
-        ie = {InputEvent::Kind::FingerUp, {}};
-        ie.finger = e.tfinger.fingerId;
-        break;
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) continue;  // a mouse posing as a finger
+        using Phase = TouchPointer::Phase;
+        const Phase phase = e.type == SDL_FINGERDOWN ? Phase::Down
+                            : e.type == SDL_FINGERUP ? Phase::Up
+                                                     : Phase::Move;
+        // Finger places are fractions of the window; the id tells the fingers apart.
+        const Vec2 at = toScreenF(e.tfinger.x * static_cast<float>(winW),
+                                  e.tfinger.y * static_cast<float>(winH));
+        for (const InputEvent& te : touch_.Translate(phase, e.tfinger.fingerId, at)) feed(te);
+        continue;
+      }
       default:
         continue;
     }
-    if (!callbacks_->Filtered(ie)) input_.Apply(ie);
+    feed(ie);
   }
   input_.ApplyQueued([this](const InputEvent& queued) { return callbacks_->Filtered(queued); });
 }
@@ -624,9 +695,9 @@ void Engine::Draw() {
   for (const auto& path : shots_) {
     std::vector<uint8_t> rgb(static_cast<size_t>(viewport_.w) * static_cast<size_t>(viewport_.h) * 3);
     if (SDL_RenderReadPixels(renderer_, &viewport_, SDL_PIXELFORMAT_RGB24, rgb.data(),
-                             viewport_.w * 3) == 0)
-      WritePng(path, rgb.data(), viewport_.w, viewport_.h, 3);
-    else
+                             viewport_.w * 3) == 0) {
+      if (WritePng(path, rgb.data(), viewport_.w, viewport_.h, 3)) ++shotsWritten_;
+    } else
       Log(std::string("Screenshot failed: ") + SDL_GetError());
   }
   shots_.clear();

@@ -70,6 +70,32 @@ void Input::Apply(const InputEvent& e) {
   }
 }
 
+std::vector<InputEvent> TouchPointer::Translate(Phase phase, std::int64_t finger, Vec2 position) {
+  using K = InputEvent::Kind;
+  const bool mine = active_ && finger == finger_;
+  auto fingerEvent = [finger](K kind) {
+    InputEvent e{kind, {}};
+    e.finger = finger;
+    return e;
+  };
+  switch (phase) {
+    case Phase::Down:
+      if (mine) return {};  // a repeated down of the finger that holds the pointer
+      if (active_) return {fingerEvent(K::FingerDown)};
+      active_ = true;
+      finger_ = finger;
+      return {{K::PointerDown, position}, fingerEvent(K::FingerDown)};
+    case Phase::Move:
+      if (!mine) return {};
+      return {{K::PointerMove, position}};
+    case Phase::Up:
+      if (!mine) return {fingerEvent(K::FingerUp)};
+      active_ = false;
+      return {{K::PointerUp, position}, fingerEvent(K::FingerUp)};
+  }
+  return {};
+}
+
 void Input::ApplyQueued(const std::function<bool(const InputEvent&)>& filter) {
   auto q = std::move(queued_);
   queued_.clear();

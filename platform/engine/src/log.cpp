@@ -1,6 +1,7 @@
 #include "engine/log.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,10 @@ std::mutex g_mutex;
 std::FILE* g_file = nullptr;
 bool g_stderr = true;
 LogCapture* g_capture = nullptr;
+LogWatch* g_watch = nullptr;
+std::filesystem::path g_path;
+std::uintmax_t g_bytes = 0;  // the open log file's size
+void RotateLocked();
 
 // A line keeps at most this many bytes of its text: a huge stored value that a message
 // quotes must not put megabytes into the log on every scene visit.
@@ -57,28 +62,72 @@ void Log(std::string_view raw) {
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fputc('\n', stderr);
   }
+  for (LogWatch* w = g_watch; w; w = w->previous_)
+    for (size_t i = 0; i < w->fragments_.size(); ++i)
+      if (!w->seen_[i] && text.find(w->fragments_[i]) != std::string_view::npos) w->seen_[i] = true;
   if (g_file) {
     std::fwrite(text.data(), 1, text.size(), g_file);
     std::fputc('\n', g_file);
     std::fflush(g_file);
+    g_bytes += text.size() + 1;
+    if (g_bytes >= kMaxLogFileBytes) RotateLocked();
   }
 }
+
+namespace {
+// Opens the log for appending; null (and says why on stderr) for anything but a regular file.
+std::FILE* OpenRegular(const std::filesystem::path& path, std::uintmax_t& size) {
+  // A link in place of the log is not followed: it could point at any file of the player's.
+  // Opening a pipe would wait for a reader for good, so it is opened without waiting and
+  // then refused with everything else that is not a plain file.
+  const int fd = ::open(path.c_str(),
+                        O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+  std::string why;
+  struct stat st {};
+  if (fd < 0)
+    why = errno == ELOOP   ? "it is a symbolic link"
+          : errno == ENXIO ? "not a regular file"  // a pipe without a reader
+                           : std::strerror(errno);
+  else if (::fstat(fd, &st) != 0)
+    why = std::strerror(errno);
+  else if (!S_ISREG(st.st_mode))
+    why = "not a regular file";
+  if (!why.empty()) {
+    if (fd >= 0) ::close(fd);
+    std::fprintf(stderr, "Log file %s not opened: %s\n", path.c_str(), why.c_str());
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* f = ::fdopen(fd, "a");
+  if (!f) ::close(fd);
+  size = static_cast<std::uintmax_t>(st.st_size);
+  return f;
+}
+
+// The full log becomes "<name>.1" and a fresh one goes on; called with the lock held.
+void RotateLocked() {
+  if (g_file) std::fclose(g_file);
+  g_file = nullptr;
+  std::filesystem::path old = g_path;
+  old += ".1";
+  std::error_code ec;
+  std::filesystem::rename(g_path, old, ec);  // replaces a link there, never follows it
+  if (ec) {
+    std::fprintf(stderr, "Log file %s not moved aside: %s\n", g_path.c_str(), ec.message().c_str());
+    return;  // stop writing rather than grow for ever
+  }
+  g_file = OpenRegular(g_path, g_bytes);
+}
+}  // namespace
 
 bool OpenLogFile(const std::filesystem::path& path) {
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
   std::lock_guard lock(g_mutex);
   if (g_file) std::fclose(g_file);
-  g_file = nullptr;
-  // A link in place of the log is not followed: it could point at any file of the player's.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    const std::string why = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
-    std::fprintf(stderr, "Log file %s not opened: %s\n", path.c_str(), why.c_str());
-    return false;
-  }
-  g_file = ::fdopen(fd, "a");
-  if (!g_file) ::close(fd);
+  g_path = path;
+  g_file = OpenRegular(path, g_bytes);
+  if (g_file && g_bytes >= kMaxLogFileBytes) RotateLocked();
   return g_file != nullptr;
 }
 
@@ -86,6 +135,26 @@ void CloseLogFile() {
   std::lock_guard lock(g_mutex);
   if (g_file) std::fclose(g_file);
   g_file = nullptr;
+}
+
+LogWatch::LogWatch(std::vector<std::string> fragments)
+    : fragments_(std::move(fragments)), seen_(fragments_.size(), false) {
+  std::lock_guard lock(g_mutex);
+  previous_ = g_watch;
+  g_watch = this;
+}
+
+LogWatch::~LogWatch() {
+  std::lock_guard lock(g_mutex);
+  // Watches end in the reverse order they began (they live on the stack).
+  g_watch = previous_;
+}
+
+bool LogWatch::Seen(std::string_view fragment) const {
+  std::lock_guard lock(g_mutex);
+  for (size_t i = 0; i < fragments_.size(); ++i)
+    if (fragments_[i] == fragment) return seen_[i];
+  return false;
 }
 
 void SetLogToStderr(bool on) {

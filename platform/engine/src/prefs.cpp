@@ -640,6 +640,13 @@ void PreferenceStore::DeleteKey(std::string_view key) {
   if (impl_->dirty.find(key) == impl_->dirty.end()) impl_->dirty.emplace(key);
 }
 
+std::vector<std::string> PreferenceStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(impl_->values.size());
+  for (const auto& [key, value] : impl_->values) keys.push_back(key);
+  return keys;
+}
+
 void PreferenceStore::DeleteAll() {
   impl_->values.clear();
   impl_->dirty.clear();

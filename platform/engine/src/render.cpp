@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -13,8 +14,31 @@
 
 namespace engine {
 
+namespace {
+// Textures are made and destroyed on the thread that draws; atomics keep a reader on
+// another thread honest.
+std::atomic<size_t> g_liveBytes{0}, g_peakLiveBytes{0};
+
+size_t TextureBytes(SDL_Texture* tex, int w, int h) {
+  return tex && w > 0 && h > 0 ? static_cast<size_t>(w) * static_cast<size_t>(h) * 4 : 0;
+}
+}  // namespace
+
+Texture::Texture(SDL_Texture* tex, int w, int h) : tex_(tex), w_(w), h_(h) {
+  const size_t now = g_liveBytes.fetch_add(TextureBytes(tex_, w_, h_)) + TextureBytes(tex_, w_, h_);
+  if (now > g_peakLiveBytes.load()) g_peakLiveBytes.store(now);
+}
+
 Texture::~Texture() {
+  g_liveBytes.fetch_sub(TextureBytes(tex_, w_, h_));
   if (tex_) SDL_DestroyTexture(tex_);
+}
+
+size_t Texture::LiveBytes() {
+  return g_liveBytes.load();
+}
+size_t Texture::PeakLiveBytes() {
+  return g_peakLiveBytes.load();
 }
 
 namespace {
@@ -67,7 +91,9 @@ bool Sprite::AlphaAt(Vec2 f, float threshold) const {
 
 namespace {
 SDL_Color ToSdl(Color c) {
-  auto u8 = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  auto u8 = [](float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  };
   return {u8(c.r), u8(c.g), u8(c.b), u8(c.a)};
 }
 
@@ -78,9 +104,9 @@ SDL_BlendMode ToSdl(BlendMode m) {
     case BlendMode::Multiply:
       return SDL_BLENDMODE_MOD;
     case BlendMode::Premultiplied:
-      return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                        SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+      return SDL_ComposeCustomBlendMode(
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     case BlendMode::Alpha:
       break;
   }
@@ -90,7 +116,8 @@ SDL_BlendMode ToSdl(BlendMode m) {
 SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
   auto mix = [t](float x, float y) { return x + (y - x) * t; };
   auto mix8 = [t](Uint8 x, Uint8 y) {
-    return static_cast<Uint8>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t));
+    return static_cast<Uint8>(
+        std::lround(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t));
   };
   return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
           {mix8(a.color.r, b.color.r), mix8(a.color.g, b.color.g), mix8(a.color.b, b.color.b),
@@ -104,8 +131,10 @@ std::vector<SDL_Vertex> ClipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, c
   std::vector<SDL_Vertex> poly{a, b, c}, next;
   // Each edge of the box as "how far inside" a point is.
   const std::function<float(const SDL_FPoint&)> sides[4] = {
-      [x0](const SDL_FPoint& p) { return p.x - x0; }, [x1](const SDL_FPoint& p) { return x1 - p.x; },
-      [y0](const SDL_FPoint& p) { return p.y - y0; }, [y1](const SDL_FPoint& p) { return y1 - p.y; }};
+      [x0](const SDL_FPoint& p) { return p.x - x0; },
+      [x1](const SDL_FPoint& p) { return x1 - p.x; },
+      [y0](const SDL_FPoint& p) { return p.y - y0; },
+      [y1](const SDL_FPoint& p) { return y1 - p.y; }};
   for (const auto& inside : sides) {
     next.clear();
     for (size_t i = 0; i < poly.size(); ++i) {
@@ -142,8 +171,7 @@ DrawList::Batch& DrawList::BatchFor(SDL_Texture* tex, BlendMode blend, bool opaq
   std::optional<SDL_Rect> clip = clipStack_.empty() ? std::nullopt : clipStack_.back();
   if (!batches_.empty()) {
     Batch& b = batches_.back();
-    if (b.tex == tex && b.blend == blend && b.opaque == opaque && SameClip(b.clip, clip))
-      return b;
+    if (b.tex == tex && b.blend == blend && b.opaque == opaque && SameClip(b.clip, clip)) return b;
   }
   batches_.push_back({tex, blend, clip, static_cast<int>(indices_.size()), 0, opaque});
   return batches_.back();
@@ -200,7 +228,8 @@ void DrawList::Triangles(SDL_Texture* tex, const float* xy, const float* uv, con
     vertices_.push_back({{p.x, p.y}, ToSdl(colors[i]), {uv[2 * i], uv[2 * i + 1]}});
   }
   for (int i = 0; i < indexCount; ++i) {
-    if (indices[i] < 0 || indices[i] >= vertexCount) continue;  // bad data draws less, never out of range
+    if (indices[i] < 0 || indices[i] >= vertexCount)
+      continue;  // bad data draws less, never out of range
     indices_.push_back(base + indices[i]);
     ++b.indexCount;
   }
@@ -259,7 +288,8 @@ bool Inside(const SDL_FRect& outer, float x0, float y0, float x1, float y1) {
 
 double TriangleArea(const SDL_FPoint& p, const SDL_FPoint& q, const SDL_FPoint& r) {
   return std::abs(static_cast<double>(q.x - p.x) * (r.y - p.y) -
-                  static_cast<double>(r.x - p.x) * (q.y - p.y)) / 2;
+                  static_cast<double>(r.x - p.x) * (q.y - p.y)) /
+         2;
 }
 }  // namespace
 
@@ -310,8 +340,9 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
     // The software rasteriser turns a coordinate of 1 into the texel one past the edge and
     // reads outside the texture; the last texel is as far as it may go.
     float maxU = 1, maxV = 1;
-    if (int tw = 0, th = 0; software && b.tex && SDL_QueryTexture(b.tex, nullptr, nullptr, &tw, &th) == 0 &&
-                            tw > 0 && th > 0) {
+    if (int tw = 0, th = 0; software && b.tex &&
+                            SDL_QueryTexture(b.tex, nullptr, nullptr, &tw, &th) == 0 && tw > 0 &&
+                            th > 0) {
       maxU = static_cast<float>(tw - 1) / static_cast<float>(tw);
       maxV = static_cast<float>(th - 1) / static_cast<float>(th);
     }
@@ -320,10 +351,14 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
     kept.clear();
     const float x0 = static_cast<float>(bounds.x), y0 = static_cast<float>(bounds.y);
     const float x1 = x0 + static_cast<float>(bounds.w), y1 = y0 + static_cast<float>(bounds.h);
-    for (int i = std::max(b.firstIndex, skipBelow_), end = b.firstIndex + b.indexCount; i + 2 < end; i += 3) {
-      const SDL_FPoint& p = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i)])].position;
-      const SDL_FPoint& q = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i + 1)])].position;
-      const SDL_FPoint& r = vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i + 2)])].position;
+    for (int i = std::max(b.firstIndex, skipBelow_), end = b.firstIndex + b.indexCount; i + 2 < end;
+         i += 3) {
+      const SDL_FPoint& p =
+          vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i)])].position;
+      const SDL_FPoint& q =
+          vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i + 1)])].position;
+      const SDL_FPoint& r =
+          vertices_[static_cast<size_t>(indices_[static_cast<size_t>(i + 2)])].position;
       if ((p.x < x0 && q.x < x0 && r.x < x0) || (p.x > x1 && q.x > x1 && r.x > x1) ||
           (p.y < y0 && q.y < y0 && r.y < y0) || (p.y > y1 && q.y > y1 && r.y > y1))
         continue;
@@ -338,8 +373,12 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
         continue;
       // The share of the bounding box on the target stands for the share of the triangle.
       const float bw = tx1 - tx0, bh = ty1 - ty0;
-      const float vw = std::min(tx1, x1) - std::max(tx0, x0), vh = std::min(ty1, y1) - std::max(ty0, y0);
-      const double share = bw > 0 && bh > 0 ? std::clamp(static_cast<double>(vw) * vh / (static_cast<double>(bw) * bh), 0.0, 1.0) : 0.0;
+      const float vw = std::min(tx1, x1) - std::max(tx0, x0),
+                  vh = std::min(ty1, y1) - std::max(ty0, y0);
+      const double share =
+          bw > 0 && bh > 0
+              ? std::clamp(static_cast<double>(vw) * vh / (static_cast<double>(bw) * bh), 0.0, 1.0)
+              : 0.0;
       stats_.pixels += TriangleArea(p, q, r) * share;
       ++stats_.triangles;
       if (software) {
@@ -358,7 +397,8 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
             const int first = static_cast<int>(snapped.size());
             for (SDL_Vertex v : poly) {
               v.position = {std::round(v.position.x), std::round(v.position.y)};
-              v.tex_coord = {std::clamp(v.tex_coord.x, 0.0f, maxU), std::clamp(v.tex_coord.y, 0.0f, maxV)};
+              v.tex_coord = {std::clamp(v.tex_coord.x, 0.0f, maxU),
+                             std::clamp(v.tex_coord.y, 0.0f, maxV)};
               snapped.push_back(v);
             }
             for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k)
@@ -367,16 +407,19 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
         }
         continue;
       }
-      kept.insert(kept.end(), {indices_[static_cast<size_t>(i)], indices_[static_cast<size_t>(i + 1)],
-                               indices_[static_cast<size_t>(i + 2)]});
+      kept.insert(kept.end(),
+                  {indices_[static_cast<size_t>(i)], indices_[static_cast<size_t>(i + 1)],
+                   indices_[static_cast<size_t>(i + 2)]});
     }
     if (kept.empty()) continue;
     const SDL_BlendMode mode = b.opaque ? SDL_BLENDMODE_NONE : ToSdl(b.blend);
-    if (b.tex) SDL_SetTextureBlendMode(b.tex, mode);
-    else SDL_SetRenderDrawBlendMode(renderer, mode);
+    if (b.tex)
+      SDL_SetTextureBlendMode(b.tex, mode);
+    else
+      SDL_SetRenderDrawBlendMode(renderer, mode);
     const std::vector<SDL_Vertex>& verts = software ? snapped : vertices_;
-    SDL_RenderGeometry(renderer, b.tex, verts.data(), static_cast<int>(verts.size()),
-                       kept.data(), static_cast<int>(kept.size()));
+    SDL_RenderGeometry(renderer, b.tex, verts.data(), static_cast<int>(verts.size()), kept.data(),
+                       static_cast<int>(kept.size()));
     ++stats_.drawCalls;
     if (record_) record_->push_back(SentBatch::Of(b.tex, mode, b.clip, verts, kept));
   }
@@ -420,20 +463,22 @@ bool ReadRgb(SDL_Renderer* renderer, int w, int h, std::vector<uint8_t>& out) {
   return SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGB24, out.data(), w * 3) == 0;
 }
 
-bool WritePng(const std::filesystem::path& path, const uint8_t* pixels, int w, int h, int channels) {
+bool WritePng(const std::filesystem::path& path, const uint8_t* pixels, int w, int h,
+              int channels) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   // Written under a temporary name and renamed when complete: a full disk leaves no empty
   // or cut-off picture under the real name, and says so.
   std::filesystem::path part = path;
   part += ".part";
+  // One left by a run that ended while writing (the part is only ever made new).
+  std::filesystem::remove(part, ec);
   bool ok = false;
   if (channels == 3) {
     ok = PhotoWriter::WritePngFile(part, pixels, w, h);
   } else {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), w, h,
-                                                        channels * 8, w * channels,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(pixels), w, h, channels * 8, w * channels, SDL_PIXELFORMAT_RGBA32);
     ok = s && IMG_SavePNG(s, part.c_str()) == 0;
     if (s) SDL_FreeSurface(s);
     ok = ok && std::filesystem::file_size(part, ec) > 0 && !ec;

@@ -1,6 +1,8 @@
 #include "engine/script.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,90 +23,168 @@ bool KeyByName(const std::string& n, SDL_Keycode& out) {
     }
   return false;
 }
+
+std::string Trimmed(std::string s) {
+  const size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return {};
+  const size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+// What the store holds under `key`, written as a script writes it; false when it holds nothing.
+bool StoredText(const PreferenceStore& prefs, const std::string& key, std::string& out) {
+  if (!prefs.HasKey(key)) return false;
+  // A read of the wrong type gives the fallback, so two different fallbacks tell the type.
+  if (prefs.GetInt(key, 0) == prefs.GetInt(key, 1)) {
+    out = std::to_string(prefs.GetInt(key));
+  } else if (!std::isnan(prefs.GetFloat(key, NAN))) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(prefs.GetFloat(key)));
+    out = text;
+  } else {
+    out = prefs.GetString(key);
+  }
+  return true;
+}
+
+bool SameValue(const std::string& stored, const std::string& want) {
+  if (stored == want) return true;
+  // Numbers compare as numbers: "0.5" is what "%g" writes for 0.50.
+  char* end = nullptr;
+  const double a = std::strtod(stored.c_str(), &end);
+  if (end == stored.c_str() || *end) return false;
+  const double b = std::strtod(want.c_str(), &end);
+  if (end == want.c_str() || *end) return false;
+  return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b));
+}
 }  // namespace
 
+// One line being read: its frame, the words after the verb, and how to refuse it.
+struct InputScript::Reader {
+  InputScript& script;
+  std::istringstream words;
+  long frame = 0;
+  int number = 0;
+  std::string text;
+  int& badLines;
+
+  bool Bad(const char* why) {
+    if (++badLines <= kMaxBadLinesLogged)
+      Log("Script line " + std::to_string(number) + " ignored: " + why);
+    return false;
+  }
+  bool Point(InputEvent::Kind kind, bool click) {
+    float x, y;
+    if (!(words >> x >> y)) return Bad("needs x and y");
+    script.Add(frame, {kind, x, y});
+    if (click) script.Add(frame + 1, {InputEvent::Kind::PointerUp, x, y});
+    return true;
+  }
+  bool Drag() {
+    float x, y, x2, y2;
+    int frames;
+    if (!(words >> x >> y >> x2 >> y2 >> frames) || frames < 1 || frames > kMaxDragFrames)
+      return Bad("drag needs x1 y1 x2 y2 frames (1 or more)");
+    script.drags_.push_back({frame, script.order_++, x, y, x2, y2, frames});
+    script.longestDrag_ = std::max(script.longestDrag_, static_cast<long>(frames) + 1);
+    return true;
+  }
+  bool Wheel() {
+    float x, y, dy = 0, dx = 0;
+    if (!(words >> x >> y >> dy)) return Bad("wheel needs x y notches");
+    if (!(words >> dx)) dx = 0;  // the sideways turn is optional
+    if (!(std::fabs(dy) <= kMaxWheel && std::fabs(dx) <= kMaxWheel))
+      return Bad("wheel turns too far");
+    Step st{InputEvent::Kind::Wheel, x, y};
+    st.wheel = {dx, dy};
+    script.Add(frame, st);
+    return true;
+  }
+  bool Key() {
+    std::string name;
+    SDL_Keycode key;
+    if (!(words >> name) || !KeyByName(name, key)) return Bad("unknown key");
+    script.Add(frame, {InputEvent::Kind::KeyDown, 0, 0, key});
+    script.Add(frame + 1, {InputEvent::Kind::KeyUp, 0, 0, key});
+    return true;
+  }
+  bool Expect() {
+    using K = Expectation::Kind;
+    std::string what, name;
+    words >> what;
+    Expectation e{K::Scene, frame, number, Trimmed(text), {}, {}};
+    if (what == "scene" && words >> name) {
+      e.name = name;
+    } else if (what == "key" && words >> name) {
+      e.kind = K::Key;
+      e.name = name;
+      std::getline(words, e.value);
+      e.value = Trimmed(e.value);
+      if (e.value.empty()) return Bad("expect key needs a key and its value");
+    } else if (what == "no-key" && words >> name) {
+      e.kind = K::NoKey;
+      e.name = name;
+    } else if (what == "log") {
+      e.kind = K::Log;
+      std::getline(words, e.name);
+      e.name = Trimmed(e.name);
+      if (e.name.empty()) return Bad("expect log needs the text of a log line");
+    } else {
+      return Bad("expect needs scene NAME, key NAME VALUE, no-key NAME or log TEXT");
+    }
+    script.expects_.push_back(std::move(e));
+    return true;
+  }
+};
+
 InputScript InputScript::Parse(std::string_view text) {
+  using K = InputEvent::Kind;
+  // Each line kind by its verb; a new kind is one more row.
+  using Verb = bool (*)(Reader&);
+  static const std::pair<const char*, Verb> verbs[] = {
+      {"down", [](Reader& r) { return r.Point(K::PointerDown, false); }},
+      {"up", [](Reader& r) { return r.Point(K::PointerUp, false); }},
+      {"move", [](Reader& r) { return r.Point(K::PointerMove, false); }},
+      {"click", [](Reader& r) { return r.Point(K::PointerDown, true); }},
+      {"drag", [](Reader& r) { return r.Drag(); }},
+      {"wheel", [](Reader& r) { return r.Wheel(); }},
+      {"key", [](Reader& r) { return r.Key(); }},
+      {"expect", [](Reader& r) { return r.Expect(); }},
+  };
   InputScript s;
   std::istringstream in{std::string(text)};
   std::string line;
-  int number = 0;
-  using K = InputEvent::Kind;
+  int number = 0, badLines = 0;
   while (std::getline(in, line)) {
     ++number;
     if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-    std::istringstream ls(line);
-    long frame;
+    Reader r{s, std::istringstream(line), 0, number, line, badLines};
     std::string verb;
-    if (!(ls >> frame)) {
-      if (line.find_first_not_of(" \t\r") != std::string::npos)
-        Log("Script line " + std::to_string(number) + " ignored: no frame number");
+    if (!(r.words >> r.frame)) {
+      if (line.find_first_not_of(" \t\r") != std::string::npos) r.Bad("no frame number");
       continue;
     }
-    ls >> verb;
-    auto bad = [&](const char* why) {
-      Log("Script line " + std::to_string(number) + " ignored: " + why);
-    };
-    if (frame < 0) {
-      bad("negative frame");
+    r.words >> verb;
+    if (r.frame < 0) {
+      r.Bad("negative frame");
       continue;
     }
-    if (frame > kMaxFrame) {
-      bad("frame too large");
+    if (r.frame > kMaxFrame) {
+      r.Bad("frame too large");
       continue;
     }
-    float x = 0, y = 0;
-    if (verb == "down" || verb == "up" || verb == "move" || verb == "click") {
-      if (!(ls >> x >> y)) {
-        bad("needs x and y");
-        continue;
-      }
-      if (verb == "click") {
-        s.events_.insert({frame, {K::PointerDown, x, y}});
-        s.events_.insert({frame + 1, {K::PointerUp, x, y}});
-      } else {
-        K k = verb == "down" ? K::PointerDown : verb == "up" ? K::PointerUp : K::PointerMove;
-        s.events_.insert({frame, {k, x, y}});
-      }
-    } else if (verb == "drag") {
-      float x2, y2;
-      int frames;
-      if (!(ls >> x >> y >> x2 >> y2 >> frames) || frames < 1 || frames > 100000) {
-        bad("drag needs x1 y1 x2 y2 frames (1 or more)");
-        continue;
-      }
-      s.events_.insert({frame, {K::PointerDown, x, y}});
-      for (int i = 1; i <= frames; ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(frames);
-        s.events_.insert({frame + i, {K::PointerMove, x + (x2 - x) * t, y + (y2 - y) * t}});
-      }
-      s.events_.insert({frame + frames + 1, {K::PointerUp, x2, y2}});
-    } else if (verb == "wheel") {
-      float dy = 0, dx = 0;
-      if (!(ls >> x >> y >> dy)) {
-        bad("wheel needs x y notches");
-        continue;
-      }
-      if (!(ls >> dx)) dx = 0;  // the sideways turn is optional
-      if (!(std::fabs(dy) <= kMaxWheel && std::fabs(dx) <= kMaxWheel)) {
-        bad("wheel turns too far");
-        continue;
-      }
-      Step st{K::Wheel, x, y};
-      st.wheel = {dx, dy};
-      s.events_.insert({frame, st});
-    } else if (verb == "key") {
-      std::string name;
-      SDL_Keycode key;
-      if (!(ls >> name) || !KeyByName(name, key)) {
-        bad("unknown key");
-        continue;
-      }
-      s.events_.insert({frame, {K::KeyDown, 0, 0, key}});
-      s.events_.insert({frame + 1, {K::KeyUp, 0, 0, key}});
-    } else {
-      bad("unknown verb");
-    }
+    const auto* kind = std::find_if(std::begin(verbs), std::end(verbs),
+                                    [&](const auto& v) { return verb == v.first; });
+    if (kind == std::end(verbs))
+      r.Bad("unknown verb");
+    else
+      kind->second(r);
   }
+  if (badLines > kMaxBadLinesLogged)
+    Log("Script: " + std::to_string(badLines - kMaxBadLinesLogged) +
+        " more bad lines ignored without a log line each");
+  std::stable_sort(s.drags_.begin(), s.drags_.end(),
+                   [](const Drag& a, const Drag& b) { return a.frame < b.frame; });
   return s;
 }
 
@@ -144,15 +224,112 @@ bool InputScript::Load(const std::string& path, InputScript& out) {
   return true;
 }
 
-void InputScript::Feed(Engine& engine, long frame) const {
+long InputScript::lastFrame() const {
+  long last = events_.empty() ? 0 : events_.rbegin()->first;
+  for (const Drag& d : drags_) last = std::max(last, d.frame + d.frames + 1);
+  return last;
+}
+
+std::vector<InputScript::Step> InputScript::StepsAt(long frame) const {
+  std::vector<Timed> due;
   auto [begin, end] = events_.equal_range(frame);
-  for (auto it = begin; it != end; ++it) {
-    const Step& s = it->second;
+  for (auto it = begin; it != end; ++it) due.push_back(it->second);
+  // Only drags that began at most the longest drag's span ago can be under way.
+  auto first = std::lower_bound(drags_.begin(), drags_.end(), frame - longestDrag_,
+                                [](const Drag& d, long f) { return d.frame < f; });
+  for (auto it = first; it != drags_.end() && it->frame <= frame; ++it) {
+    const Drag& d = *it;
+    const long i = frame - d.frame;
+    if (i == 0) {
+      due.push_back({d.order, {InputEvent::Kind::PointerDown, d.x1, d.y1}});
+    } else if (i <= d.frames) {
+      const float t = static_cast<float>(i) / static_cast<float>(d.frames);
+      due.push_back(
+          {d.order,
+           {InputEvent::Kind::PointerMove, d.x1 + (d.x2 - d.x1) * t, d.y1 + (d.y2 - d.y1) * t}});
+    } else if (i == d.frames + 1) {
+      due.push_back({d.order, {InputEvent::Kind::PointerUp, d.x2, d.y2}});
+    }
+  }
+  std::stable_sort(due.begin(), due.end(),
+                   [](const Timed& a, const Timed& b) { return a.order < b.order; });
+  std::vector<Step> out;
+  out.reserve(due.size());
+  for (const Timed& t : due) out.push_back(t.step);
+  return out;
+}
+
+std::vector<std::pair<long, InputScript::Step>> InputScript::StepsUpTo(long last) const {
+  std::vector<long> frames;
+  for (auto it = events_.begin(); it != events_.end() && it->first <= last;
+       it = events_.upper_bound(it->first))
+    frames.push_back(it->first);
+  for (const Drag& d : drags_)
+    for (long f = d.frame; f <= std::min(last, d.frame + d.frames + 1); ++f) frames.push_back(f);
+  std::sort(frames.begin(), frames.end());
+  frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+  std::vector<std::pair<long, Step>> out;
+  for (long f : frames)
+    for (const Step& s : StepsAt(f)) out.push_back({f, s});
+  return out;
+}
+
+void InputScript::Feed(Engine& engine, long frame) const {
+  for (const Step& s : StepsAt(frame)) {
     Vec2 screen = engine.CanvasToScreen({s.x, static_cast<float>(kCanvasHeight) - s.y});
     InputEvent e{s.kind, screen, s.key};
     e.wheel = s.wheel;
     engine.input().Inject(e);
   }
+}
+
+std::vector<std::string> InputScript::LogFragments() const {
+  std::vector<std::string> out;
+  for (const Expectation& e : expects_)
+    if (e.kind == Expectation::Kind::Log) out.push_back(e.name);
+  return out;
+}
+
+std::vector<std::string> InputScript::Check(Engine& engine, long frame, const LogWatch* log) const {
+  using K = Expectation::Kind;
+  std::vector<std::string> failed;
+  for (const Expectation& e : expects_) {
+    if (e.frame != frame) continue;
+    std::string found;
+    bool ok = false;
+    switch (e.kind) {
+      case K::Scene:
+        found = engine.world().activeSceneName();
+        ok = found == e.name;
+        found = "the scene is \"" + found + "\"";
+        break;
+      case K::Key:
+      case K::NoKey: {
+        std::string stored;
+        const bool has = StoredText(engine.prefs(), e.name, stored);
+        ok = e.kind == K::NoKey ? !has : has && SameValue(stored, e.value);
+        found = has ? "it holds \"" + stored + "\"" : "it is not stored";
+        break;
+      }
+      case K::Log:
+        ok = log && log->Seen(e.name);
+        found = "no such line was logged";
+        break;
+    }
+    if (!ok)
+      failed.push_back("script line " + std::to_string(e.line) + " failed: \"" + e.text +
+                       "\": " + found);
+  }
+  return failed;
+}
+
+std::vector<std::string> InputScript::Unreached(long framesRun) const {
+  std::vector<std::string> out;
+  for (const Expectation& e : expects_)
+    if (e.frame >= framesRun)
+      out.push_back("script line " + std::to_string(e.line) + " not checked: \"" + e.text +
+                    "\": the run ended after " + std::to_string(framesRun) + " frames");
+  return out;
 }
 
 }  // namespace engine

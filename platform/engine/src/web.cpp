@@ -197,6 +197,13 @@ struct WebRequest::State {
     return true;
   }
 
+  // Whether the transfer that ended was an http or https one.
+  bool HttpScheme() const {
+    char* scheme = nullptr;
+    if (curl_easy_getinfo(easy, CURLINFO_SCHEME, &scheme) != CURLE_OK || !scheme) return false;
+    return curl_strequal(scheme, "http") || curl_strequal(scheme, "https");
+  }
+
   // The worker thread: drives the transfer until it ends or is cancelled.
   void Run() {
     bool finished = false;
@@ -219,6 +226,9 @@ struct WebRequest::State {
              "response body over " + std::to_string(options.maxBodyBytes) + " bytes");
     } else if (result == CURLE_OPERATION_TIMEDOUT) {
       Finish(WebFailure::kTimeout, "timed out after " + FormatSeconds(timeout_seconds) + " s");
+    } else if (result == CURLE_UNSUPPORTED_PROTOCOL && status == 0 && HttpScheme()) {
+      // The address was fine: the server's first line was no HTTP status line.
+      Finish(WebFailure::kNetwork, "the server's answer is not HTTP: " + curl_text());
     } else if (result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_URL_MALFORMAT) {
       // For instance a redirect to file://.
       Finish(WebFailure::kInvalidUrl, "only http and https URLs are allowed: " + curl_text());

@@ -54,6 +54,12 @@ bool SceneRegistry::Has(std::string_view name) const {
   return scenes_.find(name) != scenes_.end();
 }
 
+std::vector<std::string> SceneRegistry::Names() const {
+  std::vector<std::string> out;
+  for (const auto& [name, entry] : scenes_) out.push_back(name);
+  return out;
+}
+
 World::World() : previous_(g_current) {
   g_current = this;
 }

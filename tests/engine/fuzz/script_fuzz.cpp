@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const std::string_view text(reinterpret_cast<const char*>(bytes), size);
   const engine::InputScript s = engine::InputScript::Parse(text);
   // A drag may add up to 100,001 frames after its start.
-  for (const auto& [frame, step] : s.steps()) {
-    if (frame < 0 || frame > engine::InputScript::kMaxFrame + 100001) std::abort();
+  constexpr long kLast = engine::InputScript::kMaxFrame + engine::InputScript::kMaxDragFrames + 1;
+  for (const auto& [frame, step] : s.StepsUpTo(kLast)) {
+    if (frame < 0 || frame > kLast) std::abort();
     // A wheel turn is a number within the limit on both axes.
     if (!(std::fabs(step.wheel.x) <= engine::InputScript::kMaxWheel &&
           std::fabs(step.wheel.y) <= engine::InputScript::kMaxWheel))

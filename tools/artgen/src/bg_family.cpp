@@ -1,7 +1,7 @@
 // Family "Background": the 31 places of the background and pony scenes,
 //   NewImage/BgChoose/bg0 .. bg30   752 x 1336, one per job
-// The scenes show the same images on their buttons (scaled to 150 high), so there are no
-// separate button images.
+//   NewImage/BgThumb/bg0 .. bg30    188 x 334, the same shrunk for the rows' cards (shown
+//                                   150 high on the reference screen, sharp up to twice that)
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "bg_draw.hpp"
 #include "bg_scenes.hpp"
 #include "job.hpp"
+#include "thumbnail.hpp"
 
 namespace artgen::bg {
 
@@ -33,6 +34,8 @@ void BackgroundJob(const Context& ctx, int n) {
   cairo_paint(c.cr());
   scene.draw(c.cr(), rng);
   if (!WriteImage(ctx, path, c)) throw std::runtime_error(path);
+  const std::string thumb = "NewImage/BgThumb/bg" + std::to_string(n);
+  if (!WriteThumbnail(ctx, thumb, c, 4)) throw std::runtime_error(thumb);
 }
 
 std::vector<Job> Jobs() {

@@ -107,6 +107,9 @@ class Assets {
   // and what a preload of a kept path brought in. Their textures are destroyed a few at a
   // time by FreeReleased. Returns how many cache entries were dropped.
   size_t ReleaseUnused(const std::vector<std::string>& keep);
+  // Lets go of one cached image now if nothing but the cache holds it (a scene that shows
+  // big pictures one at a time); its texture goes by FreeReleased. True if it went.
+  bool ReleaseIfUnused(std::string_view path);
   // Destroys what was let go of (textures, images with their alpha, skeleton data), up to
   // `bytes` of pixels or the like (at least one); returns how many.
   size_t FreeReleased(size_t bytes = size_t{16} << 20);
@@ -127,6 +130,9 @@ class Assets {
   // Uploads the job's next items within the plan's budget; true once all are in.
   bool UploadSome(PreloadJob& job, const PreloadPlan& plan);
   void Upload(PreloadItem& item);
+  // Uploads the next band of rows of a big picture within `bytes` (one row at least);
+  // returns the bytes sent.
+  size_t UploadRows(PreloadItem& item, size_t bytes);
   void JoinWorkers(bool all);
   // Hooks an atlas's pages to their textures (loading them) and caches it.
   void AdoptAtlas(std::string_view path, const std::shared_ptr<skeleton::Atlas>& atlas);

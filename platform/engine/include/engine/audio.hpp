@@ -147,12 +147,16 @@ class AudioChannel {
   // clip(), the loop flag or IsPlaying. Keeps the clip alive while it sounds. Returns false
   // when it cannot sound (null or unplayable clip, no mixer).
   bool PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1);
+  // The same at a volume of its own (0..1), which later SetVolume calls leave alone: effects
+  // over the music keep their loudness whatever the music's is.
+  bool PlayOneShotAt(std::shared_ptr<AudioClip> clip, float volume);
   // One-shots of this channel still sounding.
   int oneShotCount() const;
 
  private:
   enum class State { Stopped, Playing, Paused };
   detail::Slot* Main() const;  // the mixer slot of the clip, or null
+  bool StartOneShot(std::shared_ptr<AudioClip> clip, float volume, bool fixed);
   void Release();
 
   std::shared_ptr<detail::Mixer> mixer_;

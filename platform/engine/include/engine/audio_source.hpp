@@ -19,6 +19,9 @@ class AudioSource : public Behaviour<AudioSource> {
   void Stop();
   // Mixes a clip over the current one without changing it.
   void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1);
+  // At a volume of its own (0..1), whatever the source's volume is.
+  void PlayOneShotAt(std::shared_ptr<AudioClip> clip, float volume);
+  float volume() const { return volume_; }
   bool isPlaying() const;
   bool loop() const { return loop_; }
   void SetLoop(bool loop);

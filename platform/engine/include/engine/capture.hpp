@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -51,8 +52,16 @@ class PhotoHandle {
   std::shared_ptr<State> state_;
 };
 
+// A text chunk a photo carries in its PNG (see engine/png_text.hpp).
+struct PngText {
+  std::string keyword;
+  std::string text;
+};
+
 // Writes photos as `<folder>/<name>.png` on one worker thread, in the order asked. The file
-// appears whole or not at all (it is written under a temporary name, then renamed).
+// appears whole or not at all (it is written as a new `<name>.png.part`, then renamed); a
+// link or file already under either name is never written through or replaced, and parts
+// left by a run that ended while writing are removed when the first photo is written.
 // Destroying the writer finishes every write already asked for, then joins the thread.
 class PhotoWriter {
  public:
@@ -60,9 +69,13 @@ class PhotoWriter {
   // the worker thread. The default one writes PNG.
   using Encoder =
       std::function<bool(const std::filesystem::path& file, const uint8_t* rgb, int w, int h)>;
+  // The same, also given the text chunks the photo carries.
+  using TextEncoder = std::function<bool(const std::filesystem::path& file, const uint8_t* rgb,
+                                         int w, int h, const std::vector<PngText>& text)>;
 
-  // `folder` is made when the first photo is written.
+  // `folder` is made when the first photo is written. An encoder without text drops it.
   explicit PhotoWriter(std::filesystem::path folder, Encoder encoder = {});
+  PhotoWriter(std::filesystem::path folder, TextEncoder encoder);
   ~PhotoWriter();
   PhotoWriter(const PhotoWriter&) = delete;
   PhotoWriter& operator=(const PhotoWriter&) = delete;
@@ -71,7 +84,9 @@ class PhotoWriter {
   // the handle tells later whether the file was written. `name` may come from outside: one
   // that is not a plain file name (see IsPlainName), a bad size or a wrong number of bytes
   // is logged and gives a handle that is failed at once, and nothing is written.
-  PhotoHandle Save(std::string_view name, std::vector<uint8_t> rgb, int w, int h);
+  // `text` goes into the file as text chunks (refused keywords are logged and left out).
+  PhotoHandle Save(std::string_view name, std::vector<uint8_t> rgb, int w, int h,
+                   std::vector<PngText> text = {});
   // Blocks until every write asked for so far has ended (tests, shutdown).
   void Wait();
   const std::filesystem::path& folder() const { return folder_; }
@@ -79,24 +94,29 @@ class PhotoWriter {
   // Whether `name` is a plain file name that stays in the folder: 1..200 bytes, not starting
   // with '.', without '/', '\\', ':', NUL or other control characters.
   static bool IsPlainName(std::string_view name);
-  // The PNG encoder used by default.
+  // The PNG encoder used by default. It only creates a new file: one already there (a link
+  // included) is refused.
   static bool WritePngFile(const std::filesystem::path& file, const uint8_t* rgb, int w, int h);
+  static bool WritePngFile(const std::filesystem::path& file, const uint8_t* rgb, int w, int h,
+                           const std::vector<PngText>& text);
 
  private:
   struct Job {
     std::shared_ptr<PhotoHandle::State> state;
     std::vector<uint8_t> rgb;
     int w, h;
+    std::vector<PngText> text;
   };
   void Run();
 
   std::filesystem::path folder_;
-  Encoder encoder_;
+  TextEncoder encoder_;
   std::mutex mutex_;
   std::condition_variable wake_;  // a job arrived or the writer is stopping
   std::condition_variable idle_;  // a job ended
   std::deque<Job> jobs_;
   bool busy_ = false;  // the worker holds a job
+  bool cleaned_ = false;  // parts left by an earlier run removed (worker thread only)
   bool stopping_ = false;
   std::thread worker_;
 };

@@ -148,6 +148,8 @@ class Engine {
 
   // Writes the screen as PNG (RGB) when this frame has been drawn.
   void QueueScreenshot(std::filesystem::path path) { shots_.push_back(std::move(path)); }
+  // Screenshots written so far (a failed one is logged and not counted).
+  int screenshotsWritten() const { return shotsWritten_; }
   // Draws the world (objects whose layer is in the mask) into an off-screen target of
   // w x h pixels with the canvas scaled by height, reads it back as RGB rows (top first).
   bool RenderToRgb(int w, int h, uint32_t layerMask, Color background, std::vector<uint8_t>& out);
@@ -189,6 +191,7 @@ class Engine {
   int outW_ = kCanvasWidth, outH_ = kCanvasHeight;
   int windowW_ = 0, windowH_ = 0;  // last windowed (not full screen) size, to remember
   Input input_;
+  TouchPointer touch_;
   Assets assets_;
   PreferenceStore prefs_;
   std::unique_ptr<EngineSystems> systems_;  // audio and tweens
@@ -196,6 +199,7 @@ class Engine {
   std::unique_ptr<PhotoWriter> photos_;
   DrawList drawList_;
   std::vector<std::filesystem::path> shots_;
+  int shotsWritten_ = 0;
   SDL_Texture* white_ = nullptr;
   Uint64 lastCounter_ = 0;
   bool quit_ = false;

@@ -33,6 +33,24 @@ struct InputEvent {
   }
 };
 
+// A touch screen's fingers as the pointer, so that taps, drags and the dragging of rows
+// work as with a mouse: the first finger down presses, moves and releases the pointer; the
+// others are only counted. SDL's own mouse emulation of touches is not used (it would make
+// every tap a second press).
+class TouchPointer {
+ public:
+  enum class Phase { Down, Move, Up };
+  // The events of one finger event, in the order Input expects: a press before its
+  // FingerDown, a release before its FingerUp.
+  std::vector<InputEvent> Translate(Phase phase, std::int64_t finger, Vec2 position);
+  // A finger holds the pointer now (a mouse's presses and moves are ignored meanwhile).
+  bool active() const { return active_; }
+
+ private:
+  bool active_ = false;
+  std::int64_t finger_ = InputEvent::kNoFinger;
+};
+
 class Input {
  public:
   // Clears the per-frame flags, then applies the events of this frame in order.

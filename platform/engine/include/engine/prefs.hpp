@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -73,6 +74,8 @@ class PreferenceStore {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
+  // Every key the store holds, sorted.
+  std::vector<std::string> Keys() const;
   void DeleteAll();
 
   // True while there are writes that are not yet in the file.

@@ -20,7 +20,7 @@ class World;
 // A GPU texture. Owned by the asset cache or by whoever made it; freed with it.
 class Texture {
  public:
-  Texture(SDL_Texture* tex, int w, int h) : tex_(tex), w_(w), h_(h) {}
+  Texture(SDL_Texture* tex, int w, int h);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -37,6 +37,9 @@ class Texture {
   static bool IsWhite(SDL_Texture* tex);
   // Whether every pixel of an RGBA32 surface has full alpha.
   static bool SurfaceOpaque(SDL_Surface* surface);
+  // The pixels (4 bytes each) of every texture alive now, and the most there were.
+  static size_t LiveBytes();
+  static size_t PeakLiveBytes();
 
  private:
   SDL_Texture* tex_;

@@ -57,6 +57,8 @@ class SceneRegistry {
   void RegisterTemplate(std::string path, TemplateSetup setup, std::vector<std::string> assets = {});
   std::vector<std::string> TemplateAssets(std::string_view path) const;
   bool Has(std::string_view name) const;
+  // Every scene's name, in name order.
+  std::vector<std::string> Names() const;
   // The resource paths decoded before the scene is activated (empty if unknown).
   std::vector<std::string> AssetsOf(std::string_view name) const;
 

@@ -1,0 +1,23 @@
+#pragma once
+// What the game keeps about a family, and erasing it: the princess's looks (the look record
+// and every option's lock key) and the photos in the data folder's "Screenshot" folder.
+#include <filesystem>
+#include <vector>
+
+#include "engine/prefs.hpp"
+
+namespace game::family {
+
+// Every key of the look record and every lock key (button name + "_lock"); the settings and
+// everything else stay. Returns how many keys there were.
+int EraseLooks(engine::PreferenceStore& store);
+
+// "<data folder>/Screenshot".
+std::filesystem::path PhotoFolder();
+// The photos there (*.png, not the folders in it), sorted by name.
+std::vector<std::filesystem::path> Photos();
+// Deletes the photos and their thumbnails; returns how many photos went. A file that can't
+// be removed is logged and left.
+int ErasePhotos();
+
+}  // namespace game::family

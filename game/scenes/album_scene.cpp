@@ -1,0 +1,226 @@
+// The album ("Album"): the kept photos six to a page, the paging arrows and counter under
+// them, the full view of a tapped photo and the held delete confirmation; home goes back to
+// the menu.
+#include <iterator>
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/ui_event_trigger.hpp"
+#include "engine/ui_mask.hpp"
+#include "engine/ui_scroll.hpp"
+#include "game/dressup/album_control.hpp"
+#include "game/dressup/album_library.hpp"
+#include "game/dressup/princess_stage.hpp"
+#include "game/scenes/scene_kit.hpp"
+#include "game/scenes/scene_names.hpp"
+#include "game/shell/load_scene.hpp"
+#include "game/ui/scroll_panel.hpp"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+constexpr float kPageWidth = 640, kPageGap = 60, kPageHeight = 880;
+constexpr float kPagesTop = 630;  // centre of the pages, from the top
+constexpr float kCardWidth = 300, kCardHeight = 270;
+constexpr float kNavTop = 1150;
+
+constexpr const char* kPictures[] = {
+    "Menu/bgMain", "UI/card",     "UI/btnBack",   "UI/btnNext",      "UI/btnHome",
+    "UI/btnClose", "Album/empty", "Album/broken", "Album/btnDelete", "Album/btnWear",
+    "Ads/veil",    "UI/panel",    "Ads/btnYes",   "Ads/btnNo",       "UI/heart"};
+
+// The view across the screen with "Viewport/Content" holding one page per six photos.
+GameObject* MakePages(GameObject* canvas, int pages) {
+  GameObject* view = kit::MakePanel(canvas, "Pages", 376, kPagesTop, 752, kPageHeight);
+  engine::Transform& vt = view->transform();
+  vt.SetAnchors({0, 1}, {1, 1});
+  vt.SetSizeDelta({0, kPageHeight});
+  vt.SetAnchoredPosition({0, -kPagesTop});
+  view->AddComponent<engine::Image>()->SetColor(engine::Color::Clear());
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->vertical = false;
+  scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
+  GameObject* viewport = view->world().CreateUIObject("Viewport", view);
+  viewport->transform().Stretch();
+  viewport->AddComponent<engine::Mask>();
+  GameObject* content = view->world().CreateUIObject("Content", viewport);
+  engine::Transform& ct = content->transform();
+  ct.SetAnchors({0, 0.5f}, {0, 0.5f});
+  ct.SetPivot({0, 0.5f});
+  ct.SetSizeDelta({pages * (kPageWidth + kPageGap), kPageHeight});
+  scroll->viewport = viewport;
+  scroll->content = content;
+  for (int p = 0; p < pages; ++p) {
+    GameObject* page = view->world().CreateUIObject(std::to_string(p), content);
+    engine::Transform& pt = page->transform();
+    pt.SetAnchors({0, 0.5f}, {0, 0.5f});
+    pt.SetSizeDelta({kPageWidth, kPageHeight});
+    pt.SetAnchoredPosition({p * (kPageWidth + kPageGap) + kPageWidth / 2, 0});
+  }
+  return view;
+}
+
+// The card a photo's thumbnail sits on: a button whose first child shows the picture.
+GameObject* MakeCardTemplate(GameObject* canvas) {
+  engine::Button* card =
+      kit::MakeButton(canvas, "PhotoCard", "UI/card", 0, 0, kCardWidth, kCardHeight, nullptr);
+  GameObject* c = &card->gameObject();
+  if (auto* img = c->GetComponent<engine::Image>()) img->type = engine::Image::Type::Sliced;
+  c->transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  GameObject* thumb = canvas->world().CreateUIObject("Thumb", c);
+  thumb->transform().Stretch();
+  thumb->transform().SetOffsetMin({18, 22});
+  thumb->transform().SetOffsetMax({-18, -16});
+  auto* img = thumb->AddComponent<engine::Image>();
+  img->preserveAspect = true;
+  img->raycastTarget = false;
+  img->SetColor({1, 0.92f, 0.96f, 1});  // until the thumbnail comes
+  c->SetActive(false);
+  return c;
+}
+
+void MakeViewer(engine::World& w, AlbumControl& album) {
+  engine::Ref<AlbumControl> a(&album);
+  // Canvases of their own: positions on them count on the reference width.
+  GameObject* viewer = kit::MakeCanvas(w, "Viewer", 60);
+  // Dark enough that the pages' arrows under it don't read as buttons.
+  engine::Image* veil = kit::MakeBackdrop(viewer, "", {0.29f, 0.17f, 0.23f, 0.9f});
+  veil->raycastTarget = true;  // nothing under the open photo takes a tap
+  engine::Image* photo = kit::MakeImage(viewer, "OpenPhoto", "", 376, 610, 640, 1000);
+  photo->preserveAspect = true;
+  photo->raycastTarget = false;
+  album.viewerImage = photo;
+
+  auto button = [&](const char* name, const char* sprite, float x, float y, float size,
+                    std::function<void()> fn) {
+    engine::Button* b = kit::MakeButton(viewer, name, sprite, x, y, size, size, kit::WithClick(fn));
+    kit::PinToSide(&b->gameObject());
+    return &b->gameObject();
+  };
+  album.previousPhoto = button("PreviousPhoto", "UI/btnBack", 70, 610, 100, [a] {
+    if (a) a->Step(-1);
+  });
+  album.nextPhoto = button("NextPhoto", "UI/btnNext", 682, 610, 100, [a] {
+    if (a) a->Step(1);
+  });
+  button("ClosePhoto", "UI/btnClose", 672, 80, 110, [a] {
+    if (a) a->Close();
+  });
+  button("DeletePhoto", "Album/btnDelete", 100, 1210, 110, [a] {
+    if (a) a->AskDelete();
+  });
+  engine::Button* wear =
+      kit::MakeButton(viewer, "WearLook", "Album/btnWear", 376, 1210, 150, 150, [a] {
+        if (a) a->WearThisLook();
+      });
+  album.wearButton = &wear->gameObject();
+
+  // The confirmation: a single tap does nothing, yes must be held.
+  GameObject* confirm = kit::MakeCanvas(w, "DeleteConfirm", 70);
+  engine::Image* shade = kit::MakeBackdrop(confirm, "Ads/veil", {0.29f, 0.17f, 0.23f, 0.5f});
+  shade->raycastTarget = true;
+  engine::Image* panel = kit::MakeImage(confirm, "Panel", "UI/panel", 376, 640, 600, 640);
+  panel->type = engine::Image::Type::Sliced;
+  GameObject* p = &panel->gameObject();
+  kit::MakeImage(p, "Bin", "Album/btnDelete", 300, 190, 190, 190)->raycastTarget = false;
+  kit::MakeText(p, "Hint", "Hold to delete", 300, 360, 540, 60, 36, kit::kInk);
+  engine::Image* yes = kit::MakeImage(p, "Yes", "Ads/btnYes", 160, 520, 240, 116);
+  auto* trigger = yes->gameObject().AddComponent<engine::EventTrigger>();
+  trigger->Add(engine::EventKind::PointerDown, [a](const engine::PointerEventData&) {
+    if (a) a->HoldDelete(true);
+  });
+  for (engine::EventKind k : {engine::EventKind::PointerUp, engine::EventKind::PointerExit})
+    trigger->Add(k, [a](const engine::PointerEventData&) {
+      if (a) a->HoldDelete(false);
+    });
+  // The bar fills the yes button from the left while it is held.
+  GameObject* bar = w.CreateUIObject("HoldBar", &yes->gameObject());
+  engine::Transform& bt = bar->transform();
+  bt.SetAnchors({0, 0}, {0, 0});
+  bt.SetPivot({0, 0});
+  bt.SetAnchoredPosition({20, 10});
+  bt.SetSizeDelta({0, 14});
+  auto* barImg = bar->AddComponent<engine::Image>();
+  barImg->SetColor({1, 1, 1, 0.9f});
+  barImg->raycastTarget = false;
+  album.holdBar = bar;
+  album.holdBarWidth = 200;
+  kit::MakeButton(p, "No", "Ads/btnNo", 440, 520, 240, 116, kit::WithClick([a] {
+                    if (a) a->CancelDelete();
+                  }));
+  album.confirm = confirm;
+  confirm->SetActive(false);
+  album.viewer = viewer;
+  viewer->SetActive(false);
+}
+
+void BuildAlbum(engine::World& w) {
+  engine::Engine* eng = engine::Engine::Get();
+  GameObject* controller = w.CreateObject("AlbumController");
+  auto* loader = controller->AddComponent<LoadScene>();
+  kit::MakeEventSystem(w);
+
+  const std::filesystem::path folder = album::PhotoFolder();
+  album::Listing listing = album::ListPhotos(folder);
+  if (!listing.problem.empty()) engine::Log("Album: " + listing.problem);
+
+  GameObject* canvas = kit::MakeCanvas(w);
+  kit::MakeBackdrop(canvas, "Menu/bgMain", {0.98f, 0.9f, 0.95f, 1});
+  const int pages = AlbumControl::PageCount(listing.photos.size());
+  GameObject* view = MakePages(canvas, pages);
+  auto* album = view->AddComponent<AlbumControl>();
+  album->photos = std::move(listing.photos);
+  album->dataDir = eng ? eng->dataDir() : std::filesystem::path();
+  album->content = view->Find("Viewport/Content");
+  album->cardTemplate = MakeCardTemplate(canvas);
+  album->loader = loader;
+  if (eng) album->brokenSprite = eng->assets().LoadSprite("Album/broken");
+
+  // The empty album: its picture says so before any word does.
+  GameObject* empty = kit::MakePanel(canvas, "EmptyAlbum", 376, 600, 600, 600);
+  kit::MakeImage(empty, "Picture", "Album/empty", 300, 250, 480, 0)->raycastTarget = false;
+  kit::MakeText(empty, "Label", "No photos yet", 300, 540, 560, 60, 40, kit::kInk);
+  album->emptyNote = empty;
+
+  GameObject* nav = kit::MakePanel(canvas, "PageControls", 376, kNavTop, 752, 120);
+  auto* panel = view->AddComponent<ScrollPanel>();
+  engine::Ref<ScrollPanel> pager(panel);
+  engine::Button* prev =
+      kit::MakeButton(nav, "PreviousPage", "UI/btnBack", 166, 60, 110, 110, kit::WithClick([pager] {
+                        if (pager) pager->PreviousGroup();
+                      }));
+  engine::Button* next =
+      kit::MakeButton(nav, "NextPage", "UI/btnNext", 586, 60, 110, 110, kit::WithClick([pager] {
+                        if (pager) pager->NextGroup();
+                      }));
+  panel->previousButton = &prev->gameObject();
+  panel->nextButton = &next->gameObject();
+  panel->currentGroupText = kit::MakeText(nav, "PageCounter", "", 376, 60, 240, 60, 40, kit::kInk);
+  panel->callBackHolder = view;
+  panel->BindDrag();
+  album->pager = panel;
+  album->pagerControls = nav;
+
+  engine::Ref<LoadScene> load(loader);
+  engine::Button* home =
+      kit::MakeButton(canvas, "Home", "UI/btnHome", 672, 80, 110, 110, kit::WithClick([load] {
+                        if (load) load->LoadSceneByName(scenes::kMain);
+                      }));
+  kit::PinToSide(&home->gameObject());
+  MakeViewer(w, *album);
+}
+
+}  // namespace
+
+void RegisterAlbumScene() {
+  std::vector<std::string> assets(std::begin(kPictures), std::end(kPictures));
+  // Wearing a look checks its make-up against the face's own attachments.
+  assets.push_back(stage::LayerDataPath(stage::Layer::kFace, ""));
+  engine::SceneRegistry::Get().Register(scenes::kAlbum, BuildAlbum, std::move(assets), [] {
+    return engine::SceneRegistry::Get().TemplateAssets(LoadScene::kDoorTemplate);
+  });
+}
+
+}  // namespace game
