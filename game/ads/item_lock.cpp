@@ -5,7 +5,7 @@
 #include "engine/ui_image.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/ads_dialog_control.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 
 namespace game {
 

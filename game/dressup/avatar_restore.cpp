@@ -7,7 +7,7 @@
 #include "game/dressup/bg_cross_fade.hpp"
 #include "game/dressup/face_atlas.hpp"
 #include "game/dressup/skin_tone.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 
 namespace game {
 namespace {

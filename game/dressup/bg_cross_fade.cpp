@@ -3,7 +3,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/tweens.hpp"
-#include "game/dressup/pressed_option.hpp"
+#include "game/base/pressed_option.hpp"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #include "game/dressup/change_bag.hpp"
 
 #include "engine/log.hpp"
-#include "game/shell/look_record.hpp"
-#include "game/shell/random.hpp"
+#include "game/base/look_record.hpp"
+#include "game/base/random.hpp"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "engine/log.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/dressup/option_row.hpp"
-#include "game/dressup/pressed_option.hpp"
-#include "game/shell/look_record.hpp"
-#include "game/shell/random.hpp"
+#include "game/base/pressed_option.hpp"
+#include "game/base/look_record.hpp"
+#include "game/base/random.hpp"
 
 namespace game {
 

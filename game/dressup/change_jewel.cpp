@@ -7,7 +7,7 @@
 #include "engine/ui_image.hpp"
 #include "engine/world.hpp"
 #include "game/audio/audio_manager.hpp"
-#include "game/dressup/pressed_option.hpp"
+#include "game/base/pressed_option.hpp"
 
 namespace game {
 namespace {

@@ -7,9 +7,9 @@
 #include "game/dressup/option_row.hpp"
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/photo_look.hpp"
-#include "game/dressup/pressed_option.hpp"
+#include "game/base/pressed_option.hpp"
 #include "game/dressup/print_screen.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 
 namespace game {
 

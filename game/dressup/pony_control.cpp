@@ -7,7 +7,7 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/photo_look.hpp"
-#include "game/dressup/pressed_option.hpp"
+#include "game/base/pressed_option.hpp"
 #include "game/dressup/print_screen.hpp"
 
 namespace game {

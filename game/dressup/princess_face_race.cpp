@@ -3,9 +3,9 @@
 #include "engine/log.hpp"
 #include "game/dressup/face_atlas.hpp"
 #include "game/dressup/option_row.hpp"
-#include "game/dressup/pressed_option.hpp"
+#include "game/base/pressed_option.hpp"
 #include "game/dressup/skin_tone.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "engine/log.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 #include "game/ui/my_utils.hpp"
 
 namespace game::family {

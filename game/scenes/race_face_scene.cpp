@@ -8,7 +8,7 @@
 #include "game/dressup/face_atlas.hpp"
 #include "game/dressup/princess_face_race.hpp"
 #include "game/scenes/chooser_scene.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/log.hpp"
 #include "engine/skeleton_player.hpp"
 #include "game/ads/ad_manager.hpp"
-#include "game/shell/init.hpp"
+#include "game/base/init.hpp"
 
 namespace game {
 
