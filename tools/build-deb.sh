@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian packages and checks them:  tools/build-deb.sh [amd64|arm64|all] [check]
-#   amd64 (the build machine's own architecture): dpkg-buildpackage, lintian, then installs the
-#     package with apt, runs /usr/games/princess headless from another folder and purges it.
+#   amd64 (the build machine's own architecture, the default): dpkg-buildpackage, lintian,
+#     then installs the package with apt, runs /usr/games/princess headless from another
+#     folder and purges it.
 #   arm64: the same package cross-built, lintian, then the arm64 program run under qemu-user
 #     (the headless demo and an example script) and its screenshots compared with the
 #     build machine's.
@@ -11,10 +12,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
-what=${1:-amd64}
+native=$(dpkg --print-architecture)
+what=${1:-$native}
 mode=${2:-build}
 jobs=${JOBS:-4}
-native=$(dpkg --print-architecture)
 case $what in
   all) arches=("$native" arm64) ;;
   amd64 | arm64) arches=("$what") ;;
@@ -68,7 +69,7 @@ prepare() {
       apt-get update -q
     fi
     # The cross compiler, qemu-user to run the result, and Mesa of that architecture for it.
-    tools+=(crossbuild-essential-"$arch" qemu-user "libegl-mesa0:$arch" "libgl1-mesa-dri:$arch"
+    tools+=(crossbuild-essential-"$arch" qemu-user file "libegl-mesa0:$arch" "libgl1-mesa-dri:$arch"
             "libegl1:$arch" "libgles2:$arch" fonts-dejavu-core)
   fi
   # shellcheck disable=SC2046

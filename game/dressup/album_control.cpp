@@ -113,15 +113,21 @@ bool AlbumControl::pageReady() const {
 }
 
 void AlbumControl::ShowPages(int page) {
+  // The page shown and one neighbour: the next one in the way the child is paging, or the
+  // one behind at the end. Nothing else keeps its thumbnails.
+  if (page != page_) ahead_ = page > page_ ? 1 : -1;
   page_ = page;
+  const int count = PageCount(photos.size());
+  int neighbour = page + ahead_;
+  if (neighbour < 0 || neighbour >= count) neighbour = page - ahead_;
   for (auto it = filled_.begin(); it != filled_.end();) {
     const int p = it->first;
     ++it;
-    if (std::abs(p - page) > 1) ClearPage(p);
+    if (p != page && p != neighbour) ClearPage(p);
   }
-  // The page shown first: its requests are served first, as the newest asked.
-  for (int p : {page + 1, page - 1, page})
-    if (p >= 0 && p < PageCount(photos.size()) && !filled_.count(p)) FillPage(p);
+  // The page shown last: its requests are served first, as the newest asked.
+  for (int p : {neighbour, page})
+    if (p >= 0 && p < count && !filled_.count(p)) FillPage(p);
 }
 
 void AlbumControl::FillPage(int page) {

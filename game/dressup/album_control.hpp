@@ -1,6 +1,6 @@
 #pragma once
 // The album: every kept photo, newest first, six to a page of the snap scroller. Only the
-// pages next to the one shown hold thumbnails; they are read on the workers and cached in
+// page shown and the next one hold thumbnails; they are read on the workers and cached in
 // the data folder. A tap opens a photo full size, with its neighbours left and right; a
 // princess photo can be worn again (its look written into the look record, then the dress
 // scene), and any photo deleted after a held confirmation.
@@ -89,6 +89,7 @@ class AlbumControl : public engine::Behaviour<AlbumControl> {
   std::shared_ptr<album::Loader> loader_;  // made when the scene starts
   std::map<int, std::vector<Card>> filled_;
   int page_ = 0;
+  int ahead_ = 1;  // the way the pages last turned: +1 on, -1 back
   int open_ = -1;
   uint64_t openTicket_ = 0;
   std::optional<photo::PhotoLook> openLook_;

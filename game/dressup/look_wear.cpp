@@ -117,9 +117,12 @@ Checked CheckRow(const LookKey& k, std::string_view value, bool adsOn,
   if (!n || *n < k.first || *n > k.last)
     return Bad("is not a number from " + std::to_string(k.first) + " to " + std::to_string(k.last));
   if (k.key == std::string_view(look::kHairType)) {
+    // As the restore reads a stored style: every layer has its data.
     engine::Assets* assets = Assets();
-    if (!assets || !assets->Exists(AvatarRestore::HairDataPath("U" + std::string(value)), ".json"))
-      return Bad("names a hair style without art");
+    for (const char* layer : {"U", "B", "D"})
+      if (!assets ||
+          !assets->Exists(AvatarRestore::HairDataPath(layer + std::string(value)), ".json"))
+        return Bad("names a hair style without art");
   }
   if ((*n - k.first) % 2 == 1 && LockedNow(k.lockPrefix + std::string(value), adsOn, store))
     return {Verdict::kLocked, "is locked while ads are on"};

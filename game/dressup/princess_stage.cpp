@@ -2,6 +2,7 @@
 
 #include "engine/world.hpp"
 #include "game/dressup/avatar_restore.hpp"
+#include "skeleton/skeleton.hpp"
 
 namespace game::stage {
 namespace {
@@ -16,6 +17,7 @@ constexpr std::array<LayerInfo, kLayerCount> kLayers = {{
     {"Wing", "Sprites/Princess/wing_SkeletonData", false},
     {"HairBack", "B", true},
     {"Body", "Sprites/Princess/body_SkeletonData", false},
+    {"GloveArm", "Sprites/Princess/gloveArm_SkeletonData", false},
     {"Dress", "Sprites/Princess/dress_SkeletonData", false},
     {"BagBelt", "Sprites/Princess/bagBelt_SkeletonData", false},
     {"Bag", "Sprites/Princess/bag_SkeletonData", false},
@@ -25,6 +27,33 @@ constexpr std::array<LayerInfo, kLayerCount> kLayers = {{
     {"Hand", "Sprites/Princess/hand_SkeletonData", false},
     {"Glove", "Sprites/Princess/glove_SkeletonData", false},
 }};
+
+// Keeps the glove-arm layer in the glove layer's skin: the scenes put gloves on the glove
+// skeleton only, and its forearm pieces live in the layer under the hair.
+class WearSameSkin : public engine::Behaviour<WearSameSkin> {
+ public:
+  engine::Ref<engine::SkeletonPlayer> source, target;
+
+ protected:
+  void Update() override {
+    skeleton::Skeleton* from = source ? source->skeleton() : nullptr;
+    skeleton::Skeleton* to = target ? target->skeleton() : nullptr;
+    if (!from || !to) return;
+    const std::string want = from->skin() ? from->skin()->name() : "";
+    const std::string have = to->skin() ? to->skin()->name() : "";
+    if (want == have) return;
+    if (want.empty()) {
+      to->SetSkin(nullptr);
+    } else if (!to->SetSkin(want)) {
+      return;
+    }
+    to->SetSlotsToSetupPose();
+  }
+  void OnCloned(const engine::CloneMap& map) override {
+    source = map.Map(source.get());
+    target = map.Map(target.get());
+  }
+};
 
 const LayerInfo& Info(Layer l) {
   return kLayers[static_cast<size_t>(l)];
@@ -72,6 +101,13 @@ PrincessLayers MakePrincess(engine::GameObject* stand, const StageLayers& wanted
                                                    : "";
     p.layer[i] =
         &MakeSkeleton(stand, Info(l).name, LayerDataPath(l, wanted.hairStyle), skin)->gameObject();
+  }
+  engine::GameObject* glove = p[Layer::kGlove];
+  engine::GameObject* arm = p[Layer::kGloveArm];
+  if (glove && arm) {
+    auto* follow = arm->AddComponent<WearSameSkin>();
+    follow->source = glove->GetComponent<engine::SkeletonPlayer>();
+    follow->target = arm->GetComponent<engine::SkeletonPlayer>();
   }
   return p;
 }

@@ -2,8 +2,8 @@
 // The princess on a chooser's stage. Either the one skeleton of the first scenes (face, body
 // and hair in one), or the layered princess of the later ones: a skeleton a layer, all on
 // one rig, stacked on one spot and drawn back to front:
-//   wing, hair back (B), body, dress, bag belt, bag, hair panel (D), face, hair (U), hand,
-//   glove.
+//   wing, hair back (B), body, glove arms, dress, bag belt, bag, hair panel (D), face, hair (U),
+//   hand, glove.
 // A scene names the layers it shows; the stage makes them and hands every one back, so the
 // scene can wire them into its chooser.
 #include <array>
@@ -24,6 +24,7 @@ enum class Layer {
   kWing,
   kHairBack,
   kBody,
+  kGloveArm,  // the gloves' forearm pieces, under the front hair; wears the glove layer's skin
   kDress,
   kBagBelt,
   kBag,
@@ -33,7 +34,7 @@ enum class Layer {
   kHand,
   kGlove,
 };
-inline constexpr size_t kLayerCount = 11;
+inline constexpr size_t kLayerCount = 12;
 
 // A set of layers (bit i is layer i).
 class Layers {
@@ -61,7 +62,8 @@ class Layers {
 inline constexpr Layers kHairLayers{Layer::kHairBack, Layer::kHairPanel, Layer::kHair};
 inline constexpr Layers kPrincess = kHairLayers | Layers{Layer::kBody, Layer::kFace, Layer::kHand};
 inline constexpr Layers kDressed =
-    kPrincess | Layers{Layer::kWing, Layer::kDress, Layer::kBagBelt, Layer::kBag, Layer::kGlove};
+    kPrincess | Layers{Layer::kWing, Layer::kDress, Layer::kBagBelt,
+                       Layer::kBag,  Layer::kGlove, Layer::kGloveArm};
 
 // How the figure starts in the scenes from the shoes on, before the restore puts on what is
 // stored: dress 0 (its sleeves on the hand too), shoes 0 and the empty wings; no bag, no

@@ -11,9 +11,9 @@ const std::array<RaceTone, 4>& Table() {
       // Fair, deep, light and tan: warm tints over the near-white skin that leave the line
       // work (tinted with it) clearly darker than the skin. The hair tints multiply a light
       // golden hairdo; the deep tone's gives a soft dark brown, never black.
-      {Init::HexToColor(0xFFE4D2), engine::Color::White(), "ebR0", "ebL0", "headband0"},
+      {Init::HexToColor(0xFFEDE3), engine::Color::White(), "ebR0", "ebL0", "headband0"},
       {Init::HexToColor(0x9A6246), Init::HexToColor(0x4C384D), "ebR6", "ebL6", "headband2"},
-      {Init::HexToColor(0xF7CBA8), Init::HexToColor(0x542900), "ebR7", "ebL7", "headband1"},
+      {Init::HexToColor(0xF0BD94), Init::HexToColor(0x542900), "ebR7", "ebL7", "headband1"},
       {Init::HexToColor(0xD6946A), Init::HexToColor(0xC95800), "ebR6", "ebL6", "headband2"},
   }};
   return table;

@@ -118,8 +118,8 @@ GameObject* BuildBreak(engine::World& w, GameObject* parent) {
   // The sky takes every press: play waits under it.
   kit::MakeBackdrop(root, kSky, {0.72f, 0.66f, 0.9f, 1})->raycastTarget = true;
   kit::MakeImage(root, "Picture", kPicture, 376, 600, 640, 640)->raycastTarget = false;
-  engine::Text* t = kit::MakeText(root, "Message", "Time for a little break!", 376, 1000, 700, 90,
-                                  50, {1, 1, 1, 1});
+  engine::Text* t = kit::MakeText(root, "Message", "Time for a little break!", 376, 1010, 560, 130,
+                                  48, {1, 1, 1, 1});
   t->outlineColor = kit::kOutline;
   t->outlineWidth = 3;
   kit::MakeButton(root, "GrownUps", kButton, 376, 1170, 110, 110, kit::WithClick([&w] {

@@ -12,6 +12,8 @@
 namespace game::photoset {
 namespace {
 
+constexpr const char* kVeil = "Ads/veil";
+
 using engine::GameObject;
 
 std::shared_ptr<engine::Sprite> Load(const std::string& path) {
@@ -95,6 +97,11 @@ GameObject* MakePhotoDialog(engine::World& w) {
   GameObject* dialog = canvas->world().CreateUIObject("PrintScreenDialog", canvas);
   dialog->SetLayer(GameObject::kUiLayer);
   dialog->transform().Stretch();
+  // A veil over the scene behind the preview, so the row and the camera button do not peek out
+  // around the frame; it fades with the rest of the dialog and lets taps through as before.
+  auto* veil = dialog->AddComponent<engine::Image>();
+  veil->sprite = Load(kVeil);
+  veil->raycastTarget = false;
 
   // The frame's window is see-through from 60 units inside its edge; the photo lies under
   // the mat there, keeping its aspect.
@@ -120,7 +127,7 @@ GameObject* MakePhotoDialog(engine::World& w) {
   bow->raycastTarget = false;
   engine::Transform& bt = bow->gameObject().transform();
   bt.SetAnchors({0.5f, 1}, {0.5f, 1});
-  bt.SetAnchoredPosition({0, -10});
+  bt.SetAnchoredPosition({0, -62});  // on the frame's top edge, below the scene's title
 
   dialog->SetActive(false);
   return dialog;

@@ -87,7 +87,8 @@ chain::ChooserDef<PonyControl> Pony() {
   std::vector<chain::ImageSet> options;
   for (size_t i = 0; i < PonyControl::kCategories; ++i)
     options.push_back({PonyControl::Categories()[i].imagePath, PonyControl::kOptionCounts[i]});
-  std::vector<std::string> preload = {"UI/Photo/camera", "UI/Photo/frame", "UI/Photo/frameBow"};
+  std::vector<std::string> preload = {"UI/Photo/camera", "UI/Photo/frame", "UI/Photo/frameBow",
+                                      "Ads/veil"};
   // The background cards are thumbnails; a full picture comes when chosen.
   preload.push_back(kStartBackground);
   for (int b = 0; b < BgCrossFade::kBackgrounds; ++b) preload.push_back(BgCrossFade::ThumbPath(b));

@@ -24,8 +24,8 @@ chain::ChooserDef<ChangePose> Pose() {
                            .preload = {{"NewImage/Pose/p", ChangePose::kPoses, 1}}},
       .nav = {.back = scenes::kBackground, .hasNext = false},
       // The stored background is one of 31: it is read when the scene starts.
-      .preload = {"FX/star", "UI/Photo/frame", "UI/Photo/frameBow", "UI/Photo/camera", "UI/btnHome",
-                  BgCrossFade::ImagePath(0)},
+      .preload = {"FX/star", "UI/Photo/frame", "UI/Photo/frameBow", "Ads/veil", "UI/Photo/camera",
+                  "UI/btnHome", BgCrossFade::ImagePath(0)},
       .wire =
           [](ChangePose& c, const chain::Built& b) {
             photoset::PutOnPhotoLayer(b.princess.stand);

@@ -1,5 +1,5 @@
-// The shoes scene ("Princess_4"): the princess in full figure in her dress and shoes 0 (and
-// a fairy in her wings), the row of 30 shoes below her.
+// The shoes scene ("Princess_4"): the princess from the shoulders down in her dress and shoes 0
+// (and a fairy in her wings), the row of 30 shoes below her.
 #include "game/dressup/change_shoes.hpp"
 #include "game/scenes/chooser_scene.hpp"
 #include "game/base/scene_names.hpp"
@@ -14,8 +14,13 @@ chain::ChooserDef<ChangeShoes> Shoes() {
       .scene = scenes::kShoes,
       .title = "Shoes",
       .backdrop = {0.93f, 0.97f, 0.92f, 1},
-      .stage = {.yFeet = 1010,
-                .scale = 1.02f,
+      // Close up on the skirt and the feet, in a soft panel under the title: under a long gown
+      // the shoes are only toe caps, so she stands at 1.7 times her size, seen from the chest.
+      .stage = {.closeUp = true,
+                .yFeet = 845,
+                .scale = 1.7f,
+                .clipTop = 130,
+                .clipBottom = 1040,
                 .princess = {.layers =
                                  stage::kPrincess | stage::Layers{Layer::kWing, Layer::kDress},
                              .skins = stage::kOutfitStart}},
@@ -23,7 +28,7 @@ chain::ChooserDef<ChangeShoes> Shoes() {
                            .templateName = "ShoesOption",
                            .preload = {{"NewImage/Shoes/s", ChangeShoes::kShoes}}},
       .nav = {.back = scenes::kDress, .next = [] { return std::string(scenes::kBag); }},
-      .feel = feel::PickFeel{.sparkleAt = stage::kFeetSpot},
+      .feel = feel::PickFeel{.sparkleAt = stage::kFeetSpot, .sparkleSize = 0.6f},
   };
 }
 

@@ -14,7 +14,8 @@ chain::ChooserDef<ChangeWing> Wings() {
   return {
       .scene = scenes::kWings,
       .title = "Wings",
-      .backdrop = {0.92f, 0.94f, 1.0f, 1},
+      // A dusky evening blue: white, pink and sky-blue wings stand out on it.
+      .backdrop = {0.60f, 0.66f, 0.88f, 1},
       .stage = {.yFeet = 1010,
                 .scale = 1.02f,
                 .princess = {.layers =

@@ -120,10 +120,11 @@ int Run(const LaunchOptions& o) {
   eng.world().LoadSceneNow(first);
   std::FILE* frameLog = o.frameLog.empty() ? nullptr : std::fopen(o.frameLog.c_str(), "w");
   if (!o.frameLog.empty() && !frameLog) engine::Log("Frame log " + o.frameLog + " couldn't be opened");
-  if (frameLog) std::fprintf(frameLog, "frame\tscene\twork_ms\tdraw_ms\tdraw_calls\ttriangles\tscreens\tepoch_ms\treplay_ms\trss_mb\ttextures_mb\n");
+  if (frameLog) std::fprintf(frameLog, "frame\tscene\twork_ms\tdraw_ms\tdraw_calls\ttriangles\tscreens\tepoch_ms\treplay_ms\trss_mb\ttextures_mb\tfloor_ms\n");
   // --replay-drawing records and replays the even frames; the odd ones time the engine's
   // drawing without the recording's copies.
   std::vector<engine::DrawList::SentBatch> sent;
+  engine::FloorFrame floor;
 
   std::unique_ptr<Monkey> monkey;
   if (o.monkeyEvents > 0)
@@ -149,21 +150,22 @@ int Run(const LaunchOptions& o) {
     eng.Frame();
     framesRun = frame + 1;
     const auto frameEnd = std::chrono::system_clock::now();
-    std::string replayMs = "-";
+    std::string replayMs = "-", floorMs = "-";
     if (replay) {
       replayMs = std::to_string(engine::ReplaySubmits(eng, sent) * 1000);
       sent.clear();
+      floorMs = std::to_string(floor.Draw(eng) * 1000);
     }
     if (frameLog) {
       const auto& c = eng.lastFrame();
-      std::fprintf(frameLog, "%ld\t%s\t%.3f\t%.3f\t%d\t%d\t%.3f\t%llu\t%s\t%.1f\t%.1f\n", frame,
+      std::fprintf(frameLog, "%ld\t%s\t%.3f\t%.3f\t%d\t%d\t%.3f\t%llu\t%s\t%.1f\t%.1f\t%s\n", frame,
                    c.scene.c_str(), c.work * 1000, c.draw * 1000, c.drawCalls, c.triangles,
                    c.screens, static_cast<unsigned long long>(
                        std::chrono::duration_cast<std::chrono::milliseconds>(
                            frameEnd.time_since_epoch())
                            .count()),
                    replayMs.c_str(), ResidentMb(),
-                   static_cast<double>(engine::Texture::LiveBytes()) / (1 << 20));
+                   static_cast<double>(engine::Texture::LiveBytes()) / (1 << 20), floorMs.c_str());
     }
     if (monkey) monkey->FrameDone(eng);
     const std::vector<std::string> failed = script.Check(eng, frame, &logWatch);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/world.hpp"
+#include "skeleton/animation_state.hpp"
 #include "skeleton/skeleton.hpp"
 
 namespace game {
@@ -59,8 +60,29 @@ void DoorCover::Fit() {
   }
 }
 
+void DoorCover::StayForNextScene() {
+  engine::GameObject* root = &gameObject();
+  while (root->transform().parent()) root = &root->transform().parent()->gameObject();
+  gameObject().world().DontDestroyOnLoad(root);
+  root_ = root;
+}
+
+void DoorCover::OpenOverNewScene() {
+  engine::World& world = gameObject().world();
+  skeleton::AnimationState* state = door ? door->state() : nullptr;
+  skeleton::TrackEntry* open = state ? state->SetAnimation(0, "open", false) : nullptr;
+  if (!open) {
+    if (root_) world.Destroy(root_.get());
+    return;
+  }
+  engine::Ref<engine::GameObject> root = root_;
+  open->AddListener([root, &world](skeleton::TrackEntry&, skeleton::EventType t) {
+    if (t == skeleton::EventType::kComplete && root) world.Destroy(root.get());
+  });
+}
+
 void DoorCover::OnCloned(const engine::CloneMap& map) {
-  engine::Remap(map, door, left, right);
+  engine::Remap(map, door, left, right, root_);
 }
 
 }  // namespace game

@@ -22,10 +22,17 @@ class DoorCover : public engine::Behaviour<DoorCover> {
   static void MakeBackings(engine::GameObject* canvas, DoorCover& cover);
   // Fits the backings to the doors as they stand now.
   void Fit();
+  // Keeps the shut door across the scene change and, once the new scene is in, swings it open
+  // ("open") and removes it; without that animation it goes at once.
+  void StayForNextScene();
+  void OpenOverNewScene();
 
  protected:
   void LateUpdate() override { Fit(); }
   void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  engine::Ref<engine::GameObject> root_;  // the door's canvas, kept over the scene change
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/skeleton_player.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/base/init.hpp"
+#include "game/shell/door_cover.hpp"
 
 namespace game {
 
@@ -50,12 +51,27 @@ engine::Routine LoadScene::LoadSceneAfterTime(std::string sceneName) {
   op_->allowSceneActivation = false;
   loadStarted_ = world.time.time;
   while (op_->progress() < 0.9f || !isAnimComplete) co_await engine::NextFrame{};
+  // The shut door stays over the scene change and opens on the new scene (OnDestroy below):
+  // the new scene never snaps in.
+  if (DoorCover* cover = door_ ? door_->GetComponentInChildren<DoorCover>() : nullptr) {
+    cover->StayForNextScene();
+    cover_ = cover;
+  }
   op_->allowSceneActivation = true;
 }
 
-void LoadScene::AnimComplete() { isAnimComplete = true; }
+void LoadScene::OnDestroy() {
+  // Gone with the old scene: the new one is in, so the door may open over it.
+  if (cover_) cover_->OpenOverNewScene();
+}
 
-void LoadScene::ReloadScene() { gameObject().world().ReloadScene(); }
+void LoadScene::AnimComplete() {
+  isAnimComplete = true;
+}
+
+void LoadScene::ReloadScene() {
+  gameObject().world().ReloadScene();
+}
 
 void LoadScene::showFullAd(const std::string& sceneName) {
   if (AdManager* hub = AdManager::instance()) hub->gamePause(Settings::GAME_PASS, sceneName);

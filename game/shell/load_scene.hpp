@@ -9,6 +9,8 @@
 
 namespace game {
 
+class DoorCover;
+
 class LoadScene : public engine::Behaviour<LoadScene> {
  public:
   bool isLoading = false;
@@ -27,11 +29,15 @@ class LoadScene : public engine::Behaviour<LoadScene> {
   // The door's skeleton: every scene with a transition preloads it.
   static constexpr const char* kDoorSkeleton = "Anim/Door/door";
 
+ protected:
+  void OnDestroy() override;
+
  private:
   engine::Routine LoadSceneAfterTime(std::string sceneName);
   void GiveInputBack(const std::string& why);
   engine::Ref<engine::GameObject> eventSystem_;
   engine::Ref<engine::GameObject> door_;
+  engine::Ref<DoorCover> cover_;  // set once the door is kept for the next scene
   std::shared_ptr<engine::AsyncOperation> op_;
   double loadStarted_ = 0;
 };

@@ -140,6 +140,7 @@ TEST_F(AlbumFiles, ThumbnailsAreMadeOnceKeptAndRemadeForANewerPhoto) {
   ASSERT_TRUE(fs::exists(thumb));
   // The kept one is read from now on: mark it so a fresh decode would show.
   std::vector<uint8_t> rgb(6 * 3 * 3, 9);
+  fs::remove(thumb);  // the PNG writer only ever makes a new file
   ASSERT_TRUE(engine::PhotoWriter::WritePngFile(thumb, rgb.data(), 6, 3));
   EXPECT_EQ(game::album::LoadThumbnail(photo, thumb).width, 6);
   // A photo changed after its thumbnail gets a new one; a broken thumbnail is remade too.

@@ -8,6 +8,8 @@
 #include "game/dressup/album_control.hpp"
 #include "game/dressup/change_dress.hpp"
 #include "game/base/scene_names.hpp"
+#include "game/dressup/change_pose.hpp"
+#include "game/dressup/pony_control.hpp"
 #include "game/ui/scroll_panel.hpp"
 #include "tests/dressup/chain_fixture.hpp"
 
@@ -52,10 +54,14 @@ TEST_F(AlbumScene, PagesOfSixNewestFirstWithOnlyTheNearPagesFilled) {
   album->pager->NextGroup();
   Frames(2);
   EXPECT_EQ(counter->text, "3/4");
-  EXPECT_EQ(album->filledPages(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(album->filledPages(), (std::vector<int>{2, 3}));  // the page and the one ahead
   album->pager->NextGroup();
   Frames(2);
-  EXPECT_EQ(album->filledPages(), (std::vector<int>{2, 3}));
+  EXPECT_EQ(album->filledPages(), (std::vector<int>{2, 3}));  // at the end, the one behind
+  album->pager->PreviousGroup();
+  album->pager->PreviousGroup();
+  Frames(2);
+  EXPECT_EQ(album->filledPages(), (std::vector<int>{0, 1}));
   // The thumbnails arrive from the workers and are kept in the cache folder.
   EXPECT_TRUE(FramesUntil(
       [&] { return fs::exists(game::album::ThumbnailFolder(eng->dataDir()) / "photo_1000.png"); }));
@@ -170,6 +176,42 @@ TEST_F(AlbumScene, AFolderThatVanishesWhileOpenShowsBrokenPhotosAndGoesOn) {
   engine::SetLogToStderr(true);
   // The photo is gone already: it leaves the album and nothing breaks.
   EXPECT_EQ(album->photos.size(), 13u);
+}
+
+TEST_F(AlbumScene, PhotosOfThePoseAndPonySceneCarryTheirLooks) {
+  prefs().SetInt("raceIndex", 2);
+  prefs().SetString("dressId", "3");
+  prefs().SetString("nowBgType", "5");
+  Enter(game::scenes::kPose);
+  auto* pose = world().FindObjectOfType<game::ChangePose>();
+  ASSERT_TRUE(pose);
+  pose->PrintScreenAndSave();
+  eng->photos().Wait();
+  game::album::Listing l = game::album::ListPhotos(folder());
+  ASSERT_EQ(l.photos.size(), 1u);
+  game::album::Decoded d = game::album::LoadPicture(l.photos[0].file, 64, true);
+  ASSERT_TRUE(d.look) << d.lookProblem;
+  EXPECT_EQ(d.look->kind, game::photo::LookKind::kPrincess);
+  EXPECT_EQ(*d.look->Find("raceIndex"), "2");
+  EXPECT_EQ(*d.look->Find("dressId"), "3");
+  EXPECT_EQ(*d.look->Find("nowBgType"), "5");
+  EXPECT_FALSE(d.look->Find("bgmKey"));
+
+  ASSERT_TRUE(world().LoadSceneNow(game::scenes::kPony));
+  Frames(2);
+  auto* pony = world().FindObjectOfType<game::PonyControl>();
+  ASSERT_TRUE(pony);
+  pony->PrintSceen();
+  eng->photos().Wait();
+  l = game::album::ListPhotos(folder());
+  ASSERT_EQ(l.photos.size(), 2u);
+  d = game::album::LoadPicture(l.photos[0].file, 64, true);  // the newest
+  ASSERT_TRUE(d.look) << d.lookProblem;
+  EXPECT_EQ(d.look->kind, game::photo::LookKind::kPony);
+  ASSERT_TRUE(d.look->Find("hair"));
+  EXPECT_EQ(d.look->Find("hair")->rfind("Hair_", 0), 0u);
+  EXPECT_TRUE(d.look->Find("tail"));
+  EXPECT_FALSE(d.look->Find("raceIndex"));
 }
 
 }  // namespace

@@ -161,6 +161,47 @@ TEST(ArtgenUiMusic, LoopPointIsSeamless) {
   }
 }
 
+double Db(double rms) {
+  return 20 * std::log10(std::max(rms, 1e-9) / 32768.0);
+}
+
+// Mean level of all channels over a window.
+double Level(const Wav& w, std::size_t from, std::size_t count) {
+  double sum = 0;
+  for (int ch = 0; ch < w.channels; ++ch) sum += Rms(w, ch, from, count) * Rms(w, ch, from, count);
+  return Db(std::sqrt(sum / w.channels));
+}
+
+// The end leads into the start at the same loudness: a loop whose last half second is much
+// quieter than its first is heard restarting even without a click.
+TEST(ArtgenUiMusic, EndAndStartMeetAtOneLevel) {
+  Wav w;
+  ASSERT_TRUE(ReadClip("bgm", w));
+  const std::size_t half = static_cast<std::size_t>(0.5 * w.rate), n = w.frames();
+  ASSERT_GT(n, 4 * half);
+  const double end = Level(w, n - half, half), start = Level(w, 0, half);
+  EXPECT_LT(std::abs(end - start), 3.0) << "last half second " << end << " dB, first " << start;
+}
+
+// Effects stand out: the loudest tenth of a second of each is a few dB above the music's
+// overall level.
+TEST(ArtgenUiMusic, EffectsSitAboveTheMusic) {
+  Wav music;
+  ASSERT_TRUE(ReadClip("bgm", music));
+  const double bed = Level(music, 0, music.frames());
+  for (const char* name : {"click", "sparkle", "shutter", "unlock", "whoosh"}) {
+    SCOPED_TRACE(name);
+    Wav fx;
+    ASSERT_TRUE(ReadClip(name, fx));
+    const std::size_t win = std::min(fx.frames(), static_cast<std::size_t>(0.1 * fx.rate));
+    double loudest = -200;
+    for (std::size_t at = 0; at + win <= fx.frames(); at += win / 4 + 1) {
+      loudest = std::max(loudest, Level(fx, at, win));
+    }
+    EXPECT_GT(loudest, bed + 4) << "effect " << loudest << " dB, music " << bed << " dB";
+  }
+}
+
 TEST(ArtgenUiMusic, IsStoredCompressedOnly) {
   namespace fs = std::filesystem;
   EXPECT_FALSE(fs::exists(First() / "AudioClip/bgm.wav"));

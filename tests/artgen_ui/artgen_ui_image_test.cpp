@@ -81,7 +81,7 @@ TEST(ArtgenUiWheels, DiscsAreBetween420And520Across) {
 
 // The skin on the wheel is what the princess shows: the near-white skin times the tint.
 unsigned ToneColour(int tone) {
-  static const unsigned kTint[] = {0xFFE4D2, 0x9A6246, 0xF7CBA8, 0xD6946A};
+  static const unsigned kTint[] = {0xFFEDE3, 0x9A6246, 0xF0BD94, 0xD6946A};
   const unsigned skin = 0xFFF6F0, t = kTint[tone];
   unsigned out = 0;
   for (int shift : {16, 8, 0}) {
@@ -122,17 +122,20 @@ TEST(ArtgenUiWheels, MakeupSectorsShareColourExactlyWhenTheyShareACategory) {
   }
 }
 
+// The badge covers the card's height square; it stays in the top-right corner (the outer 40 %
+// each way), clear of the option's picture in the middle of the card.
 TEST(ArtgenUiAds, BadgeSitsInTheTopRightCorner) {
   const Image img = Load("Ads/watchVideo_0");
+  const int corner = img.width * 2 / 5;
   int topRight = 0, elsewhere = 0;
   for (int y = 0; y < img.height; ++y) {
     for (int x = 0; x < img.width; ++x) {
       if (img.At(x, y)[3] < 128) continue;
-      (x >= img.width / 2 && y < img.height / 2 ? topRight : elsewhere)++;
+      (x >= img.width - corner && y < corner ? topRight : elsewhere)++;
     }
   }
   EXPECT_GT(topRight, 1000);
-  EXPECT_LT(elsewhere, topRight / 4);
+  EXPECT_LT(elsewhere, topRight / 20);
   EXPECT_EQ(img.At(10, img.height - 10)[3], 0) << "the option under the badge stays visible";
 }
 

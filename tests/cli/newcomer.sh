@@ -22,7 +22,7 @@ expect() {
 }
 headless="--headless --fixed-dt --frames 3 --data-dir $work/data"
 expect 0 "Princess_0" "$game" --help
-expect 2 "the scenes are AdNetwork, Crown" "$game" $headless --scene Bogus
+expect 2 "Princess_0, Princess_1, " "$game" $headless --scene Bogus
 expect 2 "each from 64 to 8192 pixels" "$game" --size 10x10
 expect 2 "--data-dir needs a folder name" "$game" --data-dir ""
 # No display: the window can't open, and the message says how to run without one.

@@ -157,9 +157,9 @@ TEST_F(ChooserKitTest, TheDefinitionBuildsTheLayeredPrincessAndWiresTheChooser) 
   engine::GameObject& stand = chooser->gameObject();
   EXPECT_EQ(stand.name(), "Princess");
   // Back to front, every layer on the same spot.
-  const std::vector<std::string> order = {"Wing",    "HairBack", "Body",      "Dress",
-                                          "BagBelt", "Bag",      "HairPanel", "Face",
-                                          "Hair",    "Hand",     "Glove"};
+  const std::vector<std::string> order = {"Wing",  "HairBack", "Body", "GloveArm",
+                                          "Dress", "BagBelt",  "Bag",  "HairPanel",
+                                          "Face",  "Hair",     "Hand", "Glove"};
   ASSERT_EQ(stand.childCount(), order.size());
   for (size_t i = 0; i < order.size(); ++i) {
     EXPECT_EQ(stand.child(i)->name(), order[i]);

@@ -108,9 +108,9 @@ TEST_F(PoseTest, APosePlaysOnEverySkeletonTogetherOnceAndAgainPressIsIgnored) {
   EnterPose();
   TapObject(PoseButton(3));
   EXPECT_EQ(pose->nowPoseType(), "3");
-  // Body, face, hand, three hair layers, dress, wings, bag, belt and gloves.
-  ASSERT_EQ(SkeletonCount(), 11u);
-  EXPECT_EQ(Playing(pose->gameObject()), All(11, "pose3_idle"));
+  // Body, face, hand, three hair layers, dress, wings, bag, belt, gloves and glove arms.
+  ASSERT_EQ(SkeletonCount(), 12u);
+  EXPECT_EQ(Playing(pose->gameObject()), All(12, "pose3_idle"));
   EXPECT_TRUE(pose->startVFX->isPlaying());
   EXPECT_EQ(pose->heart->parent(), &PoseButton(3));
   const auto* entry = pose->body->GetComponent<engine::SkeletonPlayer>()->state()->Current(0);
@@ -119,10 +119,36 @@ TEST_F(PoseTest, APosePlaysOnEverySkeletonTogetherOnceAndAgainPressIsIgnored) {
   EXPECT_EQ(pose->body->GetComponent<engine::SkeletonPlayer>()->state()->Current(0), entry);
   // Held on its last frame: nothing takes her back to idle.
   Frames(240);
-  EXPECT_EQ(Playing(pose->gameObject()), All(11, "pose3_idle"));
+  EXPECT_EQ(Playing(pose->gameObject()), All(12, "pose3_idle"));
 
   TapObject(PoseButton(1));
-  EXPECT_EQ(Playing(pose->gameObject()), All(11, "pose1_idle"));
+  EXPECT_EQ(Playing(pose->gameObject()), All(12, "pose1_idle"));
+}
+
+// Long gloves: the forearm pieces lie on the glove-arm layer under the front hair, in the same
+// skin as the glove layer, which keeps only the hands (above the hair) while the arms hang.
+TEST_F(PoseTest, GloveArmsWearTheGlovesUnderTheHair) {
+  StoreFullLook();
+  prefs().SetString(look::kGloveType, "2");  // opera length: it has forearm pieces
+  EnterPose();
+  Frames(2);
+  engine::GameObject* arm = nullptr;
+  for (size_t i = 0; i < pose->gameObject().childCount(); ++i)
+    if (pose->gameObject().child(i)->name() == "GloveArm") arm = pose->gameObject().child(i);
+  ASSERT_NE(arm, nullptr);
+  const engine::Ref<engine::GameObject> armRef(arm);
+  EXPECT_EQ(Skin(pose->glove), "glove2");
+  EXPECT_EQ(Skin(armRef), "glove2");
+  for (const char* side : {"R", "L"}) {
+    SCOPED_TRACE(side);
+    const skeleton::Slot* under = Sk(armRef).FindSlot(std::string("gloveArmBack") + side);
+    const skeleton::Slot* over = Sk(pose->glove).FindSlot(std::string("gloveArm") + side);
+    const skeleton::Slot* hand = Sk(pose->glove).FindSlot(std::string("glove") + side);
+    ASSERT_TRUE(under && over && hand);
+    EXPECT_NE(under->attachment, nullptr);
+    EXPECT_EQ(over->attachment, nullptr);
+    EXPECT_NE(hand->attachment, nullptr);
+  }
 }
 
 // Rows of the two pictures at (x0..x1, y0..y1) that differ by more than `tolerance` in some

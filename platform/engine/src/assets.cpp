@@ -166,6 +166,8 @@ SDL_Surface* DecodeRgba(const std::filesystem::path& file) {
   if (!PlainFile(file) || !SaneImageSize(file)) return nullptr;
   SDL_Surface* raw = IMG_Load(file.c_str());
   if (!raw) return nullptr;
+  // Most art decodes as RGBA already: a copy would hold a big page twice while it decodes.
+  if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(raw);
   return rgba;

@@ -48,6 +48,7 @@ struct PreloadJob {
   std::vector<Skeleton> skeletons;
   bool listed = false;
   size_t nextToDecode = 0;  // under the lock
+  size_t waitingBytes = 0;  // decoded, not yet uploaded; under the lock
   std::atomic<bool> cancelled{false};
   std::atomic<int> running{0};
   // The thread that draws only.
@@ -171,12 +172,21 @@ struct Lister {
   }
 };
 
+size_t Bytes(const SDL_Surface* s) {
+  return s ? static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4 : 0;
+}
+
+constexpr size_t kDecodeAheadBytes = size_t{8} << 20;
+
 // Decodes items in list order, as many threads as the job has; the first lists them.
 void Decode(assets_detail::PreloadJob& job) {
   for (;;) {
     assets_detail::PreloadItem* item = nullptr;
     {
       std::unique_lock lock(job.mutex);
+      // Uploads take a few megabytes a frame: decoding far ahead of them would only hold a
+      // whole scene's pixels twice, decoded and uploaded.
+      job.changed.wait(lock, [&] { return job.cancelled || job.waitingBytes < kDecodeAheadBytes; });
       if (job.cancelled || job.nextToDecode >= job.items.size()) break;
       item = job.items[job.nextToDecode++].get();
     }
@@ -193,6 +203,7 @@ void Decode(assets_detail::PreloadJob& job) {
     }
     {
       std::lock_guard lock(job.mutex);
+      job.waitingBytes += Bytes(image.surface);
       item->image = std::move(image);
       item->decoded = true;
     }
@@ -204,10 +215,6 @@ constexpr int kDecodeThreads = 2;
 
 size_t PixelBytes(const Texture& t) {
   return static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4;
-}
-
-size_t Bytes(const SDL_Surface* s) {
-  return s ? static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4 : 0;
 }
 
 }  // namespace
@@ -260,7 +267,12 @@ std::function<float()> Assets::Preload(const std::vector<std::string>& paths, Pr
     });
   }
   workers_.push_back(std::move(worker));
-  return [this, job, plan] {
+  // A load nobody reads any more stops decoding (its workers may wait for uploads).
+  std::shared_ptr<void> abandon(nullptr, [job](void*) {
+    job->cancelled = true;
+    job->changed.notify_all();
+  });
+  return [this, job, plan, abandon] {
     const bool done = UploadSome(*job, plan);
     if (done) return 1.0f;
     std::lock_guard lock(job->mutex);
@@ -304,7 +316,9 @@ bool Assets::UploadSome(PreloadJob& job, const PreloadPlan& plan) {
       if (whole) Upload(item);
       lock.lock();
       if (!whole) return false;
+      job.waitingBytes -= std::min(job.waitingBytes, bytes);
       ++job.uploaded;
+      job.changed.notify_all();
       continue;
     }
     if (spent > 0 && spent + bytes > plan.bytesPerFrame) return false;
@@ -312,7 +326,9 @@ bool Assets::UploadSome(PreloadJob& job, const PreloadPlan& plan) {
     Upload(item);
     spent += bytes;
     lock.lock();
+    job.waitingBytes -= std::min(job.waitingBytes, bytes);
     ++job.uploaded;
+    job.changed.notify_all();
   }
   for (auto& [entry, brought] : job.brought) preloadedWith_[entry] = brought;
   // Atlases read in the background take their uploaded pages; skeleton data read over them

@@ -96,7 +96,22 @@ void RemoveStaleParts(const std::filesystem::path& folder) {
 bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
                      std::string& why) {
   // Moves the name itself (a link at `from` stays a link) and never replaces what is at `to`.
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  int r = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+  // A file system that can't do that: a hard link refuses a taken name just the same.
+  if (r != 0 && (errno == EINVAL || errno == ENOSYS)) {
+    r = ::link(from.c_str(), to.c_str());
+    if (r == 0) ::unlink(from.c_str());
+  }
+  // Nor hard links (FAT): look first, then rename.
+  if (r != 0 && (errno == EPERM || errno == EOPNOTSUPP)) {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(to, ec).type() != std::filesystem::file_type::not_found) {
+      errno = EEXIST;
+    } else {
+      r = ::rename(from.c_str(), to.c_str());
+    }
+  }
+  if (r == 0) return true;
   why = errno == EEXIST ? "a file of that name is in the way" : std::strerror(errno);
   return false;
 }

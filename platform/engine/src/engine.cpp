@@ -5,6 +5,9 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -267,6 +270,13 @@ Engine::Engine(const EngineOptions& options)
       callbacks_(std::make_shared<EngineCallbacks>()),
       previous_(g_engine) {
   g_engine = this;
+#ifdef __GLIBC__
+  // Decoded pictures (a megabyte and more each) come and go with every scene, on worker
+  // threads: mapped on their own they return to the system when freed, instead of staying
+  // in a thread's heap once the allocator raises its threshold after the first free.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_TRIM_THRESHOLD, 1 << 20);
+#endif
   dataDir_ = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
   if (dataDir_.empty()) {
     Log("There is no folder for the game's data: HOME is not set and the current folder is "
@@ -654,7 +664,13 @@ void Engine::Frame() {
 
 void Engine::LearnMainThreadDecodes() {
   // What the last scene let go of goes a few textures a frame.
+  const bool freeing = assets_.releasedCount() > 0;
   assets_.FreeReleased();
+#ifdef __GLIBC__
+  // The last of a scene's pictures gone: the allocator gives the freed pages back, or a
+  // whole play keeps every scene's high-water mark resident.
+  if (freeing && assets_.releasedCount() == 0) malloc_trim(0);
+#endif
   std::vector<std::string> decoded = assets_.TakeMainThreadDecodes();
   mainThreadDecodes_ += decoded.size();
   if (builtScene_.empty() || decoded.empty()) return;

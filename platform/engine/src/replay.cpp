@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/engine.hpp"
 
@@ -32,7 +33,8 @@ double ReplaySubmits(Engine& engine, const std::vector<DrawList::SentBatch>& cal
   const int w = engine.screenWidth(), h = engine.screenHeight();
   const SDL_Rect viewport{(outW - w) / 2, (outH - h) / 2, w, h};
   const bool plain = engine.options().plainDrawing;
-  const bool fill = (plain || w < outW || h < outH) && !(!plain && engine.drawList().Covers(viewport));
+  const bool fill =
+      (plain || w < outW || h < outH) && !(!plain && engine.drawList().Covers(viewport));
   // The frame set the colour it cleared with last (nothing in Submit changes it).
   Uint8 r = 0, g = 0, b = 0, a = 255;
   SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
@@ -51,12 +53,56 @@ double ReplaySubmits(Engine& engine, const std::vector<DrawList::SentBatch>& cal
   }
   for (const DrawList::SentBatch& call : calls) {
     SDL_RenderSetClipRect(renderer, call.clip ? &*call.clip : nullptr);
-    if (call.tex) SDL_SetTextureBlendMode(call.tex, call.blend);
-    else SDL_SetRenderDrawBlendMode(renderer, call.blend);
-    SDL_RenderGeometry(renderer, call.tex, call.vertices.data(), static_cast<int>(call.vertices.size()),
-                       call.indices.data(), static_cast<int>(call.indices.size()));
+    if (call.tex)
+      SDL_SetTextureBlendMode(call.tex, call.blend);
+    else
+      SDL_SetRenderDrawBlendMode(renderer, call.blend);
+    SDL_RenderGeometry(renderer, call.tex, call.vertices.data(),
+                       static_cast<int>(call.vertices.size()), call.indices.data(),
+                       static_cast<int>(call.indices.size()));
   }
   SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderPresent(renderer);
+  if (finish) finish();
+  return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+FloorFrame::~FloorFrame() {
+  if (texture_) SDL_DestroyTexture(texture_);
+}
+
+double FloorFrame::Draw(Engine& engine) {
+  SDL_Renderer* renderer = engine.renderer();
+  if (!renderer) return 0;
+  SDL_SetRenderTarget(renderer, nullptr);
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer, &outW, &outH);
+  const int w = engine.screenWidth(), h = engine.screenHeight();
+  if (!texture_ || w != w_ || h != h_) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    w_ = w;
+    h_ = h;
+    if (!texture_) return 0;
+    std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+            0xFF000000u | static_cast<Uint32>((x * 255 / std::max(1, w - 1)) << 8) |
+            static_cast<Uint32>(y * 255 / std::max(1, h - 1));
+    SDL_UpdateTexture(texture_, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  }
+  void (*finish)() = nullptr;
+  SDL_RendererInfo info{};
+  if (engine.options().headless && SDL_GetRendererInfo(renderer, &info) == 0 &&
+      SDL_strncasecmp(info.name, "opengl", 6) == 0)
+    finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  const SDL_Rect viewport{(outW - w) / 2, (outH - h) / 2, w, h};
+  const Uint64 start = SDL_GetPerformanceCounter();
+  SDL_RenderCopy(renderer, texture_, nullptr, &viewport);
   SDL_RenderPresent(renderer);
   if (finish) finish();
   return static_cast<double>(SDL_GetPerformanceCounter() - start) /

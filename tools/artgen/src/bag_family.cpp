@@ -4,9 +4,12 @@
 //   Sprites/Princess/bag_Atlas             the images of both
 //   Sprites/Princess/glove_SkeletonData    skins "glove1" .. "glove25", slots "gloveArmR",
 //                                          "gloveArmL" (forearms), "gloveR", "gloveL" (hands)
+//   Sprites/Princess/gloveArm_SkeletonData the same skins' forearm pieces in "gloveArmBackR",
+//                                          "gloveArmBackL", drawn with the body (under the hair)
 //   Sprites/Princess/glove_Atlas
 //   NewImage/Bag/0 .. 24, NewImage/Glove/0 .. 24   button j shows option j + 1
-// Draw order in the scenes: the strap and the bag after the dress, the gloves after the hands.
+// Draw order in the scenes: the glove arms right after the body, the strap and the bag after the
+// dress, the gloves after the hands.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -63,7 +66,13 @@ void GloveJob(const Context& ctx) {
                          {"gloveArmL", "foreArmL", true, HandSide::kL},
                          {"gloveR", "handR", false, HandSide::kR},
                          {"gloveL", "handL", false, HandSide::kL}};
-  for (const Part& p : parts) b.AddSlot(p.slot, p.bone, p.slot);
+  // The forearm pieces: shown by the glove skeleton (drawn last) only in the poses that bring
+  // the forearm in front; the rest of the time the glove-arm skeleton, drawn with the body
+  // under the front hair, shows them, so a cuff never lies over a lock of hair.
+  rig::SkeletonBuilder back(kDir + "glove_Atlas");
+  for (const Part& p : parts) b.AddSlot(p.slot, p.bone, p.arm ? "" : p.slot);
+  const char* backSlots[2] = {"gloveArmBackR", "gloveArmBackL"};
+  for (int i = 0; i < 2; ++i) back.AddSlot(backSlots[i], parts[i].bone, parts[i].slot);
   for (int n = 1; n <= kGloves; ++n) {
     const std::string skin = "glove" + std::to_string(n);
     std::vector<const Cropped*> drawn(4, nullptr);
@@ -80,6 +89,7 @@ void GloveJob(const Context& ctx) {
                                     }));
       drawn[static_cast<std::size_t>(i)] = &c;
       b.Add(skin, p.slot, rig::Place(p.slot, region, c, p.bone));
+      if (p.arm) back.Add(skin, backSlots[i], rig::Place(p.slot, region, c, p.bone));
     }
     // The pair side by side, a little closer than on the princess.
     const Canvas card = FittedCard(
@@ -101,7 +111,8 @@ void GloveJob(const Context& ctx) {
     }
   }
   if (!WriteAtlas(ctx, kDir + "glove_Atlas", images.Entries()) ||
-      !b.Write(ctx, kDir + "glove_SkeletonData")) {
+      !b.Write(ctx, kDir + "glove_SkeletonData") ||
+      !back.Write(ctx, kDir + "gloveArm_SkeletonData")) {
     throw std::runtime_error("glove skeleton not written");
   }
 }

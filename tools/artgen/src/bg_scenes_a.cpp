@@ -225,13 +225,17 @@ void StarryNight(cairo_t* cr, Rng& rng) {
 
 // bg4: the snow palace.
 void SnowPalace(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, kGroundY, {{0, Hex(0xCFE5F6)}, {1, Hex(0xEEF4FA)}});
-  Glow(cr, 376, 420, 380, pal::kWhite, 0.6);
-  const Rgb ice = Hex(0xE4F0FA), roof = Hex(0xCFD9F4);
+  // A deep winter-blue sky over far mountains gives the pale palace something to stand out on.
+  Gradient(cr, 0, kGroundY, {{0, Hex(0x8FBCE6)}, {0.7, Hex(0xC9E0F4)}, {1, Hex(0xE6F0FA)}});
+  Moon(cr, 620, 170, 46, Hex(0xFBF3DA));
+  Hill(cr, 700, 520, 680, Hex(0xB7CBEA));
+  Hill(cr, 760, 610, 740, Hex(0xCCDCF1));
+  Glow(cr, 376, 460, 320, pal::kWhite, 0.55);
+  const Rgb ice = Hex(0xE8F3FC), roof = Hex(0x9FB4EC);
   Tower(cr, 150, 760, 78, 320, ice, roof);
   Tower(cr, 602, 760, 78, 320, ice, roof);
-  Tower(cr, 265, 760, 90, 420, ice, Hex(0xDCD3F3));
-  Tower(cr, 487, 760, 90, 420, ice, Hex(0xDCD3F3));
+  Tower(cr, 265, 760, 90, 420, ice, Hex(0xB9A4EC));
+  Tower(cr, 487, 760, 90, 420, ice, Hex(0xB9A4EC));
   Tower(cr, 376, 760, 110, 500, ice, roof);
   Shape(
       cr, [](cairo_t* p) { RoundedRect(p, 90, 560, 572, 240, 10); }, Soft(ice, 0));
@@ -258,8 +262,9 @@ void SnowPalace(cairo_t* cr, Rng& rng) {
         }
       },
       Soft(pal::kWhite, 0, 2));
-  Pine(cr, 50, 860, 240, Hex(0xC3E0DA));
-  Pine(cr, 700, 870, 260, Hex(0xC3E0DA));
+  Pine(cr, 50, 860, 240, Hex(0x8FC8B8));
+  Pine(cr, 700, 870, 260, Hex(0x8FC8B8));
+  Pine(cr, 14, 900, 300, Hex(0x7DBBAA));
   // Snowy ground in soft mounds.
   Hill(cr, 850, 820, 860, Hex(0xF4F8FC));
   Gradient(cr, 960, kH, {{0, WithAlpha(Hex(0xF8FBFD), 0)}, {1, Hex(0xF8FBFD)}});
@@ -356,7 +361,10 @@ void Forest(cairo_t* cr, Rng& rng) {
   for (auto [x, y, s] : {std::tuple{80.0, 950.0, 1.0}, std::tuple{680.0, 930.0, 0.8},
                          std::tuple{130.0, 970.0, 0.6}}) {
     Shape(
-        cr, [=, x = x, y = y, s = s](cairo_t* p) { RoundedRect(p, x - 12 * s, y - 40 * s, 24 * s, 42 * s, 10 * s); },
+        cr,
+        [=, x = x, y = y, s = s](cairo_t* p) {
+          RoundedRect(p, x - 12 * s, y - 40 * s, 24 * s, 42 * s, 10 * s);
+        },
         Soft(Hex(0xFBF3E8), 3, 2));
     Shape(
         cr,

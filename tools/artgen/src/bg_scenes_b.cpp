@@ -79,13 +79,16 @@ void FairyGlade(cairo_t* cr, Rng& rng) {
 
 // bg17: the cloud kingdom.
 void CloudKingdom(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, kH, {{0, Hex(0xC9E2F7)}, {0.5, Hex(0xE7E2F6)}, {1, Hex(0xF8E8F1)}});
-  Glow(cr, 376, 380, 320, pal::kWhite, 0.6);
-  Rainbow(cr, 376, 640, 300, 20, 0.7);
+  // A clear sky blue fading to a rosy horizon; far cloud banks give depth behind the castle.
+  Gradient(cr, 0, kH, {{0, Hex(0x8EC6F0)}, {0.5, Hex(0xCBD3F4)}, {1, Hex(0xF6DCEA)}});
+  Cloud(cr, 90, 560, 90, Hex(0xE6EEFA));
+  Cloud(cr, 680, 540, 100, Hex(0xE6EEFA));
+  Glow(cr, 376, 380, 320, pal::kWhite, 0.5);
+  Rainbow(cr, 376, 640, 300, 20, 0.85);
   // The castle on its own cloud.
-  const Rgb wall = Hex(0xF8F1FA), roof = Hex(0xF1C6DA);
-  Tower(cr, 300, 620, 54, 210, wall, Hex(0xD6CCF4));
-  Tower(cr, 452, 620, 54, 210, wall, Hex(0xD6CCF4));
+  const Rgb wall = Hex(0xFBF4FC), roof = Hex(0xEC94BE);
+  Tower(cr, 300, 620, 54, 210, wall, Hex(0xB79CEE));
+  Tower(cr, 452, 620, 54, 210, wall, Hex(0xB79CEE));
   Tower(cr, 376, 620, 76, 300, wall, roof);
   Shape(
       cr, [](cairo_t* p) { RoundedRect(p, 268, 520, 216, 110, 10); }, Soft(wall, 0));
@@ -664,11 +667,14 @@ void Planet(cairo_t* cr, double x, double y, double r, Rgb c, Rgb ring) {
 
 // bg27: among the stars.
 void Space(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, kH, {{0, Hex(0xA8A3D8)}, {0.6, Hex(0xC7B9E6)}, {1, Hex(0xE7D4EC)}});
-  Dots(cr, rng, 90, 0, 0, kW, 900, pal::kWhite, 1, 2.6, 0.85);
+  // A violet night, still pastel, so the stars and planets glow; a soft band of light for depth.
+  Gradient(cr, 0, kH, {{0, Hex(0x8A84CC)}, {0.55, Hex(0xB2A3DE)}, {1, Hex(0xE3D0EE)}});
+  Glow(cr, 300, 380, 420, Hex(0xC9B8F2), 0.35);
+  Dots(cr, rng, 140, 0, 0, kW, 900, pal::kWhite, 1, 2.6, 0.9);
   Twinkles(cr, rng, 24, 10, 10, kW - 10, 880, pal::kWhite, Hex(0xFBE7A8), 5, 13);
-  Planet(cr, 160, 220, 70, Hex(0xF6C6D6), Hex(0xFBE7A8));
-  Planet(cr, 620, 420, 44, Hex(0xBFE1F5), Hex(0xE7DCFA));
+  Planet(cr, 160, 220, 86, Hex(0xF6A9C6), Hex(0xFBE7A8));
+  Planet(cr, 620, 420, 52, Hex(0x9FD3F2), Hex(0xE7DCFA));
+  Moon(cr, 90, 600, 30, Hex(0xFBF1C8));
   Shape(
       cr, [](cairo_t* p) { Circle(p, 560, 150, 22); }, Soft(Hex(0xD7F0DC), 3));
   // A comet.

@@ -133,31 +133,43 @@ void DrawBreak(Canvas& c) {
                          {470.0, 170.0, 11.0}})
     DrawShape(cr, [=](cairo_t* p) { Star(p, x, y, r, r * 0.5, 5); },
               {.base = pal::kGold, .lift = r * 0.25, .outline = 3});
-  // The moon: a crescent facing right.
-  auto moon = [](cairo_t* p) {
-    cairo_new_sub_path(p);
-    cairo_arc(p, 300, 270, 170, 0.35 * kPi, 1.65 * kPi);
-    cairo_arc_negative(p, 372, 236, 150, 1.48 * kPi, 0.56 * kPi);
-    cairo_close_path(p);
-  };
-  DrawShape(cr, moon, {.base = Hex(0xFBE7A1), .lift = 16});
-  // Closed eyes and a small smile.
+  // The moon: a full disc with a rounder bite taken out, outlined along the bite too.
+  cairo_push_group(cr);
+  DrawShape(cr, [](cairo_t* p) { Circle(p, 300, 270, 170); }, {.base = Hex(0xFBE7A1), .lift = 16});
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_new_path(cr);
+  Circle(cr, 385, 215, 150);
+  cairo_fill(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  Circle(cr, 300, 270, 172);
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  Circle(cr, 385, 215, 150);
+  SetColor(cr, pal::kOutline);
+  cairo_set_line_width(cr, 8);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+  // A closed eye and a small smile on the thick of it.
   cairo_save(cr);
   SetColor(cr, pal::kOutline);
   cairo_set_line_width(cr, 6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_new_path(cr);
-  cairo_arc(cr, 212, 236, 18, 0.15 * kPi, 0.85 * kPi);
+  cairo_arc(cr, 192, 240, 20, 0.15 * kPi, 0.85 * kPi);
   cairo_stroke(cr);
   cairo_new_path(cr);
-  cairo_arc(cr, 222, 318, 22, 0.2 * kPi, 0.75 * kPi);
+  cairo_arc(cr, 205, 312, 24, 0.2 * kPi, 0.75 * kPi);
   cairo_stroke(cr);
   cairo_restore(cr);
   cairo_new_path(cr);
-  menu::Ellipse(cr, 188, 284, 16, 10);
+  menu::Ellipse(cr, 168, 284, 16, 10);
   SetColor(cr, pal::kCheek, 0.7);
   cairo_fill(cr);
-  Highlight(cr, 200, 150, 60, 12, -0.9, 0.8);
+  Highlight(cr, 185, 160, 50, 12, -1.0, 0.8);
   // Three soft z's rising.
   for (auto [x, y, s] :
        {std::tuple{430.0, 330.0, 30.0}, {480.0, 270.0, 40.0}, {540.0, 195.0, 52.0}})

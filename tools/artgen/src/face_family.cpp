@@ -12,6 +12,7 @@
 #include "hair_styles.hpp"
 #include "job.hpp"
 #include "princess_parts.hpp"
+#include "skin_tones.hpp"
 
 namespace artgen::princess {
 
@@ -32,10 +33,10 @@ void FaceJob(const Context& ctx, int n) {
     cairo_t* cr = button.cr();
     Card(cr, 0, 0, kButton, kButton);
     auto frame = [](cairo_t* c) {
-      const double s = (kButton - 24.0) / 320;
+      const double s = (kButton - 24.0) / 292;
       cairo_translate(c, kButton / 2.0, kButton / 2.0 + 4);
       cairo_scale(c, s, s);
-      cairo_translate(c, -kCX, -318);
+      cairo_translate(c, -kCX, -322);
     };
     // The head on its own, multiplied by the tone as the game tints the face.
     Canvas head(kButton, kButton);
@@ -48,21 +49,20 @@ void FaceJob(const Context& ctx, int n) {
     cairo_new_path(cr);
     CardInside(cr, 0, 0, kButton, kButton);
     cairo_clip(cr);
-    // A neutral hairdo so the face reads as a face, not a bald head: swept back under a braided
-    // crown, without accessories, so the whole outline of the face (the option) shows.
-    static const hair::Style kHair = [] {
-      hair::Style st = hair::MakeStyle(29);
-      st.front.extras.clear();
-      return st;
-    }();
-    cairo_save(cr);
-    frame(cr);
-    hair::Whole(cr, kHair.back, pal::kHair[0].colour);
-    cairo_restore(cr);
+    // The face on the hair the princess wears in this scene: the single skeleton's golden
+    // hairdo with the tone's hair tint and headband, so the card shows her as she will look.
+    static const hair::Layer kHair = hair::SingleHair();
+    static const int kBand[4] = {0, 2, 1, 2};
+    const Rgb hairTint = Hex(kToneHairHex[tone]);
+    const Rgb golden = Hex(0xF8E2A0);
+    const Rgb fill = {golden.r * hairTint.r, golden.g * hairTint.g, golden.b * hairTint.b};
     cairo_set_source_surface(cr, head.surface(), 0, 0);
     cairo_paint(cr);
+    cairo_save(cr);
     frame(cr);
-    hair::Whole(cr, kHair.front, pal::kHair[0].colour);
+    hair::Whole(cr, kHair, fill);
+    Headband(cr, kBand[tone]);
+    cairo_restore(cr);
     cairo_restore(cr);
     const std::string name =
         "NewImage/Face/face" + std::to_string(n) + (tone == 0 ? "" : "_" + std::to_string(tone));

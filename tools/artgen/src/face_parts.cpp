@@ -43,7 +43,7 @@ Pt E(Side s, double dx, double dy) {
 
 }  // namespace
 
-void Face(cairo_t* cr, int face) {
+void Face(cairo_t* cr, int face, bool details) {
   const FaceShape& f = kShapes[static_cast<std::size_t>(face % kFaces)];
   const std::vector<Pt> pts = Outline(f);
   Look look;
@@ -53,62 +53,100 @@ void Face(cairo_t* cr, int face) {
   look.shadowDy = 8;
   Shape(
       cr, [&](cairo_t* k) { Blob(k, pts, 1.0); }, look);
-  const Rgb detail = Hex(0xE8B4A4);
+  if (!details) return;
+  // Each face carries its own expression in the skin layer, around the eyes, cheeks and mouth
+  // where the make-up slots above leave the skin showing, so the six differ at card size.
+  const Rgb crease = Hex(0xC98A7A);
+  auto both = [](auto&& draw) {
+    for (int s = -1; s <= 1; s += 2) draw(static_cast<double>(s));
+  };
   switch (face % kFaces) {
-    case 1:  // dimples
-      for (int s = -1; s <= 1; s += 2) {
+    case 0:  // the classic round face, plain: the others each add their own touch
+      break;
+    case 1:  // dimples under rosy apples, and lower lashes that open the eyes wide
+      both([&](double s) {
         Line(
             cr,
             [&](cairo_t* k) {
-              Curve(k, {{kCX + s * 30, kMouthY - 4},
-                        {kCX + s * 35, kMouthY + 2},
-                        {kCX + s * 31, kMouthY + 8}});
+              Curve(k, {{kCX + s * 44, kMouthY + 2},
+                        {kCX + s * 48, kMouthY + 7},
+                        {kCX + s * 45, kMouthY + 12}});
             },
-            Shade(detail, 0.2), 4.2);
-        // Rosy apples of the cheeks that go with the dimpled smile.
+            crease, 3.4);
         cairo_new_path(cr);
-        Ellipse(cr, kCX + s * 84, kCheekY + 2, 26, 16);
-        SetColour(cr, WithAlpha(Hex(0xF59AAE), 0.55));
+        Ellipse(cr, kCX + s * 86, kCheekY + 6, 30, 18);
+        SetColour(cr, WithAlpha(Hex(0xF48AA2), 0.6));
         cairo_fill(cr);
-      }
+        const double x = kCX + s * kEyeDX;
+        for (int i = 0; i < 3; ++i) {
+          const double a = (0.06 + 0.11 * i) * std::numbers::pi;
+          const Pt from = {x + s * 33 * std::cos(a), kEyeY + 4 + 34 * std::sin(a)};
+          const Pt to = {x + s * 44 * std::cos(a), kEyeY + 4 + 44 * std::sin(a)};
+          Line(
+              cr,
+              [&](cairo_t* k) {
+                Curve(k, {from, to});
+              },
+              pal::kOutline, 3.4);
+        }
+      });
       break;
-    case 2: {  // freckles across the nose, clear of the blush
+    case 2: {  // freckles, a pointed chin and winged eyes
       const std::array<Pt, 6> dots = {{{24, 0}, {36, -10}, {40, 8}, {52, -2}, {30, 14}, {54, 14}}};
-      for (int s = -1; s <= 1; s += 2) {
+      both([&](double s) {
         for (const Pt& d : dots) {
           cairo_new_path(cr);
-          Circle(cr, kCX + s * d.x, kNoseY - 6 + d.y, 4.4);
+          Circle(cr, kCX + s * d.x, kNoseY - 6 + d.y, 5);
           SetColour(cr, Hex(0xB87050));
           cairo_fill(cr);
         }
-      }
+        const double x = kCX + s * kEyeDX;
+        std::vector<Pt> wing = {
+            {x + s * 36, kEyeY - 18}, {x + s * 62, kEyeY - 36}, {x + s * 40, kEyeY - 4}};
+        Shape(
+            cr, [&](cairo_t* k) { Blob(k, wing, 0.4); }, Flat(pal::kOutline, 0, 0));
+      });
       break;
     }
-    case 3:  // beauty mark on round, rosy cheeks
-      for (int side = -1; side <= 1; side += 2) {
+    case 3:  // big round rosy cheeks and a beauty mark
+      both([&](double s) {
         cairo_new_path(cr);
-        Circle(cr, kCX + side * 86, kCheekY + 4, 24);
-        SetColour(cr, WithAlpha(Hex(0xF7A0B4), 0.6));
+        Circle(cr, kCX + s * 86, kCheekY + 6, 32);
+        SetColour(cr, WithAlpha(Hex(0xF58FA8), 0.65));
         cairo_fill(cr);
-      }
+      });
       cairo_new_path(cr);
-      Circle(cr, kCX + 58, kMouthY - 6, 7.5);
-      SetColour(cr, Hex(0x8A5A4C));
+      Circle(cr, kCX + 58, kMouthY - 10, 8);
+      SetColour(cr, Hex(0x7A4A3C));
       cairo_fill(cr);
       break;
-    case 4:  // a little gold star on the cheek
+    case 4:  // starry: a gold star, sparkles and shy blush strokes
       Shape(
-          cr, [&](cairo_t* k) { Star(k, kCX + 84, kCheekY + 2, 28, 12, 5, 0.1); },
+          cr, [&](cairo_t* k) { Star(k, kCX + 86, kCheekY + 4, 30, 13, 5, 0.1); },
           Flat(pal::kGold, 2, 2));
-      Sparkle(cr, kCX + 112, kCheekY - 20, 9, pal::kGold);
-      Sparkle(cr, kCX + 66, kCheekY + 26, 6, pal::kGold);
+      Sparkle(cr, kCX + 118, kCheekY - 22, 11, pal::kGold);
+      Sparkle(cr, kCX + 62, kCheekY + 30, 8, pal::kGold);
+      for (int i = 0; i < 3; ++i) {
+        const double x = kCX - 104 + i * 14;
+        Line(
+            cr,
+            [&](cairo_t* k) {
+              Curve(k, {{x + 8, kCheekY - 8}, {x - 4, kCheekY + 14}});
+            },
+            Hex(0xE8728F), 4.2);
+      }
       break;
-    case 5:  // a pink heart on the cheek
+    case 5:  // sweet hearts, a rosy nose tip and twinkles under the eyes
       Shape(
-          cr, [&](cairo_t* k) { Heart(k, kCX - 86, kCheekY + 4, 44); }, Flat(pal::kPink, 2, 2));
+          cr, [&](cairo_t* k) { Heart(k, kCX - 88, kCheekY + 4, 46); }, Flat(pal::kPink, 2, 2));
       Shape(
-          cr, [&](cairo_t* k) { Heart(k, kCX + 90, kCheekY - 2, 28); }, Flat(Hex(0xF9B6D2), 1, 1));
-      Sparkle(cr, kCX - 116, kCheekY - 16, 8, Hex(0xF9B6D2));
+          cr, [&](cairo_t* k) { Heart(k, kCX + 90, kCheekY - 2, 30); }, Flat(Hex(0xF9B6D2), 1, 1));
+      Sparkle(cr, kCX - 120, kCheekY - 18, 9, Hex(0xF9B6D2));
+      cairo_new_path(cr);
+      Ellipse(cr, kCX, kNoseY + 2, 13, 9);
+      SetColour(cr, WithAlpha(Hex(0xF48AA2), 0.7));
+      cairo_fill(cr);
+      both([&](double s) { Sparkle(cr, kCX + s * 46, kEyeY + 46, 9, pal::kPink); });
       break;
     default:
       break;
@@ -183,7 +221,7 @@ void LashBase(cairo_t* cr, Side s) {
 void Head(cairo_t* cr, int face, const Features& f) {
   Ear(cr, Side::kR);
   Ear(cr, Side::kL);
-  Face(cr, face);
+  Face(cr, face, f.faceDetails);
   if (f.pink >= 0) Pink(cr, f.pink);
   for (Side s : {Side::kR, Side::kL}) {
     if (f.eyeBlush >= 0) EyeBlush(cr, s, f.eyeBlush);

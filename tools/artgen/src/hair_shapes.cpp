@@ -23,9 +23,30 @@ void Strands(cairo_t* cr, const Piece& p, Rgb colour) {
 
 // A highlight in the shape of a lens along `g`: widest in its middle, tapering to points at
 // both ends, so it reads as light on the hair and not as a wire lying on it.
+// Points along the smooth curve through `g` (Catmull-Rom), so a three-point gloss still
+// tapers evenly instead of bulging into a diamond.
+std::vector<Pt> Smooth(const std::vector<Pt>& g, int perSpan = 8) {
+  std::vector<Pt> out;
+  const std::size_t n = g.size();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const Pt p0 = g[i == 0 ? 0 : i - 1], p1 = g[i], p2 = g[i + 1],
+             p3 = g[i + 2 < n ? i + 2 : n - 1];
+    for (int k = 0; k < perSpan; ++k) {
+      const double t = static_cast<double>(k) / perSpan, t2 = t * t, t3 = t2 * t;
+      auto at = [&](double a, double b, double c, double d) {
+        return 0.5 * (2 * b + (c - a) * t + (2 * a - 5 * b + 4 * c - d) * t2 +
+                      (3 * b - a - 3 * c + d) * t3);
+      };
+      out.push_back({at(p0.x, p1.x, p2.x, p3.x), at(p0.y, p1.y, p2.y, p3.y)});
+    }
+  }
+  out.push_back(g.back());
+  return out;
+}
+
 void Lens(cairo_t* cr, const std::vector<Pt>& g, double width, Rgb colour) {
-  const std::vector<Pt>& line = g;
-  if (line.size() < 3) return;
+  if (g.size() < 2) return;
+  const std::vector<Pt> line = Smooth(g);
   std::vector<Pt> left, right;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const Pt a = line[i == 0 ? 0 : i - 1], b = line[i + 1 < line.size() ? i + 1 : i];
@@ -47,11 +68,11 @@ void Glosses(cairo_t* cr, const Piece& p) {
   cairo_new_path(cr);
   p.path(cr);
   cairo_clip(cr);
-  // A soft lens of light with a brighter one inside: thin half-white lines of even width turn
-  // into grey wires over dark hair.
+  // A slim lens of light with a brighter core: a broad pale band reads as a grey scratch on
+  // dark hair, a thin bright taper as shine on every tint.
   for (const std::vector<Pt>& g : p.gloss) {
-    Lens(cr, g, 16, WithAlpha(pal::kWhite, 0.3));
-    Lens(cr, g, 7, WithAlpha(pal::kWhite, 0.6));
+    Lens(cr, g, 10, WithAlpha(pal::kWhite, 0.2));
+    Lens(cr, g, 4.5, WithAlpha(pal::kWhite, 0.75));
   }
   cairo_restore(cr);
 }
@@ -115,23 +136,32 @@ std::vector<Pt> LockLine(Pt top, Pt bottom, double wave, double waves, double ph
 PathFn Lock(Pt top, Pt bottom, double topWidth, double bottomWidth, double wave, double waves,
             double phase, double bulge) {
   return [=](cairo_t* cr) {
-    const int n = 12;
+    const int n = 24;
     const double dx = bottom.x - top.x, dy = bottom.y - top.y;
     const double len = std::hypot(dx, dy);
     const Pt nrm = {-dy / len, dx / len};
     std::vector<Pt> left, right;
+    Pt tip{};
     for (int i = 0; i <= n; ++i) {
       const double u = static_cast<double>(i) / n;
       const double w =
           wave * std::sin((u * waves + phase) * std::numbers::pi) * std::min(1.0, u * 3);
-      // Width narrows to a soft point at the very tip.
       double half = (topWidth + (bottomWidth - topWidth) * u) / 2 +
                     bulge * std::sin(std::min(1.0, u * 1.6) * std::numbers::pi) / 2;
-      if (u > 0.85) half *= std::sqrt(std::max(0.0, (1 - u) / 0.15)) * 0.8 + 0.2;
+      // The last quarter tapers along a quarter ellipse into a rounded point: many samples
+      // there, so the end reads as a soft curl of hair and never as a square cut.
+      if (u > 0.75) {
+        const double f = (u - 0.75) / 0.25;
+        half *= 0.12 + 0.88 * std::sqrt(std::max(0.0, 1 - f * f));
+      }
       const Pt c = {top.x + dx * u + nrm.x * w, top.y + dy * u + nrm.y * w};
       left.push_back({c.x + nrm.x * half, c.y + nrm.y * half});
       right.push_back({c.x - nrm.x * half, c.y - nrm.y * half});
+      tip = c;
     }
+    // One point just past the centre of the end closes it round.
+    const double reach = std::max(2.0, bottomWidth * 0.08);
+    left.push_back({tip.x + dx / len * reach, tip.y + dy / len * reach});
     std::vector<Pt> back(right.rbegin(), right.rend());
     Band(cr, left, back);
   };

@@ -2,6 +2,7 @@
 //   Sprites/Diamond/Crown/0 .. 9, Necklace/0 .. 9, Earing/0 .. 9   the shapes (and their buttons)
 //   Sprites/Diamond/Diamon/gem0 .. gem35                            the gems, loaded as a folder
 //   Sprites/Diamond/shine                                           the sparkle of DiamondShine
+//   Sprites/Diamond/wearer                                          the princess who wears it
 //   Sprites/Diamond/Tab/crown, necklace, earring, gem               the two tabs of each scene
 // Gem i has cut i % 8 and colour i % 9, so all 36 differ and neighbours differ in both.
 #include <cmath>
@@ -10,15 +11,22 @@
 #include <vector>
 
 #include "draw.hpp"
+#include "hair_styles.hpp"
 #include "jewel_draw.hpp"
 #include "jewel_shapes.hpp"
 #include "job.hpp"
+#include "princess_parts.hpp"
+#include "skin_tones.hpp"
 
 namespace artgen::jewel {
 
 namespace {
 
 constexpr int kGems = 36;
+// The wearer's card and the canvas point at its centre (her mouth, so a crown, the ears and
+// the neck all show), at this scale.
+constexpr int kWearerW = 200, kWearerH = 230;
+constexpr double kWearerScale = 0.52, kWearerCX = 376, kWearerCY = 375;
 constexpr char kFamily[] = "Jewel";
 
 std::string ShapePath(Kind kind, int n) {
@@ -84,16 +92,54 @@ void TabsJob(const Context& ctx) {
     if (t.kind < 0) {
       Gem(cr, Cut::kRound, kGemColours[0].colour, 60, 60, 96, 96);
     } else {
+      // The shape cropped to its ink, so it fills the tab instead of floating in its margins.
       const Kind kind = static_cast<Kind>(t.kind);
-      int w = 0, h = 0;
-      ShapeSize(kind, w, h);
-      Canvas shape(w, h);
-      DrawShape(shape.cr(), kind, 0);
-      PaintFit(cr, shape.surface(), 4, 4, 112, 112);
+      const Cropped shape = DrawCropped([kind](cairo_t* k) { DrawShape(k, kind, 0); });
+      PaintFit(cr, shape.image.surface(), 2, 2, 116, 116);
     }
     const std::string path = std::string("Sprites/Diamond/Tab/") + t.name;
     if (!WriteImage(ctx, path, c)) throw std::runtime_error(path);
   }
+}
+
+// The princess's head and shoulders, with her hair up so a crown, a necklace and earrings all
+// show on her: the jewellery scenes put the jewel being designed on her, small, in a corner.
+void WearerJob(const Context& ctx) {
+  Canvas c(kWearerW, kWearerH);
+  cairo_t* cr = c.cr();
+  Card(cr, 0, 0, kWearerW, kWearerH);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  CardInside(cr, 0, 0, kWearerW, kWearerH);
+  cairo_clip(cr);
+  cairo_translate(cr, kWearerW / 2.0, kWearerH / 2.0);
+  cairo_scale(cr, kWearerScale, kWearerScale);
+  cairo_translate(cr, -kWearerCX, -kWearerCY);
+  static const hair::Style kHair = [] {
+    hair::Style st = hair::MakeStyle(29);
+    st.front.extras.clear();
+    st.back.extras.clear();
+    return st;
+  }();
+  const Rgb hairColour = pal::kHair[0].colour;
+  hair::Whole(cr, kHair.back, hairColour);
+  Canvas body(kWearerW, kWearerH);
+  cairo_t* b = body.cr();
+  cairo_translate(b, kWearerW / 2.0, kWearerH / 2.0);
+  cairo_scale(b, kWearerScale, kWearerScale);
+  cairo_translate(b, -kWearerCX, -kWearerCY);
+  princess::Torso(b);
+  princess::HeadPreview(b, 0);
+  MultiplyInPlace(body, Hex(kToneTintHex[0]));
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, body.surface(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  princess::Underwear(cr);
+  hair::Whole(cr, kHair.front, hairColour);
+  cairo_restore(cr);
+  if (!WriteImage(ctx, "Sprites/Diamond/wearer", c)) throw std::runtime_error("wearer");
 }
 
 std::vector<Job> Jobs() {
@@ -124,6 +170,7 @@ std::vector<Job> Jobs() {
     jobs.push_back(std::move(j));
   }
   jobs.push_back({"jewel shine", &ShineJob, {{kFamily, "shine", "Sprites/Diamond/shine"}}});
+  jobs.push_back({"jewel wearer", &WearerJob, {{kFamily, "wearer", "Sprites/Diamond/wearer"}}});
   jobs.push_back({"jewel tabs",
                   &TabsJob,
                   {{kFamily, "tab crown", "Sprites/Diamond/Tab/crown"},

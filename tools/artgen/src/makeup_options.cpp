@@ -104,7 +104,8 @@ const std::vector<Category>& Categories() {
 
 void CategoryJob(const Context& ctx, const Category& c) {
   for (int i = 0; i < c.count; ++i) {
-    const Features f = c.features(i);
+    Features f = c.features(i);
+    f.faceDetails = false;
     const Canvas card = OptionCard(c.area, [&](cairo_t* cr) { Head(cr, 0, f); });
     if (!WriteImage(ctx, std::string(c.prefix) + std::to_string(i), card)) {
       throw std::runtime_error(std::string("option image ") + c.prefix);

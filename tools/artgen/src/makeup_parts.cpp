@@ -231,14 +231,14 @@ namespace {
 // What a lash design adds beyond its lashes (any mix).
 enum LashDeco : unsigned {
   kPlain = 0,
-  kWing = 1,       // a dark liner with a flick
-  kHeart = 2,      // a soft coloured liner and a heart at the outer corner
-  kGlitter = 4,    // a sparkle over the lid
-  kGems = 8,       // little white gems along the lid
-  kFeather = 16,   // lashes drawn as fat feathers
-  kStar = 32,      // a golden star at the outer corner
-  kTips = 64,      // a golden bead on every lash tip
-  kLowerDots = 128 // three pink dots under the eye
+  kWing = 1,        // a dark liner with a flick
+  kHeart = 2,       // a soft coloured liner and a heart at the outer corner
+  kGlitter = 4,     // a sparkle over the lid
+  kGems = 8,        // little white gems along the lid
+  kFeather = 16,    // lashes drawn as fat feathers
+  kStar = 32,       // a golden star at the outer corner
+  kTips = 64,       // a golden bead on every lash tip
+  kLowerDots = 128  // three pink dots under the eye
 };
 struct LashDef {
   int count;      // upper lashes
@@ -253,7 +253,7 @@ struct LashDef {
 // Every design differs from every other in its colour, its lash count and length or what it
 // adds, so the row shows a new look at each card.
 constexpr std::array<LashDef, kLashes> kLashDefs = {{
-    {3, 14, 0.5, 4, 2, 6, 0x4A2C3A, kPlain},
+    {7, 15, 0.4, 3, 6, 10, 0x4A2C3A, kPlain},  // many fine doll lashes, top and bottom
     {4, 18, 0.7, 4, 0, 0, 0x4A2C3A, kWing},
     {6, 22, 0.8, 3, 5, 9, 0x3B2A2A, kPlain},
     {3, 18, 0.8, 4, 2, 6, 0x7A3FA0, kHeart},
@@ -309,15 +309,24 @@ void LashUp(cairo_t* cr, Side s, int i) {
   const double m = Mirror(s);
   if (d.deco & kWing) {
     Line(
-        cr, [&](cairo_t* k) { Curve(k, {E(s, 14, -40), E(s, -18, -40), E(s, -40, -26)}); }, c,
-        6);
+        cr,
+        [&](cairo_t* k) {
+          Curve(k, {E(s, 14, -40), E(s, -18, -40), E(s, -40, -26)});
+        },
+        c, 6);
     Line(
-        cr, [&](cairo_t* k) { Curve(k, {E(s, -38, -27), E(s, -52, -34), E(s, -62, -44)}); }, c,
-        4);
+        cr,
+        [&](cairo_t* k) {
+          Curve(k, {E(s, -38, -27), E(s, -52, -34), E(s, -62, -44)});
+        },
+        c, 4);
   }
   if (d.deco & kHeart) {
     Line(
-        cr, [&](cairo_t* k) { Curve(k, {E(s, 16, -38), E(s, -14, -42), E(s, -40, -26)}); },
+        cr,
+        [&](cairo_t* k) {
+          Curve(k, {E(s, 16, -38), E(s, -14, -42), E(s, -40, -26)});
+        },
         WithAlpha(Tint(c, 0.35), 0.9), 7);
     Shape(
         cr, [&](cairo_t* k) { Heart(k, E(s, -50, -16).x, E(s, -50, -16).y, 14); },
@@ -342,17 +351,21 @@ void LashUp(cairo_t* cr, Side s, int i) {
     } else {
       OneLash(cr, s, base, angle, len, d.curl, 1.2 * d.width, c);
     }
-    if (d.deco & kTips) Shape(cr, [&](cairo_t* q) { Circle(q, tip.x, tip.y, 4.5); }, Flat(pal::kGold, 1, 1));
+    if (d.deco & kTips)
+      Shape(
+          cr, [&](cairo_t* q) { Circle(q, tip.x, tip.y, 4.5); }, Flat(pal::kGold, 1, 1));
   }
   if (d.deco & kGems) {
     for (int k = 0; k < 3; ++k) {
       const Pt g = E(s, 8 - k * 18, -44 + k * 4);
-      Shape(cr, [&](cairo_t* q) { Circle(q, g.x, g.y, 5); }, Flat(pal::kWhite, 1, 1));
+      Shape(
+          cr, [&](cairo_t* q) { Circle(q, g.x, g.y, 5); }, Flat(pal::kWhite, 1, 1));
     }
   }
   if (d.deco & kStar) {
     const Pt g = E(s, -58, -30);
-    Shape(cr, [&](cairo_t* q) { Star(q, g.x, g.y, 13, 6, 5); }, Flat(pal::kGold, 2, 2));
+    Shape(
+        cr, [&](cairo_t* q) { Star(q, g.x, g.y, 13, 6, 5); }, Flat(pal::kGold, 2, 2));
   }
   if (d.deco & kLowerDots) {
     for (int k = 0; k < 3; ++k) {
@@ -575,12 +588,14 @@ void EyeBlush(cairo_t* cr, Side s, int i) {
     wash(E(s, -22, -22), 34, 30, 0.2, other, Shade(other, 0.05));
   } else {
     const Rgb c2 = style == 3 ? Shade(c, 0.25) : Shade(c, 0.05);
-    wash(E(s, style == 1 ? -6 : 0, -22), style == 1 ? 52 : 46, 33, style == 1 ? 0.25 : 0.1, c,
-         c2);
+    wash(E(s, style == 1 ? -6 : 0, -22), style == 1 ? 52 : 46, 33, style == 1 ? 0.25 : 0.1, c, c2);
   }
   if (style == 1) {  // the wing's point, out and up
     Line(
-        cr, [&](cairo_t* k) { Curve(k, {E(s, -30, -30), E(s, -50, -38), E(s, -64, -50)}); },
+        cr,
+        [&](cairo_t* k) {
+          Curve(k, {E(s, -30, -30), E(s, -50, -38), E(s, -64, -50)});
+        },
         WithAlpha(Shade(c, 0.15), 0.9), 7);
   }
   if (style == 2) {
@@ -597,13 +612,15 @@ void EyeBlush(cairo_t* cr, Side s, int i) {
       Dot(cr, p.x, p.y, 3.2, pal::kWhite);
     }
     const Pt h = E(s, -50, -40);
-    Shape(cr, [&](cairo_t* k) { Heart(k, h.x, h.y, 14); }, Flat(Shade(c, 0.1), 1, 1));
+    Shape(
+        cr, [&](cairo_t* k) { Heart(k, h.x, h.y, 14); }, Flat(Shade(c, 0.1), 1, 1));
   }
 }
 
 namespace {
-constexpr std::array<std::uint32_t, 3> kCheekColours = {0xF7B7C0, 0xF39B8B, 0xD7A8F0};
-}
+// Rose, coral and lilac: far enough apart that the same shape in another colour reads as new.
+constexpr std::array<std::uint32_t, 3> kCheekColours = {0xF590A8, 0xF7925E, 0xC39AF2};
+}  // namespace
 
 void Pink(cairo_t* cr, int i) {
   const int style = i % 8, round = i / 8;
@@ -614,21 +631,19 @@ void Pink(cairo_t* cr, int i) {
       case 0:
         Dot(cr, x, y, 22, WithAlpha(c, 0.6));
         break;
-      case 1:  // a long swept blush with a brighter middle
+      case 1:  // a long band swept up toward the ear, with a brighter middle
         cairo_new_path(cr);
-        Ellipse(cr, x, y, 32, 16, side * 0.15);
+        Ellipse(cr, x + side * 8, y - 4, 40, 12, -side * 0.45);
         SetColour(cr, WithAlpha(Shade(c, 0.08), 0.8));
         cairo_fill(cr);
         cairo_new_path(cr);
-        Ellipse(cr, x - side * 4, y - 3, 14, 6, side * 0.15);
-        SetColour(cr, WithAlpha(pal::kWhite, 0.55));
+        Ellipse(cr, x + side * 4, y - 4, 18, 4.5, -side * 0.45);
+        SetColour(cr, WithAlpha(pal::kWhite, 0.6));
         cairo_fill(cr);
         break;
-      case 2:
-        cairo_new_path(cr);
-        Heart(cr, x, y, 34);
-        SetColour(cr, WithAlpha(Shade(c, 0.05), 0.8));
-        cairo_fill(cr);
+      case 2:  // an outlined heart
+        Shape(
+            cr, [&](cairo_t* q) { Heart(q, x, y, 40); }, Flat(Shade(c, 0.05), 2, 2));
         break;
       case 3:  // shy strokes over a soft blush
         Dot(cr, x, y, 20, WithAlpha(c, 0.45));
@@ -652,9 +667,9 @@ void Pink(cairo_t* cr, int i) {
           Dot(cr, x - 14 + k * 7, y - 5 + ((k % 2) ? 7 : 0), 3.2, Hex(0xB0705A));
         }
         break;
-      case 6:
-        Dot(cr, x, y, 27, WithAlpha(c, 0.5));
-        Dot(cr, x, y, 15, WithAlpha(c, 0.45));
+      case 6:  // three round dots in a row
+        for (int k = -1; k <= 1; ++k)
+          Dot(cr, x + k * 15, y + (k == 0 ? 4 : 0), 7.5, Shade(c, 0.06));
         break;
       default: {  // flower sticker
         Dot(cr, x, y, 18, WithAlpha(c, 0.35));
@@ -671,7 +686,8 @@ void Pink(cairo_t* cr, int i) {
     // The same shapes come back in two more colours; each colour adds its own touch, so the
     // shapes do not repeat: a row of little shine dots, then golden sparkles.
     if (round == 1) {
-      for (int k = 0; k < 3; ++k) Dot(cr, x - side * (16 - k * 12), y - 20 - (k == 1 ? 4 : 0), 3, pal::kWhite);
+      for (int k = 0; k < 3; ++k)
+        Dot(cr, x - side * (16 - k * 12), y - 20 - (k == 1 ? 4 : 0), 3, pal::kWhite);
     } else if (round == 2) {
       Sparkle(cr, x + side * 24, y - 18, 9, Hex(0xFFE680));
       Sparkle(cr, x - side * 20, y + 16, 6, Hex(0xFFE680));
@@ -789,9 +805,11 @@ void Mask(cairo_t* cr, int i) {
   if (style == 3) {  // dots on the wings
     for (double side : {-1.0, 1.0}) {
       Shape(
-          cr, [&](cairo_t* k) { Circle(k, kCX + side * 104, y - 40, 7); }, Flat(Tint(c, 0.6), 1, 1));
+          cr, [&](cairo_t* k) { Circle(k, kCX + side * 104, y - 40, 7); },
+          Flat(Tint(c, 0.6), 1, 1));
       Shape(
-          cr, [&](cairo_t* k) { Circle(k, kCX + side * 100, y + 40, 6); }, Flat(Tint(c, 0.6), 1, 1));
+          cr, [&](cairo_t* k) { Circle(k, kCX + side * 100, y + 40, 6); },
+          Flat(Tint(c, 0.6), 1, 1));
     }
   }
   if (style == 4) {  // gems at the points

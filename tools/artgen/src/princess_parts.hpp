@@ -46,7 +46,8 @@ void Hand(cairo_t* cr, Side s, int variant);
 void WholeBody(cairo_t* cr);
 
 // --- head ---
-void Face(cairo_t* cr, int face);  // 0..5 face shapes and their own details
+// 0..5 face shapes and, with `details`, the expression each carries on its skin.
+void Face(cairo_t* cr, int face, bool details = true);
 constexpr int kFaces = 6;
 void Ear(cairo_t* cr, Side s);
 void Nose(cairo_t* cr);
@@ -77,6 +78,7 @@ void SingleHairShine(cairo_t* cr);
 // A whole head with chosen make-up (option numbers; -1 = none).
 struct Features {
   int lens = 0, brow = 0, lash = 0, lip = 0, eyeBlush = -1, pink = 0, mask = -1;
+  bool faceDetails = true;  // off on the make-up cards, so only the option shows
 };
 void Head(cairo_t* cr, int face, const Features& f);
 // The head with the make-up the princess starts with (face buttons, previews).

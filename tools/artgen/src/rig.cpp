@@ -367,6 +367,8 @@ std::vector<SlotKey> KeysOf(const Anim& a) {
     keys.push_back({f.bodySlot, front ? std::string() : std::string(f.bodySlot)});
     keys.push_back({f.handSlot, front ? std::string(f.bodySlot) : std::string()});
     keys.push_back({f.sleeveSlot, front ? std::string(f.sleeve) : std::string()});
+    keys.push_back({f.gloveSlot, front ? std::string(f.gloveSlot) : std::string()});
+    keys.push_back({f.gloveBackSlot, front ? std::string() : std::string(f.gloveSlot)});
   }
   return keys;
 }
@@ -425,8 +427,8 @@ Json AnimationJson(const Anim& a, const std::function<bool(std::string_view)>& h
 const std::vector<FrontArm>& FrontArms() {
   // The hand skeleton draws these in this order, before the hands.
   static const std::vector<FrontArm> arms = {
-      {"armR", "handR2", "foreArmR", "handSleeveR", "sleeveR"},
-      {"armL", "handL2", "foreArmL", "handSleeveL", "sleeveL"},
+      {"armR", "handR2", "foreArmR", "handSleeveR", "sleeveR", "gloveArmR", "gloveArmBackR"},
+      {"armL", "handL2", "foreArmL", "handSleeveL", "sleeveL", "gloveArmL", "gloveArmBackL"},
   };
   return arms;
 }

@@ -60,6 +60,11 @@ struct FrontArm {
   // ("dress0" ..) holding that dress's sleeve, so a long sleeve comes forward with the arm.
   const char* sleeveSlot;
   const char* sleeve;
+  // The glove's forearm piece: in the glove skeleton (drawn last) only while the forearm is in
+  // front, otherwise in the glove-arm skeleton under the front hair; the attachment is named
+  // after `gloveSlot` in both.
+  const char* gloveSlot;
+  const char* gloveBackSlot;
 };
 const std::vector<FrontArm>& FrontArms();
 

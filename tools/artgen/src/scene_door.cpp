@@ -1,6 +1,6 @@
 // The scene-change door: two castle doors that swing shut over the whole canvas, at any screen
-// shape from tall phones to 3:4 tablets, in 0.8 s.
-// Skeleton "Anim/Door/door" (animation "close"), atlas "Anim/Door/door_Atlas".
+// shape from tall phones to 3:4 tablets, in 0.8 s, and swing open again over the new scene.
+// Skeleton "Anim/Door/door" (animations "close" and "open"), atlas "Anim/Door/door_Atlas".
 // The skeleton's origin is the canvas centre; each door hangs on a hinge bone just outside
 // its side of the canvas and swings by growing its x scale from edge-on (open) to flat
 // (closed). When closed they overlap a little in the middle, where a heart is made of the two
@@ -28,6 +28,7 @@ constexpr int kDoorH = 1400;         // taller than the 1336 canvas
 constexpr double kHinge = 556;       // hinge distance from the centre; doors overlap by 4 units
 constexpr double kOpenScale = 0.01;  // edge-on: the set-up pose shows the doors open
 constexpr double kDuration = 0.8;
+constexpr double kOpenDuration = 0.6;  // opening again over the new scene
 
 const Rgb kWood = Hex(0xE3A6C4);
 const Rgb kWoodLine = Shade(Hex(0xE3A6C4), 0.28);
@@ -166,13 +167,25 @@ Json DoorSkeleton() {
                             scene::Key2(kDuration, shut, 1)});
   Json light = Json::array({scene::Key1(0, "color", scene::ColorText(0xC9A9BE), scene::EaseOut()),
                             scene::Key1(0.66, "color", scene::ColorText(0xFFFFFF))});
-  j["animations"] =
-      Json::array({Json{{"name", "close"},
-                        {"duration", kDuration},
-                        {"bones", Json::array({Json{{"bone", "doorL"}, {"scale", swing}},
-                                               Json{{"bone", "doorR"}, {"scale", swing}}})},
-                        {"slots", Json::array({Json{{"slot", "doorL"}, {"color", light}},
-                                               Json{{"slot", "doorR"}, {"color", light}}})}}});
+  // The way back over the new scene: a short rest shut, then the doors swing open, quick at
+  // first and easing out to edge-on, going into shade as they turn.
+  Json unswing = Json::array({scene::Key2(0, shut, 1),
+                              scene::Key2(0.08, shut, 1, scene::Bezier(0.3, 0.0, 0.2, 1.0)),
+                              scene::Key2(kOpenDuration, 1, 1)});
+  Json unlight =
+      Json::array({scene::Key1(0, "color", scene::ColorText(0xFFFFFF)),
+                   scene::Key1(0.08, "color", scene::ColorText(0xFFFFFF), scene::EaseOut()),
+                   scene::Key1(kOpenDuration, "color", scene::ColorText(0xC9A9BE))});
+  auto anim = [](const char* name, double duration, const Json& scale, const Json& colour) {
+    return Json{{"name", name},
+                {"duration", duration},
+                {"bones", Json::array({Json{{"bone", "doorL"}, {"scale", scale}},
+                                       Json{{"bone", "doorR"}, {"scale", scale}}})},
+                {"slots", Json::array({Json{{"slot", "doorL"}, {"color", colour}},
+                                       Json{{"slot", "doorR"}, {"color", colour}}})}};
+  };
+  j["animations"] = Json::array(
+      {anim("close", kDuration, swing, light), anim("open", kOpenDuration, unswing, unlight)});
   return j;
 }
 

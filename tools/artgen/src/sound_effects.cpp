@@ -1,5 +1,6 @@
 // Short effects under "AudioClip": click, sparkle, shutter, unlock chime and the door whoosh.
-// Mono, soft (peaks at -4.4 dBFS or lower), each with its own noise seed.
+// Mono, short, peaking near -2 dBFS so they stand a few dB above the music, each with its own
+// noise seed.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -100,9 +101,9 @@ struct Effect {
 
 std::vector<Job> EffectJobs() {
   static const Effect kEffects[] = {
-      {"click", 0.12, 0.5, Click},      {"sparkle", 1.0, 0.45, Sparkle},
-      {"shutter", 0.32, 0.55, Shutter}, {"unlock", 1.5, 0.5, Unlock},
-      {"whoosh", 1.1, 0.6, Whoosh},
+      {"click", 0.12, 0.8, Click},     {"sparkle", 1.0, 0.75, Sparkle},
+      {"shutter", 0.32, 0.8, Shutter}, {"unlock", 1.5, 0.8, Unlock},
+      {"whoosh", 1.1, 0.8, Whoosh},
   };
   std::vector<Job> jobs;
   for (const Effect& e : kEffects) {

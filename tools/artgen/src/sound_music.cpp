@@ -5,6 +5,7 @@
 // start and the loop point is seamless. Stored as Ogg Vorbis.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -68,14 +69,64 @@ constexpr std::array<Section, 5> kForm = {{
 }};
 
 const Chord& ChordAt(int bar) {
-  return (*kForm[static_cast<std::size_t>(bar / kPhrase)].chords)[static_cast<std::size_t>(
-      bar % kPhrase)];
+  return (*kForm[static_cast<std::size_t>(bar / kPhrase)]
+               .chords)[static_cast<std::size_t>(bar % kPhrase)];
 }
 
 // Celesta, softened: a clear fundamental, a quiet octave and only a breath of shine.
 const std::vector<Partial> kCelesta = {{1.0, 1.0, 2.2}, {2.0, 0.22, 3.8}, {3.0, 0.05, 7.0}};
 // A round bass: nearly a sine with a little warmth.
 const std::vector<Partial> kBass = {{1.0, 1.0, 1.6}, {2.0, 0.18, 3.0}, {3.0, 0.05, 5.0}};
+
+// Evens out the loudness over the loop with a slow gain that wraps around like the buffer:
+// the quiet last bar and the full first bar then meet at the same level, and the gain itself
+// has no step at the loop point.
+void RideLevel(Buffer& mix) {
+  const int ch = mix.channels();
+  const std::size_t n = mix.frames();
+  const std::size_t hop = kRate / 20, win = kRate * 2 / 5;
+  const std::size_t points = n / hop;
+  auto& out = mix.samples();
+  // Windowed energy by running sums over a doubled copy (the window wraps at the end).
+  std::vector<double> energy(n + win, 0);
+  double run = 0;
+  for (std::size_t i = 0; i < n + win; ++i) {
+    const std::size_t f = i % n;
+    double e = 0;
+    for (int c = 0; c < ch; ++c) e += static_cast<double>(out[f * ch + c]) * out[f * ch + c];
+    run += e;
+    energy[i] = run;
+  }
+  std::vector<double> rms(points);
+  for (std::size_t p = 0; p < points; ++p) {
+    const std::size_t mid = p * hop + n;  // centre of the window, shifted into the sums
+    const std::size_t a = (mid - win / 2) % n, b = a + win;
+    rms[p] = std::sqrt((energy[b] - energy[a]) / static_cast<double>(win * ch)) + 1e-9;
+  }
+  std::vector<double> sorted = rms;
+  std::nth_element(sorted.begin(), sorted.begin() + points / 2, sorted.end());
+  const double ref = sorted[points / 2];
+  std::vector<double> gain(points);
+  for (std::size_t p = 0; p < points; ++p)
+    gain[p] = std::clamp(std::pow(ref / rms[p], 0.7), 0.5, 2.5);
+  // Smooth the gain over about half a second, around the circle.
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<double> g(points);
+    for (std::size_t p = 0; p < points; ++p) {
+      double sum = 0;
+      for (int k = -3; k <= 3; ++k) sum += gain[(p + points + k) % points];
+      g[p] = sum / 7;
+    }
+    gain.swap(g);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const double at = static_cast<double>(i) / hop;
+    const std::size_t p0 = static_cast<std::size_t>(at) % points, p1 = (p0 + 1) % points;
+    const double t = at - std::floor(at);
+    const double g = gain[p0] * (1 - t) + gain[p1] * t;
+    for (int c = 0; c < ch; ++c) out[i * ch + c] = static_cast<float>(out[i * ch + c] * g);
+  }
+}
 
 void RenderBgm(Buffer& mix) {
   Buffer tune(2, mix.frames(), true);
@@ -93,13 +144,21 @@ void RenderBgm(Buffer& mix) {
       AddVoice(tune, start, NoteHz(note), ring, 0.012, 0.24, 0.45, kCelesta);
     }
   }
+  // A pick-up in the last bar that walks up into the first note, so the end leads into the
+  // start instead of dying away before it.
+  const double last = (kBars - 1) * kBar;
+  const std::array<int, 4> pickup = {72, 74, 72, 74};
+  for (int k = 0; k < 4; ++k) {
+    AddVoice(tune, last + (4 + k) * kBeat / 2, NoteHz(pickup[static_cast<std::size_t>(k)]), 0.9,
+             0.012, 0.2, 0.45, kCelesta);
+  }
   Echo(tune, 0.47, 0.3, 0.26, true);
 
   // Harp in the middle and the second verse: chord tones rising in quarter notes.
   Buffer harp(2, mix.frames(), true);
   std::uint64_t seed = 1;
   for (int bar = 0; bar < kBars; ++bar) {
-    if (!kForm[static_cast<std::size_t>(bar / kPhrase)].harp) continue;
+    if (!kForm[static_cast<std::size_t>(bar / kPhrase)].harp && bar != kBars - 1) continue;
     const Chord& c = ChordAt(bar);
     const std::array<int, 4> arp = {c[0] + 12, c[1] + 12, c[2] + 12, c[0] + 24};
     for (int beat = 0; beat < 4; ++beat) {
@@ -123,8 +182,7 @@ void RenderBgm(Buffer& mix) {
   for (int bar = 0; bar < kBars; ++bar) {
     const Chord& c = ChordAt(bar);
     for (int i = 0; i < 3; ++i) {
-      AddPad(pads, bar * kBar, NoteHz(c[static_cast<std::size_t>(i)] + 12), kBar - 0.1, 0.04,
-             0.5);
+      AddPad(pads, bar * kBar, NoteHz(c[static_cast<std::size_t>(i)] + 12), kBar - 0.1, 0.04, 0.5);
     }
   }
   auto& out = mix.samples();
@@ -132,8 +190,9 @@ void RenderBgm(Buffer& mix) {
     out[i] = tune.samples()[i] + harp.samples()[i] + bass.samples()[i] + pads.samples()[i];
   }
   LowPassLoop(mix, 5200);
-  // -3 dBFS before encoding: the codec's small overshoots stay well below -1 dBFS.
-  mix.Normalize(0.7);
+  RideLevel(mix);
+  // About -8.5 dBFS: the music sits under the effects, which peak a few dB higher.
+  mix.Normalize(0.38);
 }
 
 std::vector<Job> MusicJobs() {

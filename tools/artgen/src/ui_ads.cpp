@@ -31,8 +31,10 @@ void VideoSign(cairo_t* cr, double cx, double cy, double w) {
 // The badge covers the whole card square; its sign sits in the top-right corner.
 void DrawBadge(Canvas& c) {
   cairo_t* cr = c.cr();
-  VideoSign(cr, 112, 32, 64);
-  Padlock(cr, 90, 58, 38, pal::kPink, false);
+  // Small and tight in the top-right corner, on the card's border, so it never covers the
+  // option's own picture (the game sizes the badge to the card's height, centred on it).
+  VideoSign(cr, 126, 20, 44);
+  Padlock(cr, 108, 36, 28, pal::kPink, false);
 }
 
 void DrawDialogPanel(Canvas& c) {

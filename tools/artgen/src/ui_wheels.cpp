@@ -111,11 +111,24 @@ void DrawWheel(cairo_t* cr, int count, const std::vector<SectorArt>& art, IconFn
   SetColor(cr, pal::kWhite, 0.55);
   cairo_set_line_width(cr, 8);
   cairo_stroke(cr);
-  // Hub with a heart.
+  // Hub with a flower of eight petals and a round centre: it looks the same at every rest
+  // angle, so turning with the disc it never lies on its side or reads as a letter.
   RoundButton(cr, kC, kC, kHub * 2, pal::kWhite, Hex(0xF6D5E4));
-  DrawShape(cr, [](cairo_t* p) { Heart(p, kC, kC + 1, 50); },
-            {.base = pal::kPink, .lift = 5, .outline = 3});
-  Highlight(cr, kC - 11, kC - 8, 7, 5, -0.7, 0.9);
+  DrawShape(cr,
+            [](cairo_t* p) {
+              for (int i = 0; i < 8; ++i) {
+                const double a = i * kPi / 4;
+                cairo_new_sub_path(p);
+                cairo_arc(p, kC + 17 * std::cos(a), kC + 17 * std::sin(a), 10, 0, 2 * kPi);
+              }
+            },
+            {.base = pal::kPink, .lift = 0, .outline = 3});
+  DrawShape(cr, [](cairo_t* p) { Circle(p, kC, kC, 13); },
+            {.base = pal::kGold, .lift = 0, .outline = 3});
+  cairo_new_path(cr);
+  Circle(cr, kC, kC, 6);
+  SetColor(cr, pal::kWhite, 0.75);
+  cairo_fill(cr);
 }
 
 // --- Race wheel: the four skin tones, each with a little smiling face. ---

@@ -16,4 +16,21 @@ class Engine;
 // measured over the same span as the engine's drawing.
 double ReplaySubmits(Engine& engine, const std::vector<DrawList::SentBatch>& calls);
 
+// The floor of a frame on this renderer: one opaque canvas-size texture copied over the
+// canvas without blending, presented and, headless, waited for. What a frame costs beside
+// it says how much more than the least a frame can draw it draws.
+class FloorFrame {
+ public:
+  FloorFrame() = default;
+  ~FloorFrame();
+  FloorFrame(const FloorFrame&) = delete;
+  FloorFrame& operator=(const FloorFrame&) = delete;
+  // Seconds of one such frame (0 without a renderer).
+  double Draw(Engine& engine);
+
+ private:
+  SDL_Texture* texture_ = nullptr;
+  int w_ = 0, h_ = 0;
+};
+
 }  // namespace engine
