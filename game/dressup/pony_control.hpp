@@ -3,6 +3,7 @@
 // per category and a row of options below, then put it in front of one of 31 backgrounds
 // and take a photo. Both stages live in one scene; nothing is kept between visits.
 #include <array>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,7 +99,8 @@ class PonyControl : public engine::Behaviour<PonyControl>, public BgCrossFade {
   std::string nowBgType_;
   option::Buttons bgBtns_;
   bool backgroundStage_ = false;
-  double nextAt_ = 0;  // unscaled time of NextScene
+  // Unscaled time of NextScene; never pressed: long ago, so an early photo is taken.
+  double nextAt_ = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace game
