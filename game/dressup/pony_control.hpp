@@ -99,7 +99,7 @@ class PonyControl : public engine::Behaviour<PonyControl>, public BgCrossFade {
   std::string nowBgType_;
   option::Buttons bgBtns_;
   bool backgroundStage_ = false;
-  // Unscaled time of NextScene; never pressed: long ago, so an early photo is taken.
+  // Unscaled time of NextScene; long before any press until it runs.
   double nextAt_ = -std::numeric_limits<double>::infinity();
 };
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/log.hpp"
+#include "game/dressup/album_library.hpp"
 #include "game/base/look_record.hpp"
 #include "game/ui/my_utils.hpp"
 
@@ -24,13 +25,6 @@ bool IsLookKey(const std::string& key) {
   }();
   if (std::find(record.begin(), record.end(), key) != record.end()) return true;
   return key.size() > kLockSuffix.size() && key.ends_with(kLockSuffix);
-}
-
-// The photo's thumbnails. The album's thumbnail cache isn't in the game yet: when it is, its
-// files for `photo` are listed here, so erasing a photo never leaves its small copy behind.
-std::vector<std::filesystem::path> ThumbnailsOf(const std::filesystem::path& photo) {
-  (void)photo;
-  return {};
 }
 
 bool Remove(const std::filesystem::path& file) {
@@ -53,25 +47,29 @@ int EraseLooks(engine::PreferenceStore& store) {
 }
 
 std::filesystem::path PhotoFolder() {
-  return std::filesystem::path(MyUtils::getDataPath()) / "Screenshot";
+  return album::PhotoFolder();
 }
 
 std::vector<std::filesystem::path> Photos() {
   std::vector<std::filesystem::path> out;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(PhotoFolder(), ec), end; !ec && it != end;
-       it.increment(ec)) {
-    if (it->is_regular_file(ec) && it->path().extension() == ".png") out.push_back(it->path());
-  }
+  for (const auto& p : album::ListPhotos(PhotoFolder()).photos) out.push_back(p.file);
   std::sort(out.begin(), out.end());
   return out;
 }
 
 int ErasePhotos() {
+  const std::filesystem::path data = MyUtils::getDataPath();
   int n = 0;
-  for (const auto& photo : Photos()) {
-    for (const auto& thumb : ThumbnailsOf(photo)) Remove(thumb);
-    if (Remove(photo)) ++n;
+  // Each photo with its thumbnail, as the album deletes one.
+  for (const auto& photo : album::ListPhotos(PhotoFolder()).photos)
+    if (album::DeletePhoto(data, photo)) ++n;
+  // Thumbnails left over from photos that went some other way: nothing of them may stay.
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(album::ThumbnailFolder(data), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    std::error_code fec;
+    if (it->path().extension() == ".png" && it->is_regular_file(fec) && !it->is_symlink(fec))
+      Remove(it->path());
   }
   engine::Log("Erased " + std::to_string(n) + " photos from " + PhotoFolder().string());
   return n;

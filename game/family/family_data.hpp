@@ -14,10 +14,10 @@ int EraseLooks(engine::PreferenceStore& store);
 
 // "<data folder>/Screenshot".
 std::filesystem::path PhotoFolder();
-// The photos there (*.png, not the folders in it), sorted by name.
+// The photos the album shows there (plain *.png files), sorted by name.
 std::vector<std::filesystem::path> Photos();
-// Deletes the photos and their thumbnails; returns how many photos went. A file that can't
-// be removed is logged and left.
+// Deletes the photos with their thumbnails, and any thumbnail left in the album's cache;
+// returns how many photos went. A file that can't be removed is logged and left.
 int ErasePhotos();
 
 }  // namespace game::family

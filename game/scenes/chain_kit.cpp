@@ -75,15 +75,7 @@ GameObject* MakeStage(GameObject* canvas, float yTop, float yBottom) {
 
 GameObject* MakeWheel(GameObject* canvas, const std::string& sprite, float x, float yCentre,
                       const WheelHandlers& h) {
-  // While ads are on the host's banner covers the bottom 100 units: the wheel (with its icons
-  // and pointer) is drawn a little smaller and higher, so the sectors at its sides and their
-  // icons stay whole above the banner, and the pointer still clears what stands above it.
-  AdManager* hub = AdManager::instance();
-  const bool banner = hub && hub->isAdOpen();
-  const float scale = banner ? kBannerWheelScale : 1.0f;
-  if (banner) yCentre = std::min(yCentre, kBannerWheelY);
   engine::Image* disc = kit::MakeImage(canvas, "Wheel", sprite, x, yCentre, kWheelSize, kWheelSize);
-  disc->transform().SetLocalScale({scale, scale, 1});
   disc->alphaHitTestMinimumThreshold = 0.5f;  // the disc turns, not the corners around it
   GameObject* wheel = &disc->gameObject();
   auto* trigger = wheel->AddComponent<engine::EventTrigger>();
@@ -98,11 +90,9 @@ GameObject* MakeWheel(GameObject* canvas, const std::string& sprite, float x, fl
   trigger->Add(engine::EventKind::PointerUp, [u = h.up](const engine::PointerEventData&) {
     if (u) u();
   });
-  engine::Image* pointer =
-      kit::MakeImage(canvas, "WheelPointer", "UI/Wheel/pointer", x,
-                     yCentre - scale * kWheelSize / 2 - (banner ? 20.0f : 40.0f) * scale, 90, 112);
+  engine::Image* pointer = kit::MakeImage(canvas, "WheelPointer", "UI/Wheel/pointer", x,
+                                          yCentre - kWheelSize / 2 - kPointerGap, 90, kPointerHeight);
   pointer->raycastTarget = false;
-  pointer->transform().SetLocalScale({scale, scale, 1});
   return wheel;
 }
 

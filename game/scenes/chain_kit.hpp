@@ -15,15 +15,11 @@ class LoadScene;
 namespace game::chain {
 
 // Layout of the chooser scenes: the title bar on top, the princess in the middle, the option
-// row below her and a wheel at the bottom, whose centre sits below the visible part so that
-// a thumb turns its upper half; the pointer stands on its top. While ads are on the host's
-// banner covers the bottom 100 units; the wheel then moves up and shrinks a little, so that
-// the sectors at its sides show whole above the banner.
+// row below her and a wheel at the bottom, whose lower part the reference screen cuts off so
+// that a thumb turns its upper half; the pointer stands on its top. Other screens and the
+// banner's band are handled by the scene's bands (screen_bands.hpp).
 inline constexpr float kWheelSize = 480;
-// With the banner showing the wheel is drawn at this scale, its centre no lower than this, so
-// the icons of its side sectors end above the banner's top (1236).
-inline constexpr float kBannerWheelScale = 0.875f;
-inline constexpr float kBannerWheelY = 1196;
+inline constexpr float kPointerGap = 40, kPointerHeight = 112;  // the pointer's centre above the disc
 inline constexpr float kOptionSize = 150;
 
 struct Frame {

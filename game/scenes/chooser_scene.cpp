@@ -159,5 +159,13 @@ std::vector<std::string> AtLoad(const StageDef& stage, bool optionRow) {
   return paths;
 }
 
+float ControlsTop(const std::optional<RowDef>& row, const std::optional<WheelDef>& wheel,
+                  float tabsTop) {
+  float top = tabsTop;
+  if (row) top = std::min(top, row->y - row->height / 2);
+  if (wheel) top = std::min(top, wheel->y - kWheelSize / 2 - kPointerGap - kPointerHeight / 2);
+  return top;
+}
+
 }  // namespace detail
 }  // namespace game::chain

@@ -6,6 +6,7 @@
 // the controls; `wire` sets whatever else the chooser needs. The scene's preload list comes
 // from what the definition shows. Positions are on the 752 x 1336 reference, y from the top.
 // docs/chooser-kit.md shows a whole scene.
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "game/dressup/pick_feedback.hpp"
 #include "game/dressup/princess_stage.hpp"
 #include "game/scenes/chain_kit.hpp"
+#include "game/scenes/screen_bands.hpp"
 
 namespace game::chain {
 
@@ -165,6 +167,9 @@ std::vector<std::string> StageSkeletons(const StageDef& stage);
 // chosen face's atlas (the look so far), and the pictures of the templates the scene may
 // build (the door, and with an option row the rewarded-video dialog).
 std::vector<std::string> AtLoad(const StageDef& stage, bool optionRow);
+// Where the controls start: the row's tray, the wheel's pointer or the highest tab.
+float ControlsTop(const std::optional<RowDef>& row, const std::optional<WheelDef>& wheel,
+                  float tabsTop);
 
 // The pick feedback of the scene of `from`, when there is one.
 feel::PickFeedback* FeedbackOf(const engine::GameObject* from);
@@ -282,6 +287,13 @@ void BuildChooser(engine::World& w, const ChooserDef<C>& def) {
   if (def.wire) def.wire(*chooser, b);
   // Last, so the sparkle lies over whatever `wire` put on the stand.
   if (def.feel) feel::PickFeedback::Attach(*b.frame.canvas, b.princess.stand, *def.feel);
+  float tabsTop = 1336;
+  if (def.tabs)
+    for (const auto& t : def.tabs->tabs) tabsTop = std::min(tabsTop, t.y - t.h / 2);
+  kit::ScreenBands* bands = kit::AddBands(
+      b.frame.canvas, {.controlsTop = detail::ControlsTop(def.row, def.wheel, tabsTop)});
+  bands->Put(b.tabs, kit::Band::kControls);
+  bands->AdoptChildren();
 }
 
 // The resource paths the scene of `def` decodes before it is shown: every picture it shows

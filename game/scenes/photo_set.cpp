@@ -1,6 +1,7 @@
 #include "game/scenes/photo_set.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "game/dressup/dressed_princess.hpp"
@@ -21,18 +22,33 @@ std::shared_ptr<engine::Sprite> Load(const std::string& path) {
   return e ? e->assets().LoadSprite(path) : nullptr;
 }
 
+// The art is drawn for the reference canvas; another shape scales it up to cover the whole
+// canvas and loses a little at two edges rather than stretching it, again at every resize.
+engine::Vec2 CoverSize(engine::Vec2 canvas) {
+  const float cw = std::max(canvas.x, canvas.y * Init::preWidth / Init::preHeight);
+  return {cw, cw * Init::preHeight / Init::preWidth};
+}
+
+class CoverTheCanvas : public engine::Behaviour<CoverTheCanvas>, public engine::CanvasFit {
+ public:
+  std::vector<engine::Ref<GameObject>> covers;
+  void Fit(engine::Vec2 canvas) override {
+    for (const auto& c : covers)
+      if (c) c->transform().SetSizeDelta(CoverSize(canvas));
+  }
+};
+
 engine::Image* CoverImage(GameObject* canvas, const std::string& name,
                           const std::shared_ptr<engine::Sprite>& sprite) {
-  // The art is drawn for the reference canvas; a wider screen scales it up to its width and
-  // loses a little at the top and bottom rather than stretching it.
-  const float cw = std::max(Init::GetCanvasWidth(), static_cast<float>(Init::preWidth));
-  const float h = cw * Init::preHeight / Init::preWidth;
   GameObject* o = canvas->world().CreateUIObject(name, canvas);
   engine::Transform& t = o->transform();
   t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   t.SetPivot({0.5f, 0.5f});
-  t.SetSizeDelta({cw, h});
+  t.SetSizeDelta(CoverSize({engine::Canvas::CanvasWidth(), engine::Canvas::CanvasHeight()}));
   t.SetAnchoredPosition({0, 0});
+  auto* fit = canvas->GetComponent<CoverTheCanvas>();
+  if (!fit) fit = canvas->AddComponent<CoverTheCanvas>();
+  fit->covers.emplace_back(o);
   auto* img = o->AddComponent<engine::Image>();
   img->sprite = sprite;
   img->raycastTarget = false;

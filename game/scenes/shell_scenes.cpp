@@ -17,6 +17,7 @@
 #include "game/scenes/corner.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/base/scene_names.hpp"
+#include "game/scenes/screen_bands.hpp"
 #include "game/shell/door_cover.hpp"
 #include "game/shell/load_scene.hpp"
 #include "game/shell/loading.hpp"
@@ -278,6 +279,9 @@ void BuildMain(World& w) {
                                             }));
   kit::PinToSide(&privacy->gameObject());
   AddGrownUpsButton(canvas, loader);
+  // The logo fills the stage; the pages and their arrows are the controls.
+  kit::AddBands(canvas, {.controlsTop = kPagesTop - kPageHeight / 2, .stretchAcross = false})
+      ->AdoptChildren();
 }
 
 }  // namespace

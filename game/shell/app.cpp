@@ -13,6 +13,7 @@
 #include "game/ads/ad_config.hpp"
 #include "game/shell/monkey.hpp"
 #include "game/base/random.hpp"
+#include "game/shell/screen_report.hpp"
 #include "host/desktop_host.hpp"
 
 namespace game {
@@ -80,6 +81,8 @@ int Run(const LaunchOptions& o) {
                    "--shots out --shot-at 300,599\n");
     return 1;
   }
+  if (o.upright >= 0) screen::SetUpright(eng, o.upright == 1);
+  else screen::ApplyStoredUpright(eng);
   // The desktop stands in for a phone's native host.
   host::DesktopHostSettings hs;
   hs.adsOn = o.adsOn;
@@ -149,6 +152,8 @@ int Run(const LaunchOptions& o) {
     eng.RecordSubmits(replay ? &sent : nullptr);
     eng.Frame();
     framesRun = frame + 1;
+    if (std::find(o.layoutAt.begin(), o.layoutAt.end(), frame) != o.layoutAt.end())
+      screen::WriteLayoutReport(eng, o.layoutDir, frame);
     const auto frameEnd = std::chrono::system_clock::now();
     std::string replayMs = "-", floorMs = "-";
     if (replay) {

@@ -32,6 +32,11 @@ const char* LaunchUsage() {
          "  --script FILE           play pointer and key events from FILE (docs/script-format.md)\n"
          "  --shots DIR             where screenshots go (DIR/frame-N.png)\n"
          "  --shot-at N,M,...       frames to write as screenshots\n"
+         "  --layout DIR            where layout reports go (DIR/layout-N.json): every\n"
+         "                          touchable object's and figure's rectangle, the banner\n"
+         "  --layout-at N,M,...     frames to report (default: the --shot-at frames)\n"
+         "  --upright on|off        the upright letterboxed screen instead of one that fills\n"
+         "                          the window (kept for later starts)\n"
          "  --data-dir DIR          preference store, log and photos\n"
          "  --ads on|off            desktop host: ads on or off\n"
          "  --video ready|none      desktop host: whether a rewarded video is ready\n"
@@ -105,18 +110,26 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       if (!value(o.script)) return false;
     } else if (a == "--shots") {
       if (!value(o.shotsDir)) return false;
-    } else if (a == "--shot-at") {
+    } else if (a == "--shot-at" || a == "--layout-at") {
       if (!value(v)) return false;
       std::istringstream in(v);
       std::string part;
       while (std::getline(in, part, ',')) {
         long f;
         if (!ToLong(part, f) || f < 0) {
-          err = "--shot-at needs frame numbers like 5,120,599";
+          err = a + " needs frame numbers like 5,120,599";
           return false;
         }
-        o.shotAt.push_back(f);
+        (a == "--shot-at" ? o.shotAt : o.layoutAt).push_back(f);
       }
+    } else if (a == "--layout") {
+      if (!value(o.layoutDir)) return false;
+    } else if (a == "--upright") {
+      if (!value(v) || (v != "on" && v != "off")) {
+        err = "--upright is on or off";
+        return false;
+      }
+      o.upright = v == "on" ? 1 : 0;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return false;
       // An empty one would quietly mean the player's own folder.
@@ -180,6 +193,11 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       return false;
     }
   }
+  if (!o.layoutAt.empty() && o.layoutDir.empty()) {
+    err = "--layout-at needs --layout DIR";
+    return false;
+  }
+  if (!o.layoutDir.empty() && o.layoutAt.empty()) o.layoutAt = o.shotAt;
   if (!o.shotAt.empty() && o.shotsDir.empty()) {
     err = "--shot-at needs --shots DIR";
     return false;

@@ -20,6 +20,9 @@ struct LaunchOptions {
   std::string script;      // input script file
   std::string shotsDir;    // where --shot-at frames are written
   std::vector<long> shotAt;
+  std::string layoutDir;     // where --layout-at frames' layout reports are written
+  std::vector<long> layoutAt;
+  int upright = -1;          // --upright on (1) or off (0), stored; -1 keeps the stored one
   std::string dataDir;
   std::string renderer;  // empty: SDL_RENDER_DRIVER, else the fastest that draws correctly
   bool adsOn = true;       // desktop host: ads reported as on

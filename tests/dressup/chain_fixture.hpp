@@ -111,7 +111,7 @@ class ChainTest : public ::testing::Test {
 
   // Pointer events at canvas points (x from the left, y from the top), for the next frame.
   engine::Vec2 Screen(float x, float yTop) const {
-    return eng->CanvasToScreen({x, static_cast<float>(engine::kCanvasHeight) - yTop});
+    return eng->CanvasToScreen({x, eng->canvasHeight() - yTop});
   }
   void Pointer(engine::InputEvent::Kind k, float x, float yTop) {
     eng->input().Inject({k, Screen(x, yTop)});
@@ -125,7 +125,7 @@ class ChainTest : public ::testing::Test {
   // Taps the middle of an interface object.
   void TapObject(const engine::GameObject& o) {
     engine::Vec2 p = o.transform().position().xy();
-    Tap(p.x, static_cast<float>(engine::kCanvasHeight) - p.y);
+    Tap(p.x, eng->canvasHeight() - p.y);
   }
   // Scrolls the row `content` so that its button `b` starts `inset` units into view, then
   // taps it.

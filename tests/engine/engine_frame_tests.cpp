@@ -27,7 +27,8 @@ class EngineFrameTest : public ::testing::Test {
  protected:
   void Start(int w = 752, int h = 1336) {
     dir = std::filesystem::temp_directory_path() /
-          ("engine-frame-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("engine-frame-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
     EngineOptions o;
     o.headless = true;
@@ -54,7 +55,8 @@ class EngineFrameTest : public ::testing::Test {
 };
 
 // Reads one pixel of a PNG (x from the left, y from the top).
-SDL_Color PixelAt(const std::filesystem::path& png, int x, int y, int* w = nullptr, int* h = nullptr) {
+SDL_Color PixelAt(const std::filesystem::path& png, int x, int y, int* w = nullptr,
+                  int* h = nullptr) {
   SDL_Surface* raw = IMG_Load(png.c_str());
   if (!raw) return {0, 0, 0, 0};
   SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
@@ -88,18 +90,41 @@ TEST_F(EngineFrameTest, OffscreenRenderReadsBackRgbOfTheAskedSize) {
   std::vector<uint8_t> rgb;
   ASSERT_TRUE(eng->RenderToRgb(376, 668, 0xFFFFFFFFu, {0, 0, 0, 1}, rgb));
   ASSERT_EQ(rgb.size(), 376u * 668u * 3u);
-  auto at = [&](int x, int y) { return &rgb[(static_cast<size_t>(y) * 376 + static_cast<size_t>(x)) * 3]; };
-  EXPECT_GE(at(100, 50)[2], 250);   // top rows: blue
-  EXPECT_LE(at(100, 600)[2], 5);    // bottom rows: the black background
+  auto at = [&](int x, int y) {
+    return &rgb[(static_cast<size_t>(y) * 376 + static_cast<size_t>(x)) * 3];
+  };
+  EXPECT_GE(at(100, 50)[2], 250);  // top rows: blue
+  EXPECT_LE(at(100, 600)[2], 5);   // bottom rows: the black background
 }
 
 TEST_F(EngineFrameTest, CanvasWidthFollowsTheScreenAspect) {
-  Start(1080, 1920);
-  EXPECT_FLOAT_EQ(eng->canvasWidth(), 751.5f);
-  EXPECT_FLOAT_EQ(eng->canvasScale(), 1920.0f / 1336.0f);
-  Vec2 back = eng->ScreenToCanvas(eng->CanvasToScreen({100, 200}));
-  EXPECT_NEAR(back.x, 100, 1e-3);
-  EXPECT_NEAR(back.y, 200, 1e-3);
+  // The canvas fills the screen with the 752 x 1336 reference inside it; the upright form
+  // holds it at 1336 high, between bars on shapes it does not take.
+  struct Case {
+    int w, h;
+    bool upright;
+    float canvasW, canvasH, scale;
+  } cases[] = {
+      {752, 1336, false, 752, 1336, 1},
+      {1080, 1920, false, 752, 752.0f * 1920 / 1080, 1080.0f / 752},
+      {1080, 2340, false, 752, 752.0f * 2340 / 1080, 1080.0f / 752},
+      {1536, 2048, false, 1336.0f * 1536 / 2048, 1336, 2048.0f / 1336},
+      {1920, 1080, false, 1336.0f * 1920 / 1080, 1336, 1080.0f / 1336},
+      {1080, 1920, true, 751.5f, 1336, 1920.0f / 1336},
+      {1920, 1080, true, 1002, 1336, 1080.0f / 1336},  // 810 pixels between bars
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.upright ? " upright" : ""));
+    Start(c.w, c.h);
+    eng->SetUpright(c.upright);
+    EXPECT_NEAR(eng->canvasWidth(), c.canvasW, 0.01);
+    EXPECT_NEAR(eng->canvasHeight(), c.canvasH, 0.01);
+    EXPECT_NEAR(eng->canvasScale(), c.scale, 1e-5);
+    Vec2 back = eng->ScreenToCanvas(eng->CanvasToScreen({100, 200}));
+    EXPECT_NEAR(back.x, 100, 1e-3);
+    EXPECT_NEAR(back.y, 200, 1e-3);
+    eng.reset();
+  }
 }
 
 TEST_F(EngineFrameTest, ScriptEventsArriveOnTheirFrameInCanvasCoordinates) {

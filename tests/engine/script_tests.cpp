@@ -203,7 +203,7 @@ TEST_F(ScriptFileTest, OnlyARegularFileOfSaneSizeIsRead) {
       {good, true, ""},
       {dir / "missing.script", false, "no such file"},
       {dir, false, "not a regular file"},
-      {fifo, false, "not a regular file"},  // opening it would wait for a writer for good
+      {fifo, false, "not a regular file"},         // opening it would wait for a writer for good
       {"/dev/zero", false, "not a regular file"},  // would never end
       {big, false, "larger than"},
   };
@@ -220,6 +220,49 @@ TEST_F(ScriptFileTest, OnlyARegularFileOfSaneSizeIsRead) {
   InputScript s;
   ASSERT_TRUE(InputScript::Load(good.string(), s));
   EXPECT_EQ(AllSteps(s).begin()->first, 4);
+}
+
+// Lines that name their object: what each becomes, and what is refused.
+TEST(ScriptNamedTest, NamedLinesBecomeGesturesOnTheirObject) {
+  using K = engine::InputEvent::Kind;
+  struct Case {
+    const char* line;
+    std::vector<std::pair<long, K>> events;  // frame and kind, in order
+    const char* bad;                         // the log's reason, or "" for a good line
+  };
+  const Case cases[] = {
+      {"3 click dressBtn_3", {{3, K::PointerDown}, {4, K::PointerUp}}, ""},
+      {"3 click Canvas/Row/Content/bag_1", {{3, K::PointerDown}, {4, K::PointerUp}}, ""},
+      {"3 drag Row 100 0 -100 0 2",
+       {{3, K::PointerDown}, {4, K::PointerMove}, {5, K::PointerMove}, {6, K::PointerUp}},
+       ""},
+      {"3 wheel Row -2", {{3, K::Wheel}}, ""},
+      {"3 click 10 20", {}, ""},  // a position, not a name
+      {"3 click dress$3", {}, "not an object's name"},
+      {"3 drag Row 1 2 3", {}, "drag NAME needs"},
+      {"3 drag Row 1 2 3 4 0", {}, "drag NAME needs"},
+      {"3 wheel Row", {}, "wheel NAME needs notches"},
+      {"3 wheel Row 500", {}, "wheel turns too far"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    engine::LogCapture log;
+    InputScript s = InputScript::Parse(c.line);
+    std::vector<std::pair<long, K>> got;
+    for (const auto& [f, step] : s.namedSteps()) got.push_back({f, step.kind});
+    EXPECT_EQ(got, c.events);
+    if (*c.bad)
+      EXPECT_TRUE(log.Contains(c.bad));
+    else
+      EXPECT_FALSE(log.Contains("ignored"));
+  }
+  // Only the first event of a gesture looks for its object and scrolls it into view.
+  InputScript s = InputScript::Parse("1 drag Wheel -60 -160 60 -160 4");
+  ASSERT_EQ(s.namedSteps().size(), 6u);
+  EXPECT_TRUE(s.namedSteps().begin()->second.first);
+  EXPECT_EQ(s.namedSteps().begin()->second.offset, (engine::Vec2{-60, -160}));
+  EXPECT_FALSE(s.namedSteps().rbegin()->second.first);
+  EXPECT_EQ(s.lastFrame(), 6);
 }
 
 }  // namespace

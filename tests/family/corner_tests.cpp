@@ -8,6 +8,7 @@
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/item_lock.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/dressup/album_library.hpp"
 #include "game/family/break_reminder.hpp"
 #include "game/family/family_data.hpp"
 #include "game/family/volume_slider.hpp"
@@ -67,6 +68,29 @@ class SettingsTest : public CornerTest {
     Tap(c.x - w / 2 + w * fraction, static_cast<float>(engine::kCanvasHeight) - c.y);
   }
 };
+
+// A store written before the corner existed: the menu and the corner read it and add nothing
+// until a grown-up changes a setting.
+TEST_F(SettingsTest, AStoreFromBeforeOpensUnchanged) {
+  prefs().SetInt("shortClipKey", 1);
+  prefs().SetInt("longClipKey", 1);
+  prefs().SetInt("bgmKey", 0);
+  prefs().SetInt("raceIndex", 2);
+  prefs().SetString("hairType", "5");
+  prefs().SetInt("hairBtn_3_lock", 0);
+  prefs().SetInt("dressBtn_1_lock", 1);
+  const std::vector<std::string> before = prefs().Keys();
+  Enter(game::scenes::kMain);
+  Frames(5);
+  Restart();
+  EnterCorner();
+  Frames(5);
+  EXPECT_EQ(prefs().Keys(), before);
+  EXPECT_EQ(prefs().GetInt("bgmKey", -1), 0);
+  EXPECT_EQ(prefs().GetInt("dressBtn_1_lock", -1), 1);
+  EXPECT_FALSE(AudioManager::instance()->musicOn());
+  EXPECT_EQ(AudioManager::instance()->musicVolume(), 100);
+}
 
 TEST_F(SettingsTest, CalmPlayTurnsOffTheBannerTheFullScreenAdsAndEveryLock) {
   // With ads on: the menu shows the banner, the lock is on, a full-screen ad is asked for.
@@ -166,6 +190,11 @@ TEST_F(SettingsTest, TheBreakReminderIsOffByDefaultAndAsksForABreakAfterItsTime)
   Frames(60);
   EXPECT_EQ(world().activeSceneName(), game::scenes::kMain);
   EXPECT_NE(world().Find("Break"), nullptr);
+  // A scene change (a door that was already closing) doesn't take it away for long.
+  ASSERT_TRUE(world().LoadSceneNow(game::scenes::kMain));
+  Frames(2);
+  EXPECT_TRUE(r->showing());
+  ASSERT_NE(world().Find("Break"), nullptr);
   // Its button opens the gate; closing the gate leaves the picture.
   TapObject(*world().Find("Break")->Find("GrownUps"));
   Frames(30);
@@ -234,6 +263,13 @@ TEST_F(SettingsTest, ErasingPhotosCountsThemAsksAndKeepsOtherFiles) {
   for (const char* f : {"photo_1.png", "photo_2.png", "notes.txt", "album/inner.png"})
     std::ofstream(folder / f) << "x";
   EXPECT_EQ(game::family::Photos().size(), 2u);
+  // The album's thumbnail of one, and one whose photo went some other way.
+  const fs::path data = dir / "data";
+  const fs::path thumb = game::album::ThumbnailOf(data, folder / "photo_1.png");
+  const fs::path orphan = game::album::ThumbnailOf(data, folder / "photo_0.png");
+  fs::create_directories(thumb.parent_path());
+  std::ofstream(thumb) << "x";
+  std::ofstream(orphan) << "x";
 
   Restart();
   EnterCorner();
@@ -248,6 +284,8 @@ TEST_F(SettingsTest, ErasingPhotosCountsThemAsksAndKeepsOtherFiles) {
   EXPECT_TRUE(game::family::Photos().empty());
   EXPECT_TRUE(fs::exists(folder / "notes.txt"));
   EXPECT_TRUE(fs::exists(folder / "album/inner.png"));
+  EXPECT_FALSE(fs::exists(thumb));
+  EXPECT_FALSE(fs::exists(orphan));
   EXPECT_EQ(label->text, "No photos");
   EXPECT_FALSE(Row("ErasePhotos/Erase")->GetComponent<engine::Button>()->interactable);
   // The data folder's place is shown.

@@ -153,7 +153,7 @@ bool Network::bannerBottom() const {
 }
 
 engine::Rect Network::CloseButton() const {
-  return {engine_.canvasWidth() - 110, engine::kCanvasHeight - 110.0f, 80, 80};
+  return {engine_.canvasWidth() - 110, engine_.canvasHeight() - 110.0f, 80, 80};
 }
 
 void Network::CloseShown() {
@@ -234,7 +234,7 @@ void Network::DeliverEvents() {
 
 void Network::Draw(engine::DrawList& list) {
   const float w = engine_.canvasWidth();
-  const float h = engine::kCanvasHeight;
+  const float h = engine_.canvasHeight();
   const engine::Color white{1, 1, 1, 1}, soft{0.9f, 0.9f, 0.95f, 1};
 
   if (auto b = banner_.lock(); b && b->visible && b->phase == AdState::Phase::Loaded) {

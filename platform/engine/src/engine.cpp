@@ -490,25 +490,52 @@ SDL_Texture* Engine::whiteTexture() {
   return white_;
 }
 
-float Engine::canvasWidth() const {
-  if (viewport_.h <= 0) return static_cast<float>(kCanvasWidth);
-  return static_cast<float>(kCanvasHeight) * static_cast<float>(viewport_.w) /
-         static_cast<float>(viewport_.h);
+float Engine::canvasScale() const {
+  if (viewport_.w <= 0 || viewport_.h <= 0) return 1.0f;
+  const float byHeight = static_cast<float>(viewport_.h) / kCanvasHeight;
+  if (options_.upright) return byHeight;
+  return std::min(byHeight, static_cast<float>(viewport_.w) / kCanvasWidth);
 }
 
-float Engine::canvasScale() const {
-  return viewport_.h > 0 ? static_cast<float>(viewport_.h) / kCanvasHeight : 1.0f;
+float Engine::canvasWidth() const {
+  if (viewport_.w <= 0 || viewport_.h <= 0) return static_cast<float>(kCanvasWidth);
+  // Worked out from the pixels, so that the upright form keeps its old value exactly.
+  if (options_.upright || canvasScale() * kCanvasWidth < static_cast<float>(viewport_.w))
+    return static_cast<float>(kCanvasHeight) * static_cast<float>(viewport_.w) /
+           static_cast<float>(viewport_.h);
+  return static_cast<float>(kCanvasWidth);
+}
+
+float Engine::canvasHeight() const {
+  if (options_.upright || viewport_.w <= 0 || viewport_.h <= 0 ||
+      canvasScale() * kCanvasHeight >= static_cast<float>(viewport_.h))
+    return static_cast<float>(kCanvasHeight);
+  return static_cast<float>(kCanvasWidth) * static_cast<float>(viewport_.h) /
+         static_cast<float>(viewport_.w);
+}
+
+void Engine::ResizeWindow(int width, int height) {
+  if (!window_ || width <= 0 || height <= 0) return;
+  SDL_SetWindowSize(window_, width, height);
+  UpdateViewport();
+}
+
+void Engine::SetUpright(bool upright) {
+  options_.upright = upright;
+  UpdateViewport();
 }
 
 void Engine::UpdateViewport() {
   if (!renderer_) return;
   SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
-  // Very wide or very narrow windows get bars so the portrait layout still fits.
-  constexpr float kMinAspect = 0.4f, kMaxAspect = 0.75f;
-  float aspect = outH_ > 0 ? static_cast<float>(outW_) / static_cast<float>(outH_) : 0.5f;
   int vw = outW_, vh = outH_;
-  if (aspect > kMaxAspect) vw = static_cast<int>(static_cast<float>(outH_) * kMaxAspect);
-  if (aspect < kMinAspect) vh = static_cast<int>(static_cast<float>(outW_) / kMinAspect);
+  if (options_.upright) {
+    // Very wide or very narrow windows get bars so the portrait layout still fits.
+    constexpr float kMinAspect = 0.4f, kMaxAspect = 0.75f;
+    float aspect = outH_ > 0 ? static_cast<float>(outW_) / static_cast<float>(outH_) : 0.5f;
+    if (aspect > kMaxAspect) vw = static_cast<int>(static_cast<float>(outH_) * kMaxAspect);
+    if (aspect < kMinAspect) vh = static_cast<int>(static_cast<float>(outW_) / kMinAspect);
+  }
   viewport_ = {(outW_ - vw) / 2, (outH_ - vh) / 2, vw, vh};
 }
 
@@ -737,7 +764,8 @@ bool Engine::RenderToRgb(int w, int h, uint32_t layerMask, Color background,
   SDL_RenderClear(renderer_);
   DrawList list;
   ViewTransform v;
-  v.scale = static_cast<float>(h) / kCanvasHeight;
+  // The canvas as the screen shows it, at the target's height.
+  v.scale = static_cast<float>(h) / canvasHeight();
   v.targetHeight = h;
   list.Reset(v);
   BuildDrawList(*world_, list, layerMask);

@@ -173,6 +173,11 @@ InputScript InputScript::Parse(std::string_view text) {
       r.Bad("frame too large");
       continue;
     }
+    bool named = false;
+    if (std::string why = s.ReadNamed(r.frame, verb, r.words, named); named) {
+      if (!why.empty()) r.Bad(why.c_str());
+      continue;
+    }
     const auto* kind = std::find_if(std::begin(verbs), std::end(verbs),
                                     [&](const auto& v) { return verb == v.first; });
     if (kind == std::end(verbs))
@@ -227,6 +232,7 @@ bool InputScript::Load(const std::string& path, InputScript& out) {
 long InputScript::lastFrame() const {
   long last = events_.empty() ? 0 : events_.rbegin()->first;
   for (const Drag& d : drags_) last = std::max(last, d.frame + d.frames + 1);
+  if (!named_.empty()) last = std::max(last, named_.rbegin()->first);
   return last;
 }
 
@@ -275,8 +281,9 @@ std::vector<std::pair<long, InputScript::Step>> InputScript::StepsUpTo(long last
 }
 
 void InputScript::Feed(Engine& engine, long frame) const {
+  FeedNamed(engine, frame);
   for (const Step& s : StepsAt(frame)) {
-    Vec2 screen = engine.CanvasToScreen({s.x, static_cast<float>(kCanvasHeight) - s.y});
+    Vec2 screen = engine.CanvasToScreen({s.x, engine.canvasHeight() - s.y});
     InputEvent e{s.kind, screen, s.key};
     e.wheel = s.wheel;
     engine.input().Inject(e);

@@ -1,5 +1,7 @@
 #include "engine/skeleton_player.hpp"
 
+#include <algorithm>
+
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 
@@ -86,6 +88,27 @@ void SkeletonPlayer::Draw(DrawList& list) {
                   triangles_.vertices.data() + b.firstVertex, b.vertexCount,
                   triangles_.indices.data() + b.firstIndex, b.indexCount, blend, color);
   }
+}
+
+bool SkeletonPlayer::DrawnBounds(Rect& out) const {
+  bool any = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (const skeleton::Batch& b : triangles_.batches)
+    for (int i = b.firstIndex; i < b.firstIndex + b.indexCount; ++i) {
+      const skeleton::Vertex& v = triangles_.vertices[static_cast<size_t>(b.firstVertex + triangles_.indices[static_cast<size_t>(i)])];
+      if (v.a == 0) continue;
+      if (!any) {
+        x0 = x1 = v.x;
+        y0 = y1 = v.y;
+        any = true;
+      }
+      x0 = std::min(x0, v.x);
+      x1 = std::max(x1, v.x);
+      y0 = std::min(y0, v.y);
+      y1 = std::max(y1, v.y);
+    }
+  if (any) out = {x0, y0, x1 - x0, y1 - y0};
+  return any;
 }
 
 }  // namespace engine

@@ -19,6 +19,11 @@ float Canvas::CanvasWidth() {
   return e ? e->canvasWidth() : static_cast<float>(kCanvasWidth);
 }
 
+float Canvas::CanvasHeight() {
+  Engine* e = Engine::Get();
+  return e ? e->canvasHeight() : static_cast<float>(kCanvasHeight);
+}
+
 Vec2 Canvas::ScreenToCanvas(Vec2 screen) {
   Engine* e = Engine::Get();
   return e ? e->ScreenToCanvas(screen) : screen;
@@ -39,12 +44,13 @@ void Canvas::Refresh() {
     Transform& t = o.transform();
     if (!t.isRect()) t.MakeRect();
     float w = CanvasWidth();
-    float h = static_cast<float>(kCanvasHeight);
+    float h = CanvasHeight();
     t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     t.SetPivot({0.5f, 0.5f});
     t.SetSizeDelta({w, h});
     t.SetAnchoredPosition({w * 0.5f, h * 0.5f});
     t.SetLocalScale({1, 1, 1});
+    for (CanvasFit* f : o.GetComponents<CanvasFit>()) f->Fit({w, h});
   }
   AssignLayer(o);
   RebuildLayout(o);

@@ -106,7 +106,7 @@ void DesktopHost::Close() { screen_ = Screen::None; }
 
 engine::Rect DesktopHost::CloseButton() const {
   float w = engine_.canvasWidth();
-  return {w - 110, engine::kCanvasHeight - 110.0f, 80, 80};
+  return {w - 110, engine_.canvasHeight() - 110.0f, 80, 80};
 }
 
 engine::Rect DesktopHost::YesButton() const {
@@ -166,7 +166,7 @@ void DesktopHost::Label(engine::DrawList& list, const std::string& text, engine:
 
 void DesktopHost::Draw(engine::DrawList& list) {
   const float w = engine_.canvasWidth();
-  const float h = engine::kCanvasHeight;
+  const float h = engine_.canvasHeight();
   const engine::Color ink{0.35f, 0.2f, 0.31f, 1}, white{1, 1, 1, 1};
   const engine::Color pink{0.94f, 0.44f, 0.66f, 1}, veil{0.1f, 0.05f, 0.1f, 0.88f};
 

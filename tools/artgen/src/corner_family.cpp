@@ -19,22 +19,28 @@ constexpr double kPi = std::numbers::pi;
 constexpr char kFamily[] = "Corner";
 constexpr Rgb kCardShadow = Hex(0xFCE6F0);
 
-// A grown-up and a child hand in hand, white on a lilac disc.
+// A grown-up and a child side by side, white on a lilac disc, a small heart between them.
 void DrawGrownups(Canvas& c) {
   cairo_t* cr = c.cr();
   const double s = c.width() / 110.0;
   cairo_scale(cr, s, s);
   RoundButton(cr, 55, 53, 100, pal::kLilac);
+  auto figure = [](cairo_t* p, double x, double headY, double r, double w, double h) {
+    Circle(p, x, headY, r);
+    cairo_new_sub_path(p);
+    const double top = headY + r + 3;
+    cairo_move_to(p, x - w / 2, top + h);
+    cairo_line_to(p, x - w / 2, top + w / 2);
+    cairo_arc(p, x, top + w / 2, w / 2, kPi, 2 * kPi);
+    cairo_line_to(p, x + w / 2, top + h);
+    cairo_close_path(p);
+  };
   IconFill(
-      cr,
-      [](cairo_t* p) {
-        Circle(p, 40, 31, 11);
-        RoundedRect(p, 29, 45, 22, 38, 10);
-        Circle(p, 70, 50, 8.5);
-        RoundedRect(p, 62, 61, 16, 24, 7);
-        RoundedRect(p, 46, 60, 22, 7, 3.5);  // the joined hands
-      },
-      pal::kWhite, pal::kOutline);
+      cr, [&](cairo_t* p) { figure(p, 38, 30, 10.5, 26, 38); }, pal::kWhite, pal::kOutline);
+  IconFill(
+      cr, [&](cairo_t* p) { figure(p, 74, 50, 8, 19, 22); }, pal::kWhite, pal::kOutline);
+  DrawShape(cr, [](cairo_t* p) { Heart(p, 62, 34, 15); },
+            {.base = pal::kPink, .lift = 2, .outline = 2.5});
 }
 
 // A rounded panel, sliced: the gate's and the question's.

@@ -82,9 +82,14 @@ struct EngineOptions {
   // Every picture blended, nothing left out under opaque ones, the canvas cleared and then
   // filled: the look to compare the normal drawing against.
   bool plainDrawing = false;
+  // The upright form: the canvas held at 1336 units high and kept between 0.4 and 0.75 as
+  // wide as high, with bars beside or above it. Off: the canvas fills the whole window.
+  bool upright = false;
 };
 
-// The game's reference canvas: 752 x 1336 units, scaled by height.
+// The game's reference canvas: 752 x 1336 units. It fills the window, scaled so that the
+// reference fits inside: a long phone gets a taller canvas 752 wide, a tablet or a landscape
+// window a wider one 1336 high.
 inline constexpr int kCanvasWidth = 752;
 inline constexpr int kCanvasHeight = 1336;
 
@@ -117,10 +122,17 @@ class Engine {
   // The game's viewport in pixels (the window less any letterbox bars).
   int screenWidth() const { return viewport_.w; }
   int screenHeight() const { return viewport_.h; }
-  // Canvas units across the screen when its height is 1336 units.
+  // The canvas in units: at least 752 x 1336, the window's shape (see kCanvasWidth).
   float canvasWidth() const;
+  float canvasHeight() const;
   // Pixels per canvas unit.
   float canvasScale() const;
+  // Switches the upright form (EngineOptions::upright) on or off; the canvas follows at once.
+  void SetUpright(bool upright);
+  // Resizes the window (or the headless target) as a person or a turned tablet would; the
+  // canvas follows at once.
+  void ResizeWindow(int width, int height);
+  bool upright() const { return options_.upright; }
   // Screen pixels (y up) to canvas units and back.
   Vec2 ScreenToCanvas(Vec2 screen) const { return screen * (1.0f / canvasScale()); }
   Vec2 CanvasToScreen(Vec2 canvas) const { return canvas * canvasScale(); }

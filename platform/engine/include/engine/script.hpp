@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/input.hpp"
+#include "engine/math.hpp"
 
 namespace engine {
 
@@ -37,7 +38,9 @@ class InputScript {
   // Queues the events of `frame` (the number of frames completed so far) on the engine's
   // input, converting canvas positions (top-left origin, y down) to screen pixels.
   void Feed(Engine& engine, long frame) const;
-  bool empty() const { return events_.empty() && drags_.empty() && expects_.empty(); }
+  bool empty() const {
+    return events_.empty() && drags_.empty() && expects_.empty() && named_.empty();
+  }
   // The last frame that has an event.
   long lastFrame() const;
 
@@ -75,7 +78,29 @@ class InputScript {
   // The expectations a run that ended after `framesRun` frames never reached, as failures.
   std::vector<std::string> Unreached(long framesRun) const;
 
+  // A pointer event at a named object (script_named.cpp): its centre plus `offset` (the
+  // object's own units, y down), found when its frame comes. The first event of a tap or a
+  // drag scrolls the object's row into view; the drag's later events keep the point the
+  // first one found.
+  struct NamedStep {
+    InputEvent::Kind kind;
+    std::string name;
+    Vec2 offset{};
+    Vec2 wheel{};
+    size_t gesture = 0;  // events of one tap or drag share it
+    bool first = false;  // finds the object, scrolls it into view
+  };
+  const std::multimap<long, NamedStep>& namedSteps() const { return named_; }
+  // Where a named step's object is, after scrolling it into view for a first step: the
+  // pointer's screen point; false (logged once) when no active object has the name.
+  static bool Locate(Engine& engine, const NamedStep& step, Vec2& screen);
+
  private:
+  // Reads a line whose target is an object's name: empty when done, else why it is bad;
+  // `named` false when the line gives positions instead.
+  std::string ReadNamed(long frame, const std::string& verb, std::istream& rest, bool& named);
+  void FeedNamed(Engine& engine, long frame) const;
+
   struct Reader;
   struct Drag {
     long frame;
@@ -94,6 +119,14 @@ class InputScript {
   long longestDrag_ = 0;     // frames from a drag's down to its up
   std::vector<Expectation> expects_;
   size_t order_ = 0;
+  std::multimap<long, NamedStep> named_;
+  size_t gestureCount_ = 0;
+  // Where each gesture's first step found its object, and the object's scale and turn then.
+  struct Gesture {
+    Vec2 origin;
+    Affine linear;
+  };
+  mutable std::map<size_t, Gesture> gestures_;
 };
 
 }  // namespace engine

@@ -41,6 +41,9 @@ class SkeletonPlayer : public Behaviour<SkeletonPlayer>, public Drawable {
   skeleton::TrackEntry* Play(std::string_view animation, bool looped);
 
   void Draw(DrawList& list) override;
+  // The box around what the last drawing drew, in the object's own space; false when it drew
+  // nothing.
+  bool DrawnBounds(Rect& out) const;
 
  protected:
   void Awake() override;

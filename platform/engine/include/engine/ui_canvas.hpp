@@ -1,5 +1,5 @@
 #pragma once
-// The root of an interface tree. Its rect is the screen: canvasWidth x 1336 units with the
+// The root of an interface tree. Its rect is the screen: canvasWidth x canvasHeight units with the
 // lower-left corner at the origin, so a canvas point is a screen point / Engine::canvasScale().
 // Before the tree is drawn (and at the start of the event system's dispatch) the canvas
 // resets that rect, puts its objects on the interface layer and runs the layout of
@@ -10,6 +10,14 @@
 namespace engine {
 
 class World;
+
+// A component on a root canvas's object that places parts of the canvas from its size; the
+// canvas calls it on every refresh, before the layout pass.
+class CanvasFit {
+ public:
+  virtual ~CanvasFit() = default;
+  virtual void Fit(Vec2 canvasSize) = 0;
+};
 
 class Canvas : public Behaviour<Canvas>, public PreDraw, public SortedRoot {
  public:
@@ -27,8 +35,10 @@ class Canvas : public Behaviour<Canvas>, public PreDraw, public SortedRoot {
   // Of the current world; nothing without one.
   static void ForceUpdateCanvases();
 
-  // The running engine's canvas width (752 without an engine) and screen-to-canvas mapping.
+  // The running engine's canvas size (752 x 1336 without an engine) and screen-to-canvas
+  // mapping.
   static float CanvasWidth();
+  static float CanvasHeight();
   static Vec2 ScreenToCanvas(Vec2 screen);
   static Vec2 CanvasToScreen(Vec2 canvas);
 
