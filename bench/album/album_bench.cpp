@@ -13,7 +13,7 @@
 #include "engine/engine.hpp"
 #include "game/dressup/album_control.hpp"
 #include "game/dressup/album_library.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/shell/app.hpp"
 
 namespace {

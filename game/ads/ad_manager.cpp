@@ -4,7 +4,7 @@
 #include "engine/log.hpp"
 #include "engine/tweens.hpp"
 #include "game/ads/ad_config.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 
 namespace game {
 namespace {

@@ -6,8 +6,8 @@
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/item_lock.hpp"
 #include "game/audio/audio_manager.hpp"
-#include "game/dressup/pressed_option.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/pressed_option.hpp"
+#include "game/base/look_record.hpp"
 #include "game/ui/my_utils.hpp"
 
 namespace game {
@@ -28,7 +28,7 @@ void FreeButton(engine::World& world, engine::GameObject* badge, engine::GameObj
 }  // namespace
 
 void AdsDialogControl::OnCloned(const engine::CloneMap& map) {
-  for (auto* r : {&panel, &unlockedImg, &lockObj, &obj}) *r = map.Map(r->get());
+  engine::Remap(map, panel, unlockedImg, lockObj, obj);
 }
 
 void AdsDialogControl::Start() {

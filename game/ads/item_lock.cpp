@@ -5,14 +5,14 @@
 #include "engine/ui_image.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/ads_dialog_control.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 
 namespace game {
 
 bool ItemLock::isAdsOpen = true;
 
 void ItemLock::OnCloned(const engine::CloneMap& map) {
-  lockBtn = map.Map(lockBtn.get());
+  engine::Remap(map, lockBtn);
 }
 
 void ItemLock::Start() {

@@ -2,7 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/world.hpp"
 #include "game/audio/audio_manager.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 
 namespace game {
 

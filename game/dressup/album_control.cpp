@@ -11,9 +11,9 @@
 #include "game/dressup/change_dress.hpp"
 #include "game/dressup/look_wear.hpp"
 #include "game/dressup/option_row.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/shell/load_scene.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 #include "game/ui/scroll_panel.hpp"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "game/dressup/bg_cross_fade.hpp"
 #include "game/dressup/face_atlas.hpp"
 #include "game/dressup/skin_tone.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 
 namespace game {
 namespace {
@@ -108,10 +108,8 @@ std::string AvatarRestore::HairDataPath(const std::string& st) {
 }
 
 void AvatarRestore::OnCloned(const engine::CloneMap& map) {
-  for (auto* r :
-       {&body, &face, &hand, &hair, &hairBack, &hairPanel, &dress, &wing, &bag, &bagBelt, &glove})
-    *r = map.Map(r->get());
-  skeletonRenderer = map.Map(skeletonRenderer.get());
+  engine::Remap(map, body, face, hand, hair, hairBack, hairPanel, dress, wing, bag, bagBelt, glove,
+                skeletonRenderer);
 }
 
 skeleton::Skeleton* AvatarRestore::SkeletonOf(engine::GameObject* obj) {
@@ -364,7 +362,7 @@ void AvatarRestore::ShowHairSkin(const std::string& style, const std::string& id
 
 void OutfitChooser::OnCloned(const engine::CloneMap& map) {
   AvatarRestore::OnCloned(map);
-  for (auto* r : {&btnTemplate, &content, &heart}) *r = map.Map(r->get());
+  engine::Remap(map, btnTemplate, content, heart);
 }
 
 void OutfitChooser::PressOption(std::string_view who, int first, int last, const option::Pick& p,

@@ -18,7 +18,7 @@
 #include "engine/skeleton_player.hpp"
 #include "engine/ui_image.hpp"
 #include "game/dressup/option_row.hpp"
-#include "game/dressup/pressed_option.hpp"
+#include "game/base/pressed_option.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/tweens.hpp"
-#include "game/dressup/pressed_option.hpp"
+#include "game/base/pressed_option.hpp"
 
 #include <utility>
 
@@ -30,8 +30,7 @@ BgCrossFade::BgCrossFade(const BgCrossFade& other)
 // (a copy runs no fade and no load of its own)
 
 void BgCrossFade::RemapLayers(const engine::CloneMap& map) {
-  bg = map.Map(bg.get());
-  bgTemp = map.Map(bgTemp.get());
+  engine::Remap(map, bg, bgTemp);
 }
 
 void BgCrossFade::LoadBackgrounds() {

@@ -1,8 +1,8 @@
 #include "game/dressup/change_bag.hpp"
 
 #include "engine/log.hpp"
-#include "game/shell/look_record.hpp"
-#include "game/shell/random.hpp"
+#include "game/base/look_record.hpp"
+#include "game/base/random.hpp"
 
 namespace game {
 
@@ -12,8 +12,7 @@ ChangeBag::ChangeBag() {
 
 void ChangeBag::OnCloned(const engine::CloneMap& map) {
   OutfitChooser::OnCloned(map);
-  for (auto* list : {&bagBtns, &gloveBtns})
-    for (auto& b : *list) b = map.Map(b.get());
+  engine::Remap(map, bagBtns, gloveBtns);
 }
 
 void ChangeBag::Start() {

@@ -3,9 +3,9 @@
 #include "engine/log.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/dressup/option_row.hpp"
-#include "game/dressup/pressed_option.hpp"
-#include "game/shell/look_record.hpp"
-#include "game/shell/random.hpp"
+#include "game/base/pressed_option.hpp"
+#include "game/base/look_record.hpp"
+#include "game/base/random.hpp"
 
 namespace game {
 
@@ -20,11 +20,7 @@ std::string ChangeBG::ButtonName(int b) {
 void ChangeBG::OnCloned(const engine::CloneMap& map) {
   DressedPrincess::OnCloned(map);
   RemapLayers(map);
-  btnTemplate = map.Map(btnTemplate.get());
-  content = map.Map(content.get());
-  heart = map.Map(heart.get());
-  startVFX = map.Map(startVFX.get());
-  for (auto& b : bgBtns) b = map.Map(b.get());
+  engine::Remap(map, btnTemplate, content, heart, startVFX, bgBtns);
 }
 
 void ChangeBG::Start() {

@@ -2,8 +2,8 @@
 
 #include "engine/log.hpp"
 #include "engine/world.hpp"
-#include "game/scenes/scene_names.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/scene_names.hpp"
+#include "game/base/look_record.hpp"
 
 namespace game {
 
@@ -13,7 +13,7 @@ ChangeDress::ChangeDress() {
 
 void ChangeDress::OnCloned(const engine::CloneMap& map) {
   OutfitChooser::OnCloned(map);
-  for (auto& b : btns) b = map.Map(b.get());
+  engine::Remap(map, btns);
 }
 
 option::LayoutRule ChangeDress::RowRule() {

@@ -5,8 +5,8 @@
 namespace game {
 
 const JewelKind& ChangeEarrings::Kind() {
-  static const JewelKind kind{"ChangeEarrings", "earring", "Sprites/Diamond/Earing/", 277, 150,
-                              false};
+  static const JewelKind kind{
+      "ChangeEarrings", "earring", "Sprites/Diamond/Earing/", 277, 150, false};
   return kind;
 }
 
@@ -43,7 +43,7 @@ engine::Image* ChangeEarrings::SecondImage() const {
 
 void ChangeEarrings::OnCloned(const engine::CloneMap& map) {
   ChangeJewel::OnCloned(map);
-  otherEarring = map.Map(otherEarring.get());
+  engine::Remap(map, otherEarring);
 }
 
 }  // namespace game

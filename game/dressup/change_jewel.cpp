@@ -7,7 +7,7 @@
 #include "engine/ui_image.hpp"
 #include "engine/world.hpp"
 #include "game/audio/audio_manager.hpp"
-#include "game/dressup/pressed_option.hpp"
+#include "game/base/pressed_option.hpp"
 
 namespace game {
 namespace {
@@ -24,9 +24,8 @@ void ChangeJewel::Configure(const JewelKind& kind, Settings settings) {
 }
 
 void ChangeJewel::OnCloned(const engine::CloneMap& map) {
-  for (auto* r : {&diamondTemplate, &btnTemplate, &content, &heart}) *r = map.Map(r->get());
-  for (Buttons* list : {&diamondBtns, &shapeBtns_, &placed_})
-    for (auto& b : *list) b = map.Map(b.get());
+  engine::Remap(map, diamondTemplate, btnTemplate, content, heart, diamondBtns, shapeBtns_,
+                placed_);
 }
 
 void ChangeJewel::Start() {

@@ -7,9 +7,9 @@
 #include "game/dressup/option_row.hpp"
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/photo_look.hpp"
-#include "game/dressup/pressed_option.hpp"
+#include "game/base/pressed_option.hpp"
 #include "game/dressup/print_screen.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 
 namespace game {
 
@@ -29,12 +29,7 @@ std::string ChangePose::AnimationName(const std::string& n) {
 
 void ChangePose::OnCloned(const engine::CloneMap& map) {
   DressedPrincess::OnCloned(map);
-  btnTemplate = map.Map(btnTemplate.get());
-  content = map.Map(content.get());
-  heart = map.Map(heart.get());
-  bg = map.Map(bg.get());
-  startVFX = map.Map(startVFX.get());
-  printScreenDialog = map.Map(printScreenDialog.get());
+  engine::Remap(map, btnTemplate, content, heart, bg, startVFX, printScreenDialog);
 }
 
 void ChangePose::Start() {

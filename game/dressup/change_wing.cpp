@@ -1,6 +1,6 @@
 #include "game/dressup/change_wing.hpp"
 
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 
 namespace game {
 
@@ -10,7 +10,7 @@ ChangeWing::ChangeWing() {
 
 void ChangeWing::OnCloned(const engine::CloneMap& map) {
   OutfitChooser::OnCloned(map);
-  for (auto& b : btns) b = map.Map(b.get());
+  engine::Remap(map, btns);
 }
 
 option::LayoutRule ChangeWing::RowRule() {

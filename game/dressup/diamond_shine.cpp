@@ -1,7 +1,7 @@
 #include "game/dressup/diamond_shine.hpp"
 
 #include "engine/tweens.hpp"
-#include "game/shell/random.hpp"
+#include "game/base/random.hpp"
 
 namespace game {
 namespace {

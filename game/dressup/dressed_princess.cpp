@@ -1,6 +1,6 @@
 #include "game/dressup/dressed_princess.hpp"
 
-#include "game/shell/random.hpp"
+#include "game/base/random.hpp"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 #include "engine/log.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/dressup/option_row.hpp"
-#include "game/dressup/pressed_option.hpp"
+#include "game/base/pressed_option.hpp"
 #include "game/dressup/skin_tone.hpp"
 #include "game/dressup/wheel_drag.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 
 namespace game {
 namespace {
@@ -56,12 +56,7 @@ FaceOthers::FaceOthers() {
 
 void FaceOthers::OnCloned(const engine::CloneMap& map) {
   AvatarRestore::OnCloned(map);
-  wheel = map.Map(wheel.get());
-  content = map.Map(content.get());
-  heart = map.Map(heart.get());
-  for (auto& t : btnTemplate) t = map.Map(t.get());
-  for (auto& [k, list] : btns)
-    for (auto& b : list) b = map.Map(b.get());
+  engine::Remap(map, wheel, content, heart, btnTemplate, btns);
 }
 
 void FaceOthers::Start() {

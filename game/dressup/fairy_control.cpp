@@ -1,6 +1,6 @@
 #include "game/dressup/fairy_control.hpp"
 
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 
 namespace game {
 

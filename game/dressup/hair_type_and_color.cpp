@@ -4,9 +4,9 @@
 
 #include "engine/log.hpp"
 #include "game/dressup/option_row.hpp"
-#include "game/dressup/pressed_option.hpp"
+#include "game/base/pressed_option.hpp"
 #include "game/dressup/wheel_drag.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 
 namespace game {
 namespace {
@@ -29,7 +29,7 @@ float HairTypeAndColor::RowWidth(float w0) {
 
 void HairTypeAndColor::OnCloned(const engine::CloneMap& map) {
   AvatarRestore::OnCloned(map);
-  for (auto* r : {&wheel, &whiteBtn, &btnTemplate, &content, &heart}) *r = map.Map(r->get());
+  engine::Remap(map, wheel, whiteBtn, btnTemplate, content, heart);
 }
 
 void HairTypeAndColor::Start() {

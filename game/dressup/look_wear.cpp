@@ -19,7 +19,7 @@
 #include "game/dressup/hair_type_and_color.hpp"
 #include "game/dressup/princess_stage.hpp"
 #include "game/dressup/skin_tone.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 #include "skeleton/skeleton_data.hpp"
 
 namespace game::photo {

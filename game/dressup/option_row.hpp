@@ -12,7 +12,7 @@
 
 #include "engine/math.hpp"
 #include "engine/object.hpp"
-#include "game/dressup/pressed_option.hpp"
+#include "game/base/pressed_option.hpp"
 
 namespace game::option {
 

@@ -8,7 +8,7 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/dressup/photo_name.hpp"
 #include "game/dressup/print_screen.hpp"
-#include "game/shell/init.hpp"
+#include "game/base/init.hpp"
 
 namespace game::photo {
 namespace {

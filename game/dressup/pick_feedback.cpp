@@ -188,7 +188,7 @@ void PickSparkle::LateUpdate() {
 }
 
 void PickSparkle::OnCloned(const engine::CloneMap& map) {
-  for (auto& s : stars_) s = map.Map(s.get());
+  engine::Remap(map, stars_);
 }
 
 void PickSparkle::MakeStars() {
@@ -270,9 +270,7 @@ PickFeedback* PickFeedback::Attach(engine::GameObject& holder, engine::GameObjec
 }
 
 void PickFeedback::OnCloned(const engine::CloneMap& map) {
-  figure = map.Map(figure.get());
-  hop = map.Map(hop.get());
-  sparkle = map.Map(sparkle.get());
+  engine::Remap(map, figure, hop, sparkle);
 }
 
 }  // namespace game::feel

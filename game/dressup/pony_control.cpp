@@ -7,7 +7,7 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/photo_look.hpp"
-#include "game/dressup/pressed_option.hpp"
+#include "game/base/pressed_option.hpp"
 #include "game/dressup/print_screen.hpp"
 
 namespace game {
@@ -52,13 +52,10 @@ static_assert(std::size(kPartFields) == PonyControl::kPartNames.size());
 }  // namespace
 
 void PonyControl::OnCloned(const engine::CloneMap& map) {
-  for (auto* r : {&content, &btnTemplate, &heart, &typeBtns, &printScreenBtn, &printScreenDialog})
-    *r = map.Map(r->get());
-  for (auto field : kPartFields) this->*field = map.Map((this->*field).get());
+  engine::Remap(map, content, btnTemplate, heart, typeBtns, printScreenBtn, printScreenDialog, btns,
+                bgBtns_);
+  for (auto field : kPartFields) engine::Remap(map, this->*field);
   RemapLayers(map);
-  for (auto& list : btns)
-    for (auto& b : list) b = map.Map(b.get());
-  for (auto& b : bgBtns_) b = map.Map(b.get());
 }
 
 void PonyControl::Start() {

@@ -3,9 +3,9 @@
 #include "engine/log.hpp"
 #include "game/dressup/face_atlas.hpp"
 #include "game/dressup/option_row.hpp"
-#include "game/dressup/pressed_option.hpp"
+#include "game/base/pressed_option.hpp"
 #include "game/dressup/skin_tone.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 
 namespace game {
 namespace {
@@ -21,9 +21,7 @@ int PrincessFaceRace::RaceForAngle(float u) {
 }
 
 void PrincessFaceRace::OnCloned(const engine::CloneMap& map) {
-  heart = map.Map(heart.get());
-  wheel = map.Map(wheel.get());
-  skeletonRenderer = map.Map(skeletonRenderer.get());
+  engine::Remap(map, heart, wheel, skeletonRenderer);
 }
 
 void PrincessFaceRace::Start() {

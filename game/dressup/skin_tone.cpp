@@ -1,6 +1,6 @@
 #include "game/dressup/skin_tone.hpp"
 
-#include "game/shell/init.hpp"
+#include "game/base/init.hpp"
 #include "skeleton/skeleton.hpp"
 
 namespace game::tone {

@@ -6,7 +6,7 @@
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "game/family/parental_gate.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/log.hpp"
 #include "game/dressup/album_library.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 #include "game/ui/my_utils.hpp"
 
 namespace game::family {

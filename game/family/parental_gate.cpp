@@ -5,7 +5,7 @@
 #include "engine/ui_image.hpp"
 #include "engine/world.hpp"
 #include "game/audio/audio_manager.hpp"
-#include "game/shell/random.hpp"
+#include "game/base/random.hpp"
 #include "game/ui/my_utils.hpp"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "game/dressup/album_library.hpp"
 #include "game/dressup/princess_stage.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/shell/load_scene.hpp"
 #include "game/ui/scroll_panel.hpp"
 

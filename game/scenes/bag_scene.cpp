@@ -4,7 +4,7 @@
 #include "game/dressup/change_bag.hpp"
 #include "game/scenes/chooser_scene.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/dressup/face_atlas.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/shell/load_scene.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 
 namespace game::chain {
 

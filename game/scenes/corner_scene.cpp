@@ -12,9 +12,9 @@
 #include "game/family/volume_slider.hpp"
 #include "game/scenes/corner.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/shell/load_scene.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 #include "game/ui/my_utils.hpp"
 
 namespace game {

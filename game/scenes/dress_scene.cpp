@@ -2,7 +2,7 @@
 // dresses below her. Next goes straight on: to the wings for a fairy, else to the shoes.
 #include "game/dressup/change_dress.hpp"
 #include "game/scenes/chooser_scene.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 // of 36 styles, the colour wheel and the white button beside it.
 #include "game/dressup/hair_type_and_color.hpp"
 #include "game/scenes/chooser_scene.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 
 namespace game {
 namespace {

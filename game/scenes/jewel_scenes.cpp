@@ -14,7 +14,7 @@
 #include "game/dressup/diamond_shine.hpp"
 #include "game/scenes/chooser_scene.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/shell/load_scene.hpp"
 
 namespace game {

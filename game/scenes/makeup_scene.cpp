@@ -2,7 +2,7 @@
 // category below her and the category wheel at the bottom.
 #include "game/dressup/face_others.hpp"
 #include "game/scenes/chooser_scene.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/print_screen.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/shell/init.hpp"
+#include "game/base/init.hpp"
 
 namespace game::photoset {
 namespace {

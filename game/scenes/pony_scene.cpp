@@ -8,7 +8,7 @@
 #include "game/dressup/print_screen.hpp"
 #include "game/scenes/chooser_scene.hpp"
 #include "game/scenes/photo_set.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 
 namespace game {
 namespace {

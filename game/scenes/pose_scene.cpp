@@ -7,7 +7,7 @@
 #include "game/scenes/chooser_scene.hpp"
 #include "game/scenes/photo_set.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/shell/load_scene.hpp"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "game/dressup/face_atlas.hpp"
 #include "game/dressup/princess_face_race.hpp"
 #include "game/scenes/chooser_scene.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 
 namespace game {
 namespace {
@@ -36,10 +36,7 @@ class FaceCardsOnTone : public engine::Behaviour<FaceCardsOnTone> {
       if (auto sprite = e->assets().LoadSprite(path)) cards[i]->sprite = sprite;
     }
   }
-  void OnCloned(const engine::CloneMap& map) override {
-    chooser = map.Map(chooser.get());
-    for (auto& c : cards) c = map.Map(c.get());
-  }
+  void OnCloned(const engine::CloneMap& map) override { engine::Remap(map, chooser, cards); }
 
  private:
   int shown_ = 0;  // the set-up cards are the fair ones

@@ -1,4 +1,4 @@
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/shell/app.hpp"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include "game/family/parental_gate.hpp"
 #include "game/scenes/corner.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/scenes/screen_bands.hpp"
 #include "game/shell/door_cover.hpp"
 #include "game/shell/load_scene.hpp"

@@ -2,7 +2,7 @@
 // (and a fairy in her wings), the row of 30 shoes below her.
 #include "game/dressup/change_shoes.hpp"
 #include "game/scenes/chooser_scene.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 
 namespace game {
 namespace {

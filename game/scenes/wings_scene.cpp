@@ -3,7 +3,7 @@
 #include "engine/ui_layout.hpp"
 #include "game/dressup/change_wing.hpp"
 #include "game/scenes/chooser_scene.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 
 namespace game {
 namespace {

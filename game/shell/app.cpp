@@ -12,7 +12,7 @@
 #include "engine/script.hpp"
 #include "game/ads/ad_config.hpp"
 #include "game/shell/monkey.hpp"
-#include "game/shell/random.hpp"
+#include "game/base/random.hpp"
 #include "game/shell/screen_report.hpp"
 #include "host/desktop_host.hpp"
 

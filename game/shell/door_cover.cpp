@@ -82,10 +82,7 @@ void DoorCover::OpenOverNewScene() {
 }
 
 void DoorCover::OnCloned(const engine::CloneMap& map) {
-  door = map.Map(door.get());
-  left = map.Map(left.get());
-  right = map.Map(right.get());
-  root_ = map.Map(root_.get());
+  engine::Remap(map, door, left, right, root_);
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include "engine/log.hpp"
 #include "engine/skeleton_player.hpp"
 #include "game/ads/ad_manager.hpp"
+#include "game/base/init.hpp"
 #include "game/shell/door_cover.hpp"
-#include "game/shell/init.hpp"
 
 namespace game {
 

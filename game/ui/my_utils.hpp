@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers shared by any scene: dialog pop-in and pop-out, touch switches on images,
 // file locations, geometry, a tween-driven delay, random numbers and shuffling (from the
-// game's one generator, game/shell/random.hpp), a particle burst at a point, and sound entry
+// game's one generator, game/base/random.hpp), a particle burst at a point, and sound entry
 // points that do nothing (the audio manager plays the game's sounds).
 //
 // Dialogs: a dialog is an object with a child named "bg" that pops. showDialog makes the
@@ -21,7 +21,7 @@
 #include "engine/object.hpp"
 #include "engine/ui_events.hpp"
 #include "engine/ui_image.hpp"
-#include "game/shell/random.hpp"
+#include "game/base/random.hpp"
 
 namespace game {
 

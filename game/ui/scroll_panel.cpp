@@ -26,12 +26,8 @@ bool ParseIndex(const std::string& name, int& out) {
 }  // namespace
 
 void ScrollPanel::OnCloned(const engine::CloneMap& map) {
-  scrollRect = map.Map(scrollRect.get());
-  for (auto* r : {&scrollContent, &rectTransform, &nextButton, &previousButton, &callBackHolder})
-    *r = map.Map(r->get());
-  currentGroupText = map.Map(currentGroupText.get());
-  for (auto& g : groups) g = map.Map(g.get());
-  for (auto& p : pointers) p = map.Map(p.get());
+  engine::Remap(map, scrollRect, scrollContent, rectTransform, nextButton, previousButton,
+                callBackHolder, currentGroupText, groups, pointers);
 }
 
 void ScrollPanel::Start() {
@@ -47,8 +43,9 @@ void ScrollPanel::Start() {
   // A start page outside the pages would index nothing: bring it to the nearest page.
   if (!groups.empty() && (currentGroupIndex < 0 || currentGroupIndex >= groupCount())) {
     int clamped = std::clamp(currentGroupIndex, 0, groupCount() - 1);
-    engine::Log("ScrollPanel: start page " + std::to_string(currentGroupIndex) + " is not one of the " +
-                std::to_string(groupCount()) + " pages; page " + std::to_string(clamped) + " instead");
+    engine::Log("ScrollPanel: start page " + std::to_string(currentGroupIndex) +
+                " is not one of the " + std::to_string(groupCount()) + " pages; page " +
+                std::to_string(clamped) + " instead");
     currentGroupIndex = clamped;
   }
   SnapToGroup();
@@ -72,7 +69,8 @@ void ScrollPanel::SnapToGroup() {
   tempAnchoredPostion.x += (groupAnchoredPosition.x - tempAnchoredPostion.x) * t;
   tempAnchoredPostion.y = 0;
   if (scrollContent) scrollContent->transform().SetAnchoredPosition({tempAnchoredPostion.x, 0});
-  if (std::fabs(tempAnchoredPostion.x - groupAnchoredPosition.x) <= kSnapDistance) isLerping = false;
+  if (std::fabs(tempAnchoredPostion.x - groupAnchoredPosition.x) <= kSnapDistance)
+    isLerping = false;
 }
 
 void ScrollPanel::GoToCurrentGroup() {
@@ -209,8 +207,12 @@ int ScrollPanel::IndexOf(int place) const {
   return index;
 }
 
-void ScrollPanel::EnableCurrentPointer() { SetPointer(pointerEnabled); }
-void ScrollPanel::DisableCurrentPointer() { SetPointer(pointerDisabled); }
+void ScrollPanel::EnableCurrentPointer() {
+  SetPointer(pointerEnabled);
+}
+void ScrollPanel::DisableCurrentPointer() {
+  SetPointer(pointerDisabled);
+}
 
 void ScrollPanel::SetPointer(const std::shared_ptr<engine::Sprite>& sprite) {
   if (pointers.empty() || currentGroupIndex < 0 ||
@@ -248,7 +250,8 @@ void ScrollPanel::HandleInput() {
 
 void ScrollPanel::WriteCounter() {
   if (!currentGroupText) return;
-  currentGroupText->text = std::to_string(currentGroupIndex + 1) + "/" + std::to_string(groupCount());
+  currentGroupText->text =
+      std::to_string(currentGroupIndex + 1) + "/" + std::to_string(groupCount());
 }
 
 void ScrollPanel::BindDrag() {

@@ -6,11 +6,12 @@
 namespace game {
 
 void SetIphonex::OnCloned(const engine::CloneMap& map) {
-  for (auto* r : {&right, &left, &rightUI, &leftUI}) *r = map.Map(r->get());
-  for (auto& b : bg) b = map.Map(b.get());
+  engine::Remap(map, right, left, rightUI, leftUI, bg);
 }
 
-void SetIphonex::Start() { Apply(LoadingControl::IsIphoneX()); }
+void SetIphonex::Start() {
+  Apply(LoadingControl::IsIphoneX());
+}
 
 void SetIphonex::Apply(bool longScreen) {
   const float inset = longScreen ? kInset : 0;

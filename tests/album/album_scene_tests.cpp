@@ -7,10 +7,10 @@
 #include "engine/ui_text.hpp"
 #include "game/dressup/album_control.hpp"
 #include "game/dressup/change_dress.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/change_pose.hpp"
 #include "game/dressup/pony_control.hpp"
 #include "game/family/family_data.hpp"
-#include "game/scenes/scene_names.hpp"
 #include "game/ui/scroll_panel.hpp"
 #include "tests/dressup/chain_fixture.hpp"
 

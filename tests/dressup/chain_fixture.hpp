@@ -15,7 +15,7 @@
 #include "engine/log.hpp"
 #include "engine/ui_canvas.hpp"
 #include "game/shell/app.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 #include "skeleton/skeleton.hpp"
 #include "tests/game/game_fixture.hpp"
 

@@ -16,9 +16,9 @@
 #include "game/dressup/option_row.hpp"
 #include "game/dressup/option_wheel.hpp"
 #include "game/dressup/pick_feedback.hpp"
-#include "game/dressup/pressed_option.hpp"
+#include "game/base/pressed_option.hpp"
 #include "game/scenes/chooser_scene.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 
 namespace {
 

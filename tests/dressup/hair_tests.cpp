@@ -7,7 +7,7 @@
 #include "game/dressup/hair_type_and_color.hpp"
 #include "game/dressup/option_image.hpp"
 #include "game/dressup/skin_tone.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "game/ads/item_lock.hpp"
 #include "game/audio/audio_manager.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 #include "tests/dressup/chain_fixture.hpp"
 
 namespace {

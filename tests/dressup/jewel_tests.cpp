@@ -14,8 +14,8 @@
 #include "game/dressup/change_earrings.hpp"
 #include "game/dressup/change_necklace.hpp"
 #include "game/dressup/diamond_shine.hpp"
-#include "game/scenes/scene_names.hpp"
-#include "game/shell/random.hpp"
+#include "game/base/scene_names.hpp"
+#include "game/base/random.hpp"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "game/dressup/face_atlas.hpp"
 #include "game/dressup/face_others.hpp"
 #include "game/dressup/skin_tone.hpp"
-#include "game/scenes/scene_names.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/scene_names.hpp"
+#include "game/base/look_record.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/dressup/change_shoes.hpp"
 #include "game/dressup/change_wing.hpp"
 #include "game/dressup/pony_control.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 #include "outfit_fixture.hpp"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "game/dressup/face_atlas.hpp"
 #include "game/dressup/fairy_control.hpp"
 #include "game/dressup/skin_tone.hpp"
-#include "game/scenes/scene_names.hpp"
-#include "game/shell/random.hpp"
+#include "game/base/scene_names.hpp"
+#include "game/base/random.hpp"
 #include "outfit_fixture.hpp"
 #include "../support/row_checks.hpp"
 

@@ -12,7 +12,7 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/pony_control.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 
 namespace {
 

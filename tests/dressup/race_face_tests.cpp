@@ -8,7 +8,7 @@
 #include "game/dressup/pick_feedback.hpp"
 #include "game/dressup/princess_face_race.hpp"
 #include "game/dressup/skin_tone.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 
 namespace {
 

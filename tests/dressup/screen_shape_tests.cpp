@@ -6,7 +6,7 @@
 #include "engine/ui_button.hpp"
 #include "engine/ui_canvas.hpp"
 #include "engine/ui_mask.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 #include "tests/dressup/chain_fixture.hpp"
 
 namespace {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,43 @@ TEST_F(LifecycleTest, InstantiateDeepCopiesAndWakesCopies) {
   EXPECT_NE(copy->child(0)->GetComponent<Recorder>(), t->child(0)->GetComponent<Recorder>());
   EXPECT_EQ(g_events,
             (std::vector<std::string>{"t.Awake", "t.OnEnable", "kid.Awake", "kid.OnEnable"}));
+}
+
+// A copy's references, listed once with Remap, land on the copied tree; what lies outside it
+// stays where it was. Plain, in arrays, vectors and the values of maps of vectors.
+TEST_F(LifecycleTest, RemapPointsACopysReferencesIntoTheCopy) {
+  struct Holder : Behaviour<Holder> {
+    Ref<GameObject> one, outside;
+    Ref<Recorder> recorder;
+    std::array<Ref<GameObject>, 2> pair;
+    std::map<int, std::vector<Ref<GameObject>>> rows;
+    void OnCloned(const CloneMap& map) override { Remap(map, one, recorder, pair, rows); }
+  };
+  GameObject* t = world.CreateObject("t");
+  GameObject* a = world.CreateObject("a", t);
+  GameObject* b = world.CreateObject("b", t);
+  GameObject* away = world.CreateObject("away");
+  auto* h = t->AddComponent<Holder>();
+  h->one = a;
+  h->outside = away;
+  h->recorder = b->AddComponent<Recorder>();
+  h->pair = {a, b};
+  h->rows = {{0, {b, away}}, {3, {a}}};
+  GameObject* copy = world.Instantiate(*t);
+  auto* c = copy->GetComponent<Holder>();
+  GameObject* ca = copy->Find("a");
+  GameObject* cb = copy->Find("b");
+  ASSERT_TRUE(ca && cb);
+  EXPECT_EQ(c->one.get(), ca);
+  EXPECT_EQ(c->outside.get(), away);
+  EXPECT_EQ(c->recorder.get(), cb->GetComponent<Recorder>());
+  EXPECT_EQ(c->pair[0].get(), ca);
+  EXPECT_EQ(c->pair[1].get(), cb);
+  EXPECT_EQ(c->rows[0][0].get(), cb);
+  EXPECT_EQ(c->rows[0][1].get(), away);
+  EXPECT_EQ(c->rows[3][0].get(), ca);
+  // The original keeps its own.
+  EXPECT_EQ(h->rows[3][0].get(), a);
 }
 
 // Copying into the original's own tree copies the tree as it was before the copy.

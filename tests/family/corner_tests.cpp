@@ -13,7 +13,7 @@
 #include "game/family/family_data.hpp"
 #include "game/family/volume_slider.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/shell/load_scene.hpp"
 #include "tests/family/corner_fixture.hpp"
 

@@ -8,7 +8,7 @@
 #include "game/family/parental_gate.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/shell/monkey.hpp"
-#include "game/shell/random.hpp"
+#include "game/base/random.hpp"
 
 namespace gatemonkey {
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "game/scenes/scene_kit.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 #include "tests/family/corner_fixture.hpp"
 #include "tests/family/gate_monkey.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "game/audio/audio_manager.hpp"
 #include "game/audio/sound_hooks.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 #include "game_fixture.hpp"
 
 using game::AudioManager;

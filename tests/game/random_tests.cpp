@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "game/shell/launch_options.hpp"
-#include "game/shell/random.hpp"
+#include "game/base/random.hpp"
 
 TEST(RandomTest, RangeStaysInsideAndNeverOverflows) {
   game::rng::Seed(7);

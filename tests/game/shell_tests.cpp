@@ -6,7 +6,7 @@
 #include "game/shell/launch_options.hpp"
 #include "game/shell/monkey.hpp"
 
-#include "game/shell/init.hpp"
+#include "game/base/init.hpp"
 #include "game/shell/loading.hpp"
 
 using game::Init;

@@ -8,7 +8,7 @@
 #include "engine/ui_text.hpp"
 #include "game/ads/ads_dialog_control.hpp"
 #include "game/dressup/face_atlas.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/shell/load_scene.hpp"
 #include "game/ui/face_reskin.hpp"
 #include "game/ui/my_utils.hpp"

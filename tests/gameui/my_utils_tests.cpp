@@ -8,7 +8,7 @@
 
 #include "engine/log.hpp"
 #include "engine/particle_system.hpp"
-#include "game/shell/random.hpp"
+#include "game/base/random.hpp"
 #include "game/ui/my_utils.hpp"
 #include "tests/ui/ui_fixture.hpp"
 

@@ -5,7 +5,7 @@
 
 #include "engine/ui_scroll.hpp"
 #include "engine/ui_text.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/ui/scroll_panel.hpp"
 #include "tests/dressup/chain_fixture.hpp"
 

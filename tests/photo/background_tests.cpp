@@ -8,8 +8,8 @@
 #include "game/ads/item_lock.hpp"
 #include "game/dressup/change_bg.hpp"
 #include "game/dressup/skin_tone.hpp"
-#include "game/scenes/scene_names.hpp"
-#include "game/shell/random.hpp"
+#include "game/base/scene_names.hpp"
+#include "game/base/random.hpp"
 #include "../support/row_checks.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/skeleton_player.hpp"
 #include "game/dressup/dressed_princess.hpp"
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 #include "tests/dressup/chain_fixture.hpp"
 
 namespace dressedtest {

@@ -10,7 +10,7 @@
 #include "game/dressup/print_screen.hpp"
 #include "game/scenes/photo_set.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/shell/init.hpp"
+#include "game/base/init.hpp"
 #include "png_pixels.hpp"
 #include "tests/dressup/chain_fixture.hpp"
 

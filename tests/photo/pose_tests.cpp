@@ -5,7 +5,7 @@
 #include "game/dressup/bg_cross_fade.hpp"
 #include "game/dressup/change_pose.hpp"
 #include "game/dressup/photo_flash.hpp"
-#include "game/scenes/scene_names.hpp"
+#include "game/base/scene_names.hpp"
 #include "png_pixels.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/dressup/pressed_option.hpp"
+#include "game/base/pressed_option.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   const std::string_view name(reinterpret_cast<const char*>(bytes), size);

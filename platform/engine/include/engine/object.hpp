@@ -159,6 +159,30 @@ class Ref {
   std::weak_ptr<const void> token_;
 };
 
+// A copy's references onto the copied tree: each of `fields` is a Ref, or a range of them
+// (array, vector, the values of a map, nested). One call lists what a class must remap in
+// its OnCloned.
+template <class T>
+void RemapField(const CloneMap& map, Ref<T>& ref) {
+  ref = map.Map(ref.get());
+}
+template <class K, class V>
+void RemapField(const CloneMap& map, std::pair<const K, V>& entry) {
+  RemapField(map, entry.second);
+}
+template <class R>
+requires requires(R& r) {
+  r.begin();
+  r.end();
+}
+void RemapField(const CloneMap& map, R& range) {
+  for (auto& element : range) RemapField(map, element);
+}
+template <class... Fields>
+void Remap(const CloneMap& map, Fields&... fields) {
+  (RemapField(map, fields), ...);
+}
+
 class Component {
  public:
   Component() = default;

@@ -1,4 +1,4 @@
-#include "game/shell/random.hpp"
+#include "game/base/random.hpp"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "game/shell/look_record.hpp"
+#include "game/base/look_record.hpp"
 
 #include "engine/engine.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/shell/init.hpp"
+#include "game/base/init.hpp"
 
 #include "engine/engine.hpp"
 

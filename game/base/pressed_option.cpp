@@ -1,4 +1,4 @@
-#include "game/dressup/pressed_option.hpp"
+#include "game/base/pressed_option.hpp"
 
 #include "engine/log.hpp"
 #include "engine/object.hpp"
