@@ -7,6 +7,10 @@ set -u
 game=$1 work=$2
 rm -rf "$work" && mkdir -p "$work"
 failed=0
+# Under the sanitizer build, runs that end early leave the GL driver unloaded before the leak
+# check, whose reports then name no library to suppress; this script only checks messages.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export ASAN_OPTIONS
 # expect CODE TEXT COMMAND...: the command exits with CODE and says TEXT (stdout or stderr).
 expect() {
   want=$1 text=$2
