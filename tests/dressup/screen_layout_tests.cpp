@@ -3,6 +3,7 @@
 // and no two touchable objects overlap (a button in a row does not count against its row, and
 // a tab may sit on its tray's edge by less than kEdge).
 // A wheel may run past the bottom below its centre (a thumb turns its upper half), never more.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct Screen {
   int width, height;
   bool ads;
 };
+
+void PrintTo(const Screen& s, std::ostream* out) {
+  *out << s.width << "x" << s.height << (s.ads ? " with ads" : "");
+}
 
 const char* const kScenes[] = {
     game::scenes::kMain,     game::scenes::kRaceFace, game::scenes::kMakeup,
