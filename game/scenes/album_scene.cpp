@@ -32,37 +32,6 @@ constexpr const char* kPictures[] = {
     "UI/btnClose", "Album/empty", "Album/broken", "Album/btnDelete", "Album/btnWear",
     "Ads/veil",    "UI/panel",    "Ads/btnYes",   "Ads/btnNo",       "UI/heart"};
 
-// The view across the screen with "Viewport/Content" holding one page per six photos.
-GameObject* MakePages(GameObject* canvas, int pages) {
-  GameObject* view = kit::MakePanel(canvas, "Pages", 376, kPagesTop, 752, kPageHeight);
-  engine::Transform& vt = view->transform();
-  vt.SetAnchors({0, 1}, {1, 1});
-  vt.SetSizeDelta({0, kPageHeight});
-  vt.SetAnchoredPosition({0, -kPagesTop});
-  view->AddComponent<engine::Image>()->SetColor(engine::Color::Clear());
-  auto* scroll = view->AddComponent<engine::ScrollRect>();
-  scroll->vertical = false;
-  scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
-  GameObject* viewport = view->world().CreateUIObject("Viewport", view);
-  viewport->transform().Stretch();
-  viewport->AddComponent<engine::Mask>();
-  GameObject* content = view->world().CreateUIObject("Content", viewport);
-  engine::Transform& ct = content->transform();
-  ct.SetAnchors({0, 0.5f}, {0, 0.5f});
-  ct.SetPivot({0, 0.5f});
-  ct.SetSizeDelta({pages * (kPageWidth + kPageGap), kPageHeight});
-  scroll->viewport = viewport;
-  scroll->content = content;
-  for (int p = 0; p < pages; ++p) {
-    GameObject* page = view->world().CreateUIObject(std::to_string(p), content);
-    engine::Transform& pt = page->transform();
-    pt.SetAnchors({0, 0.5f}, {0, 0.5f});
-    pt.SetSizeDelta({kPageWidth, kPageHeight});
-    pt.SetAnchoredPosition({p * (kPageWidth + kPageGap) + kPageWidth / 2, 0});
-  }
-  return view;
-}
-
 // The card a photo's thumbnail sits on: a button whose first child shows the picture.
 GameObject* MakeCardTemplate(GameObject* canvas) {
   engine::Button* card =
@@ -181,7 +150,11 @@ void BuildAlbum(engine::World& w) {
   GameObject* canvas = kit::MakeCanvas(w);
   kit::MakeBackdrop(canvas, "Menu/bgMain", {0.98f, 0.9f, 0.95f, 1});
   const int pages = AlbumControl::PageCount(listing.photos.size());
-  GameObject* view = MakePages(canvas, pages);
+  GameObject* view = kit::MakePageView(canvas, {.pages = pages,
+                                               .top = kPagesTop,
+                                               .pageWidth = kPageWidth,
+                                               .gap = kPageGap,
+                                               .height = kPageHeight});
   auto* album = view->AddComponent<AlbumControl>();
   album->photos = std::move(listing.photos);
   album->dataDir = eng ? eng->dataDir() : std::filesystem::path();

@@ -2,6 +2,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui_event_system.hpp"
+#include "engine/ui_mask.hpp"
+#include "engine/ui_scroll.hpp"
 #include "game/audio/audio_manager.hpp"
 
 namespace game::kit {
@@ -52,6 +54,41 @@ engine::GameObject* MakePanel(engine::GameObject* parent, const std::string& nam
   o->SetLayer(engine::GameObject::kUiLayer);
   Place(o, x, yTop, w, h);
   return o;
+}
+
+engine::GameObject* MakePageView(engine::GameObject* canvas, const PageViewDef& def) {
+  engine::GameObject* view = MakePanel(canvas, "Pages", 376, def.top, 752, def.height);
+  engine::Transform& vt = view->transform();
+  vt.SetAnchors({0, 1}, {1, 1});
+  vt.SetSizeDelta({0, def.height});
+  vt.SetAnchoredPosition({0, -def.top});
+  // Invisible, so a swipe between the cards moves the pages too.
+  view->AddComponent<engine::Image>()->SetColor(engine::Color::Clear());
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->vertical = false;
+  scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
+
+  engine::GameObject* viewport = view->world().CreateUIObject("Viewport", view);
+  viewport->transform().Stretch();
+  // Across the whole screen: the neighbours still peek in, and nothing outside the strip of
+  // cards is drawn or pressed.
+  viewport->AddComponent<engine::Mask>();
+  engine::GameObject* content = view->world().CreateUIObject("Content", viewport);
+  engine::Transform& ct = content->transform();
+  ct.SetAnchors({0, 0.5f}, {0, 0.5f});
+  ct.SetPivot({0, 0.5f});
+  const float pitch = def.pageWidth + def.gap;
+  ct.SetSizeDelta({def.pages * pitch, def.height});
+  scroll->viewport = viewport;
+  scroll->content = content;
+  for (int p = 0; p < def.pages; ++p) {
+    engine::GameObject* page = view->world().CreateUIObject(std::to_string(p), content);
+    engine::Transform& pt = page->transform();
+    pt.SetAnchors({0, 0.5f}, {0, 0.5f});
+    pt.SetSizeDelta({def.pageWidth, def.height});
+    pt.SetAnchoredPosition({p * pitch + def.pageWidth / 2, 0});
+  }
+  return view;
 }
 
 engine::Image* MakeBackdrop(engine::GameObject* canvas, const std::string& sprite,

@@ -27,6 +27,15 @@ void PinToSide(engine::GameObject* o);
 // An empty interface object.
 engine::GameObject* MakePanel(engine::GameObject* parent, const std::string& name, float x,
                               float yTop, float w, float h);
+// A strip of pages that swipes sideways (the menu's entries, the album's photos): an
+// invisible view across the screen named "Pages", centred `top` from the top, with
+// "Viewport/Content" holding `pages` children named "0", "1", ..., each `pageWidth` x
+// `height`, `gap` apart. The pages glide to the middle of the view, past the content's ends.
+struct PageViewDef {
+  int pages = 1;
+  float top = 668, pageWidth = 600, gap = 40, height = 460;
+};
+engine::GameObject* MakePageView(engine::GameObject* canvas, const PageViewDef& def);
 // A full-canvas image (backgrounds); a missing sprite leaves the colour.
 engine::Image* MakeBackdrop(engine::GameObject* canvas, const std::string& sprite,
                             engine::Color fallback);
@@ -44,7 +53,7 @@ engine::Text* MakeText(engine::GameObject* parent, const std::string& name, cons
                        engine::Color color = {0.353f, 0.2f, 0.314f, 1},
                        engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
 // The art's colours.
-inline constexpr engine::Color kInk{0.353f, 0.2f, 0.314f, 1};      // #5A3350
+inline constexpr engine::Color kInk{0.353f, 0.2f, 0.314f, 1};       // #5A3350
 inline constexpr engine::Color kOutline{0.69f, 0.282f, 0.478f, 1};  // #B0487A
 
 }  // namespace game::kit

@@ -101,42 +101,6 @@ constexpr float kPageWidth = 600, kPageGap = 40, kPageHeight = 460;
 constexpr float kPagesTop = 720;  // centre of the pages, from the top
 constexpr float kCardWidth = 280, kCardHeight = 420;
 
-// The view, stretched across the screen, with "Viewport/Content" holding the pages.
-engine::GameObject* MakePageView(GameObject* canvas, int pages) {
-  GameObject* view = kit::MakePanel(canvas, "Pages", 376, kPagesTop, 752, kPageHeight);
-  engine::Transform& vt = view->transform();
-  vt.SetAnchors({0, 1}, {1, 1});
-  vt.SetSizeDelta({0, kPageHeight});
-  vt.SetAnchoredPosition({0, -kPagesTop});
-  // Invisible, so a swipe between the cards moves the pages too.
-  view->AddComponent<engine::Image>()->SetColor(engine::Color::Clear());
-  auto* scroll = view->AddComponent<engine::ScrollRect>();
-  scroll->vertical = false;
-  // The pages glide to the middle of the view, past the ends of the content.
-  scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
-
-  GameObject* viewport = view->world().CreateUIObject("Viewport", view);
-  viewport->transform().Stretch();
-  // Across the whole screen: the neighbours still peek in, and nothing outside the strip of
-  // cards is drawn or pressed.
-  viewport->AddComponent<engine::Mask>();
-  GameObject* content = view->world().CreateUIObject("Content", viewport);
-  engine::Transform& ct = content->transform();
-  ct.SetAnchors({0, 0.5f}, {0, 0.5f});
-  ct.SetPivot({0, 0.5f});
-  ct.SetSizeDelta({pages * (kPageWidth + kPageGap), kPageHeight});
-  scroll->viewport = viewport;
-  scroll->content = content;
-  for (int p = 0; p < pages; ++p) {
-    GameObject* page = view->world().CreateUIObject(std::to_string(p), content);
-    engine::Transform& pt = page->transform();
-    pt.SetAnchors({0, 0.5f}, {0, 0.5f});
-    pt.SetSizeDelta({kPageWidth, kPageHeight});
-    pt.SetAnchoredPosition({p * (kPageWidth + kPageGap) + kPageWidth / 2, 0});
-  }
-  return view;
-}
-
 // An entry whose scene is not there yet is wrapped like a present: a ribbon with a heart
 // seal across it, and a tap makes it wiggle instead of opening.
 void WrapUnavailable(engine::Button* card) {
@@ -178,7 +142,11 @@ void BuildMain(World& w) {
 
   constexpr int kEntries = static_cast<int>(std::size(kEntryList));
   constexpr int kPages = (kEntries + kEntriesPerPage - 1) / kEntriesPerPage;
-  GameObject* view = MakePageView(canvas, kPages);
+  GameObject* view = kit::MakePageView(canvas, {.pages = kPages,
+                                               .top = kPagesTop,
+                                               .pageWidth = kPageWidth,
+                                               .gap = kPageGap,
+                                               .height = kPageHeight});
   GameObject* content = view->Find("Viewport/Content");
 
   engine::Ref<LoadScene> load(loader);
