@@ -198,8 +198,10 @@ WearReport WearLook(const PhotoLook& look, engine::PreferenceStore& store, bool 
       continue;
     }
     const auto& keys = AllKeys();
+    // A structured binding can't be captured by every compiler this builds with.
+    const std::string& name = key;
     const LookKey& k =
-        *std::find_if(keys.begin(), keys.end(), [&](const LookKey& lk) { return lk.key == key; });
+        *std::find_if(keys.begin(), keys.end(), [&](const LookKey& lk) { return lk.key == name; });
     if (k.integer)
       store.SetInt(key, *Decimal(value));
     else
