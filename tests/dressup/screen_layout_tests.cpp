@@ -74,7 +74,8 @@ std::vector<std::string> Faults(const engine::ScreenLayout& l, float banner) {
   return out;
 }
 
-class ScreenLayoutTest : public ChainTest, public ::testing::WithParamInterface<Screen> {
+// The chain restarted at the parameter's screen size, with ads on or off.
+class ShapeTest : public ChainTest, public ::testing::WithParamInterface<Screen> {
  protected:
   void SetUp() override {
     ChainTest::SetUp();
@@ -84,6 +85,8 @@ class ScreenLayoutTest : public ChainTest, public ::testing::WithParamInterface<
     Restart();
   }
 };
+
+class ScreenLayoutTest : public ShapeTest {};
 
 TEST_P(ScreenLayoutTest, EverySceneFitsTheScreen) {
   for (const char* scene : kScenes) {
@@ -115,15 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest, ::testing::ValuesIn(Screens()
 
 // One script for every shape: a tap on a named card far along its row scrolls the row there
 // first and presses that card; a named swipe moves the row.
-class NamedTapTest : public ChainTest, public ::testing::WithParamInterface<Screen> {
+class NamedTapTest : public ShapeTest {
  protected:
-  void SetUp() override {
-    ChainTest::SetUp();
-    screenWidth = GetParam().width;
-    screenHeight = GetParam().height;
-    hostCalls.answers["isAdOpen"] = GetParam().ads;
-    Restart();
-  }
   void Play(const char* text, long frames) {
     engine::InputScript s = engine::InputScript::Parse(text);
     for (long f = 0; f < frames; ++f) {
