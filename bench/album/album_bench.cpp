@@ -11,9 +11,9 @@
 
 #include "engine/capture.hpp"
 #include "engine/engine.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/album_control.hpp"
 #include "game/dressup/album_library.hpp"
-#include "game/base/scene_names.hpp"
 #include "game/shell/app.hpp"
 
 namespace {

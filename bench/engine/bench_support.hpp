@@ -9,7 +9,9 @@
 
 namespace bench {
 
-inline const char* DriverName(int64_t arg) { return arg == 0 ? "gles2" : "software"; }
+inline const char* DriverName(int64_t arg) {
+  return arg == 0 ? "gles2" : "software";
+}
 
 inline std::unique_ptr<engine::Engine> HeadlessEngine(int64_t driverArg) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
-#include <string>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "bench_support.hpp"
@@ -135,9 +135,10 @@ std::string SameAsEngine(const BareFrame& bare, const engine::DrawList& list) {
            std::to_string(bare.vertices.size());
   for (size_t i = 0; i < ev.size(); ++i) {
     const SDL_Vertex &e = ev[i], &b = bare.vertices[i];
-    if (std::abs(e.position.x - b.position.x) > 0.01f || std::abs(e.position.y - b.position.y) > 0.01f ||
-        e.tex_coord.x != b.tex_coord.x || e.tex_coord.y != b.tex_coord.y || e.color.r != b.color.r ||
-        e.color.g != b.color.g || e.color.b != b.color.b || e.color.a != b.color.a)
+    if (std::abs(e.position.x - b.position.x) > 0.01f ||
+        std::abs(e.position.y - b.position.y) > 0.01f || e.tex_coord.x != b.tex_coord.x ||
+        e.tex_coord.y != b.tex_coord.y || e.color.r != b.color.r || e.color.g != b.color.g ||
+        e.color.b != b.color.b || e.color.a != b.color.a)
       return "vertex " + std::to_string(i) + " differs";
   }
   return {};

@@ -18,22 +18,26 @@ namespace {
 void WriteSkeleton(const std::filesystem::path& root) {
   std::filesystem::create_directories(root / "Bench");
   std::ostringstream atlas, skel;
-  atlas << R"({"format":"princess-atlas","version":1,"pages":[{"file":"page.png","width":256,"height":256}],"regions":[)";
+  atlas
+      << R"({"format":"princess-atlas","version":1,"pages":[{"file":"page.png","width":256,"height":256}],"regions":[)";
   for (int i = 0; i < 16; ++i)
     atlas << (i ? "," : "") << R"({"name":"r)" << i << R"(","x":)" << (i % 4) * 64 << R"(,"y":)"
           << (i / 4) * 64 << R"(,"width":64,"height":64})";
   atlas << "]}";
-  skel << R"({"format":"princess-skeleton","version":1,"atlas":"Bench/atlas","bones":[{"name":"root"})";
+  skel
+      << R"({"format":"princess-skeleton","version":1,"atlas":"Bench/atlas","bones":[{"name":"root"})";
   for (int b = 0; b < 10; ++b)
     skel << R"(,{"name":"b)" << b << R"(","parent":")" << (b ? "b" + std::to_string(b - 1) : "root")
          << R"(","y":40,"rotation":5})";
   skel << R"(],"slots":[)";
   for (int s = 0; s < 40; ++s)
-    skel << (s ? "," : "") << R"({"name":"s)" << s << R"(","bone":"b)" << s / 4 << R"(","attachment":"a)" << s << R"("})";
+    skel << (s ? "," : "") << R"({"name":"s)" << s << R"(","bone":"b)" << s / 4
+         << R"(","attachment":"a)" << s << R"("})";
   skel << R"(],"skins":[{"name":"default","slots":[)";
   for (int s = 0; s < 40; ++s)
     skel << (s ? "," : "") << R"({"slot":"s)" << s << R"(","attachments":[{"name":"a)" << s
-         << R"(","path":"r)" << s % 16 << R"(","x":)" << (s % 4) * 20 - 30 << R"(,"width":60,"height":60}]})";
+         << R"(","path":"r)" << s % 16 << R"(","x":)" << (s % 4) * 20 - 30
+         << R"(,"width":60,"height":60}]})";
   skel << R"(]}],"animations":[{"name":"sway","duration":1,"bones":[)";
   for (int b = 0; b < 10; ++b)
     skel << (b ? "," : "") << R"({"bone":"b)" << b
@@ -63,7 +67,8 @@ Scene Build(int64_t driver) {
   engine::World::BuildScope scope(w);
   for (int i = 0; i < 8; ++i) {
     engine::GameObject* o = w.CreateObject("skeleton");
-    o->transform().SetLocalPosition({94.0f + 188.0f * static_cast<float>(i % 4), 200.0f + 600.0f * static_cast<float>(i / 4), 0});
+    o->transform().SetLocalPosition({94.0f + 188.0f * static_cast<float>(i % 4),
+                                     200.0f + 600.0f * static_cast<float>(i / 4), 0});
     auto* a = o->AddComponent<engine::SkeletonPlayer>();
     a->dataPath = "Bench/skel";
     a->startAnimation = "sway";

@@ -5,9 +5,9 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 
 int main(int argc, char** argv) {
   if (argc < 3) {

@@ -21,18 +21,20 @@ AdControlSettings& Settings() {
 
 engine::Ref<AdControl> g_instance;
 
-const char* Bool(bool b) { return b ? "True" : "False"; }
+const char* Bool(bool b) {
+  return b ? "True" : "False";
+}
 
 // The system language by its English name, the way the log has always named it.
 std::string LanguageName() {
   static const std::pair<const char*, const char*> kNames[] = {
-      {"en", "English"},   {"zh", "Chinese"},    {"ja", "Japanese"},  {"ko", "Korean"},
-      {"de", "German"},    {"fr", "French"},     {"es", "Spanish"},   {"it", "Italian"},
-      {"pt", "Portuguese"}, {"ru", "Russian"},   {"nl", "Dutch"},     {"sv", "Swedish"},
-      {"pl", "Polish"},    {"tr", "Turkish"},    {"ar", "Arabic"},    {"th", "Thai"},
-      {"vi", "Vietnamese"}, {"id", "Indonesian"}, {"da", "Danish"},   {"fi", "Finnish"},
-      {"no", "Norwegian"}, {"nb", "Norwegian"},  {"el", "Greek"},     {"he", "Hebrew"},
-      {"hu", "Hungarian"}, {"cs", "Czech"},      {"uk", "Ukrainian"}, {"ro", "Romanian"},
+      {"en", "English"},    {"zh", "Chinese"},    {"ja", "Japanese"},  {"ko", "Korean"},
+      {"de", "German"},     {"fr", "French"},     {"es", "Spanish"},   {"it", "Italian"},
+      {"pt", "Portuguese"}, {"ru", "Russian"},    {"nl", "Dutch"},     {"sv", "Swedish"},
+      {"pl", "Polish"},     {"tr", "Turkish"},    {"ar", "Arabic"},    {"th", "Thai"},
+      {"vi", "Vietnamese"}, {"id", "Indonesian"}, {"da", "Danish"},    {"fi", "Finnish"},
+      {"no", "Norwegian"},  {"nb", "Norwegian"},  {"el", "Greek"},     {"he", "Hebrew"},
+      {"hu", "Hungarian"},  {"cs", "Czech"},      {"uk", "Ukrainian"}, {"ro", "Romanian"},
   };
   std::string name = "Unknown";
   if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
@@ -47,8 +49,12 @@ std::string LanguageName() {
 
 }  // namespace
 
-void SetAdControlSettings(const AdControlSettings& settings) { Settings() = settings; }
-const AdControlSettings& CurrentAdControlSettings() { return Settings(); }
+void SetAdControlSettings(const AdControlSettings& settings) {
+  Settings() = settings;
+}
+const AdControlSettings& CurrentAdControlSettings() {
+  return Settings();
+}
 
 AdControl::AdControl() : settings_(Settings()) {
   default_url = settings_.defaultUrl;
@@ -56,7 +62,9 @@ AdControl::AdControl() : settings_(Settings()) {
   PackageVersion = settings_.packageVersion;
 }
 
-AdControl* AdControl::instance() { return g_instance.get(); }
+AdControl* AdControl::instance() {
+  return g_instance.get();
+}
 
 void AdControl::Awake() {
   if (g_instance) return;
@@ -98,7 +106,8 @@ std::optional<float> AdControl::getFloat(const ConfigDocument& data, const std::
   if (!text) return std::nullopt;
   if (text->empty()) return 0.0f;
   std::optional<float> value = adconfig::ParseWholeFloat(*text);
-  if (!value) LOG("Ad configuration: the value of " + key + " is not a number; the fetch stops here");
+  if (!value)
+    LOG("Ad configuration: the value of " + key + " is not a number; the fetch stops here");
   return value;
 }
 
@@ -129,7 +138,8 @@ std::optional<std::string> AdControl::RowWithDefault(const ConfigDocument& data,
   return getValue(data, key);
 }
 
-std::optional<std::string> AdControl::getAdConfig(const ConfigDocument& data, const std::string& key) {
+std::optional<std::string> AdControl::getAdConfig(const ConfigDocument& data,
+                                                  const std::string& key) {
   std::optional<std::string> row = RowWithDefault(data, "adconfig", key);
   if (!row || !isIpad) return row;
   std::string tablet;
@@ -170,8 +180,9 @@ bool AdControl::ReadConfig(const ConfigDocument& data) {
   if (!(v = getValue(data, "csj." + PackageName))) return false;
   csjIdArray = adconfig::SplitFields(*v, ',');
   // Ad unit ids stay out of the log unless asked for.
-  LOG(settings_.debugLog ? "csjIds:" + *v
-                         : "csjIds: " + std::to_string(csjIdArray.size()) + " ids (debug log shows them)");
+  LOG(settings_.debugLog
+          ? "csjIds:" + *v
+          : "csjIds: " + std::to_string(csjIdArray.size()) + " ids (debug log shows them)");
 
   std::optional<std::string> a = getAdConfig(data, "config." + K);
   if (!a) return false;

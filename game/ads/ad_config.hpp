@@ -98,7 +98,8 @@ class AdControl : public engine::Behaviour<AdControl> {
   // Nothing when the value is there but not a text (the fetch stops).
   std::optional<std::string> getValue(const adconfig::ConfigDocument& data, const std::string& key);
   std::optional<float> getFloat(const adconfig::ConfigDocument& data, const std::string& key);
-  std::optional<std::string> getAdConfig(const adconfig::ConfigDocument& data, const std::string& key);
+  std::optional<std::string> getAdConfig(const adconfig::ConfigDocument& data,
+                                         const std::string& key);
   std::optional<std::string> getAdmobConfig(const adconfig::ConfigDocument& data,
                                             const std::string& key);
   std::optional<std::string> getBannerConfig(const adconfig::ConfigDocument& data,

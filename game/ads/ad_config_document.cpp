@@ -61,8 +61,10 @@ std::vector<std::string> SplitFields(std::string_view text, char separator) {
 
 std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
   const std::int64_t sum = std::int64_t{a} + b;
-  if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  if (sum > std::numeric_limits<std::int32_t>::max())
+    return std::numeric_limits<std::int32_t>::max();
+  if (sum < std::numeric_limits<std::int32_t>::min())
+    return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(sum);
 }
 
@@ -91,8 +93,8 @@ bool Fail(std::string* why, std::string text) {
 }
 }  // namespace
 
-std::optional<std::string> Unscramble(std::string_view scrambled, int offset,
-                                      std::size_t maxPieces, std::string* why) {
+std::optional<std::string> Unscramble(std::string_view scrambled, int offset, std::size_t maxPieces,
+                                      std::string* why) {
   std::string out;
   std::uint32_t high = 0;  // a leading surrogate waiting for its pair
   std::size_t pieces = 0;

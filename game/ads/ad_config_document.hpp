@@ -42,8 +42,8 @@ std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b);
 // UTF-8, or nothing with the reason in `why` when a piece is not a number, a value falls
 // outside the character range (or is half of a surrogate pair), or there are more pieces
 // than `maxPieces`. The text after the last '%' is not a piece.
-std::optional<std::string> Unscramble(std::string_view scrambled, int offset,
-                                      std::size_t maxPieces, std::string* why);
+std::optional<std::string> Unscramble(std::string_view scrambled, int offset, std::size_t maxPieces,
+                                      std::string* why);
 
 // Loopback hosts as the web request names them: "localhost", 127.x.x.x and "[::1]".
 bool IsLoopbackHost(std::string_view host);

@@ -16,7 +16,9 @@ AdManager::AdManager() {
   Receive("setLoadFinished", &AdManager::setLoadFinished);
 }
 
-AdManager* AdManager::instance() { return g_instance.get(); }
+AdManager* AdManager::instance() {
+  return g_instance.get();
+}
 
 void AdManager::Awake() {
   if (g_instance && g_instance.get() != this) {
@@ -64,7 +66,9 @@ void AdManager::SetCalmPlay(bool on) {
   if (on) setBannerVisibility(false);
 }
 
-bool AdManager::isDebug() { return androidSDK->isDebugAndroid(); }
+bool AdManager::isDebug() {
+  return androidSDK->isDebugAndroid();
+}
 void AdManager::gamePause(int state, const std::string& level) {
   if (calmPlay()) {
     engine::Log("Calm play: no full-screen ad before " + level);
@@ -72,8 +76,12 @@ void AdManager::gamePause(int state, const std::string& level) {
   }
   androidSDK->gamePauseAndroid(state, level);
 }
-void AdManager::removeSplash() { androidSDK->removeSplashAndroid(); }
-void AdManager::showPrivacy(int value) { androidSDK->showPrivacyAndroid(value); }
+void AdManager::removeSplash() {
+  androidSDK->removeSplashAndroid();
+}
+void AdManager::showPrivacy(int value) {
+  androidSDK->showPrivacyAndroid(value);
+}
 
 bool AdManager::showRewardedAd(const std::string& type, std::function<void()> call) {
   videoCallback = std::move(call);
@@ -89,18 +97,30 @@ void AdManager::OnVideoFinish(const std::string&) {
   if (action) action();
 }
 
-bool AdManager::isVideoReady() { return androidSDK->isVideoReadyAndroid(); }
-void AdManager::setBannerVisibility(bool value) { androidSDK->setBannerVisibility(value); }
-void AdManager::setBannerBottom(bool value) { androidSDK->setBannerBottomAndroid(value); }
+bool AdManager::isVideoReady() {
+  return androidSDK->isVideoReadyAndroid();
+}
+void AdManager::setBannerVisibility(bool value) {
+  androidSDK->setBannerVisibility(value);
+}
+void AdManager::setBannerBottom(bool value) {
+  androidSDK->setBannerBottomAndroid(value);
+}
 bool AdManager::isAdOpen() {
   return !calmPlay() && androidSDK->isAdOpenAndroid();
 }
-void AdManager::exit() { androidSDK->escAndroid(); }
-void AdManager::UEvent(const std::string& name) { androidSDK->uEvent(name); }
+void AdManager::exit() {
+  androidSDK->escAndroid();
+}
+void AdManager::UEvent(const std::string& name) {
+  androidSDK->uEvent(name);
+}
 void AdManager::UEvent(const std::string& name, const std::string& param) {
   androidSDK->uEvent(name, param);
 }
-void AdManager::setLoadFinished() { isLoading = false; }
+void AdManager::setLoadFinished() {
+  isLoading = false;
+}
 
 void HideBanner::Start() {
   if (AdManager* hub = AdManager::instance()) hub->setBannerBottom(false);

@@ -99,9 +99,13 @@ void AdmobAds::RewardedClosed() {
   RequestRewarded();
 }
 
-bool AdmobAds::isInterAdReady() const { return interstitial && interstitial->IsLoaded(); }
+bool AdmobAds::isInterAdReady() const {
+  return interstitial && interstitial->IsLoaded();
+}
 
-bool AdmobAds::isRewardedVideoReady() const { return rewardVideo && rewardVideo->IsLoaded(); }
+bool AdmobAds::isRewardedVideoReady() const {
+  return rewardVideo && rewardVideo->IsLoaded();
+}
 
 bool AdmobAds::RetryIfFailed(bool failed, void (AdmobAds::*request)()) {
   // Only a load that ended in failure is replaced: one still under way is left to finish.
@@ -142,7 +146,8 @@ void AdmobAds::initBanner(const std::string& bannerId) {
     engine::Log("Ads: no ad network; no banner");
     return;
   }
-  bannerView = network->CreateAd(adnetwork::Format::Banner, bannerId, adnetwork::BannerPosition::Bottom);
+  bannerView =
+      network->CreateAd(adnetwork::Format::Banner, bannerId, adnetwork::BannerPosition::Bottom);
   // A banner shows once it has loaded, unless it was hidden in the meantime.
   adnetwork::Listener l;
   l.loaded = [this] {
@@ -160,14 +165,17 @@ void AdmobAds::initBanner(const std::string& bannerId) {
 void AdmobAds::changeBannerVisiblity(bool value) {
   bannerVisible = value;
   if (!bannerView) return;
-  if (value) bannerView->Show();
-  else bannerView->Hide();
+  if (value)
+    bannerView->Show();
+  else
+    bannerView->Hide();
 }
 
 void AdmobAds::setBannerBottom(bool value) {
   bannerPosition = value ? 1 : 0;
   if (bannerView)
-    bannerView->SetPosition(value ? adnetwork::BannerPosition::Bottom : adnetwork::BannerPosition::Top);
+    bannerView->SetPosition(value ? adnetwork::BannerPosition::Bottom
+                                  : adnetwork::BannerPosition::Top);
 }
 
 void AdmobAds::HoldInput() {
@@ -200,9 +208,12 @@ void AdmobAds::WatchClose() {
               " s; input is back on and a fresh ad is loading");
   // The ad that is up counts as closed: it is replaced, and a reward already earned is given.
   const Shown shown = std::exchange(shown_, Shown::None);
-  if (shown == Shown::Interstitial) InterstitialClosed();
-  else if (shown == Shown::Rewarded) RewardedClosed();
-  else GiveInputBack();
+  if (shown == Shown::Interstitial)
+    InterstitialClosed();
+  else if (shown == Shown::Rewarded)
+    RewardedClosed();
+  else
+    GiveInputBack();
 }
 
 }  // namespace game

@@ -6,8 +6,8 @@
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/item_lock.hpp"
 #include "game/audio/audio_manager.hpp"
-#include "game/base/pressed_option.hpp"
 #include "game/base/look_record.hpp"
+#include "game/base/pressed_option.hpp"
 #include "game/ui/my_utils.hpp"
 
 namespace game {

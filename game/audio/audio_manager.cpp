@@ -17,8 +17,12 @@ float Gain(int percent) {
 }
 }  // namespace
 
-AudioManager* AudioManager::instance() { return g_instance.get(); }
-bool AudioManager::isHaveAudio() { return g_haveAudio; }
+AudioManager* AudioManager::instance() {
+  return g_instance.get();
+}
+bool AudioManager::isHaveAudio() {
+  return g_haveAudio;
+}
 void ResetAudioManagerForTests() {
   g_haveAudio = false;
   g_instance = nullptr;
@@ -67,8 +71,10 @@ void AudioManager::SetSoundOn(bool v) {
 
 void AudioManager::SetLongClipKey(int v) {
   _longClipKey = v;
-  if (v == 1) StartAllLongClip();
-  else StopAllLongClip();
+  if (v == 1)
+    StartAllLongClip();
+  else
+    StopAllLongClip();
 }
 
 void AudioManager::SetMusicOn(bool v) {
@@ -79,8 +85,10 @@ void AudioManager::SetMusicOn(bool v) {
 
 void AudioManager::SetBgmKey(int v) {
   _bgm = v;
-  if (v != 0) PlayBGM("bgm");
-  else StopBGM();
+  if (v != 0)
+    PlayBGM("bgm");
+  else
+    StopBGM();
 }
 
 void AudioManager::SetMusicVolume(int percent) {
@@ -131,14 +139,18 @@ void AudioManager::PlayBGM(const std::string& clipName) {
 
 void AudioManager::StopBGM() {
   engine::AudioSource* music = _audioSources[0];
-  if (music->isPlaying()) music->SetClip(nullptr);
-  else engine::Log("StopBGMError:the clip is not playing");
+  if (music->isPlaying())
+    music->SetClip(nullptr);
+  else
+    engine::Log("StopBGMError:the clip is not playing");
 }
 
 void AudioManager::PauseBGM() {
   engine::AudioSource* music = _audioSources[0];
-  if (music->isPlaying()) music->Pause();
-  else engine::Log("PauseBGMError:the clip is not playing");
+  if (music->isPlaying())
+    music->Pause();
+  else
+    engine::Log("PauseBGMError:the clip is not playing");
 }
 
 int AudioManager::PlayLongClip(const std::string& clipName, bool isloop) {

@@ -6,14 +6,17 @@ namespace game {
 
 void KeyControl::Start() {
   auto& store = look::Store();
-  if (store.HasKey(controlKeyName)) key = store.GetInt(controlKeyName) == 1;
-  else store.SetInt(controlKeyName, 1);
+  if (store.HasKey(controlKeyName))
+    key = store.GetInt(controlKeyName) == 1;
+  else
+    store.SetInt(controlKeyName, 1);
   Show();
 }
 
 void KeyControl::Show() {
   if (!swapSprite || !oldSprite) return;
-  if (auto* img = gameObject().GetComponent<engine::Image>()) img->sprite = key ? oldSprite : swapSprite;
+  if (auto* img = gameObject().GetComponent<engine::Image>())
+    img->sprite = key ? oldSprite : swapSprite;
 }
 
 engine::Routine KeyControl::RecoverAfter(float seconds) {

@@ -12,9 +12,9 @@ namespace game {
 
 class KeyControl : public engine::Behaviour<KeyControl> {
  public:
-  float cd = 0;        // seconds a click blocks further clicks
-  bool cdKey = false;  // set while cooling down
-  bool key = true;     // the state: true is on
+  float cd = 0;                                // seconds a click blocks further clicks
+  bool cdKey = false;                          // set while cooling down
+  bool key = true;                             // the state: true is on
   std::shared_ptr<engine::Sprite> swapSprite;  // shown while off
   std::string controlKeyName;                  // preference key of the state
   std::shared_ptr<engine::Sprite> oldSprite;   // shown while on

@@ -13,8 +13,10 @@ void PlayBgm::Start() {
 void PlayBgm::Bgm() {
   AudioManager* am = AudioManager::instance();
   if (!am) return;
-  if (look::Store().GetInt(AudioManager::kBgmKey, 0) == 1) am->PlayBGM(bgmClip);
-  else am->StopBGM();
+  if (look::Store().GetInt(AudioManager::kBgmKey, 0) == 1)
+    am->PlayBGM(bgmClip);
+  else
+    am->StopBGM();
 }
 
 namespace {
@@ -24,15 +26,33 @@ void WithManager(Fn fn) {
 }
 }  // namespace
 
-void PlayClip::PlayShortClip(const std::string& n) { WithManager([&](AudioManager& a) { a.PlayShortClip(n); }); }
-void PlayClip::PlayLongClipLoop(const std::string& n) { WithManager([&](AudioManager& a) { a.PlayLongClip(n, true); }); }
-void PlayClip::PlayLongClipDontLoop(const std::string& n) { WithManager([&](AudioManager& a) { a.PlayLongClip(n, false); }); }
-void PlayClip::StopLongClip(const std::string& n) { WithManager([&](AudioManager& a) { a.StopLongClip(n); }); }
-void PlayClip::PauseLongClip(const std::string& n) { WithManager([&](AudioManager& a) { a.PauseLongClip(n); }); }
-void PlayClip::PauseAllLongClip() { WithManager([](AudioManager& a) { a.PauseAllLongClip(); }); }
-void PlayClip::StopAllLongClip() { WithManager([](AudioManager& a) { a.StopAllLongClip(); }); }
-void PlayClip::Soundkey() { WithManager([](AudioManager& a) { a.SetSoundOn(!a.soundOn()); }); }
-void PlayClip::Musickey() { WithManager([](AudioManager& a) { a.SetMusicOn(!a.musicOn()); }); }
+void PlayClip::PlayShortClip(const std::string& n) {
+  WithManager([&](AudioManager& a) { a.PlayShortClip(n); });
+}
+void PlayClip::PlayLongClipLoop(const std::string& n) {
+  WithManager([&](AudioManager& a) { a.PlayLongClip(n, true); });
+}
+void PlayClip::PlayLongClipDontLoop(const std::string& n) {
+  WithManager([&](AudioManager& a) { a.PlayLongClip(n, false); });
+}
+void PlayClip::StopLongClip(const std::string& n) {
+  WithManager([&](AudioManager& a) { a.StopLongClip(n); });
+}
+void PlayClip::PauseLongClip(const std::string& n) {
+  WithManager([&](AudioManager& a) { a.PauseLongClip(n); });
+}
+void PlayClip::PauseAllLongClip() {
+  WithManager([](AudioManager& a) { a.PauseAllLongClip(); });
+}
+void PlayClip::StopAllLongClip() {
+  WithManager([](AudioManager& a) { a.StopAllLongClip(); });
+}
+void PlayClip::Soundkey() {
+  WithManager([](AudioManager& a) { a.SetSoundOn(!a.soundOn()); });
+}
+void PlayClip::Musickey() {
+  WithManager([](AudioManager& a) { a.SetMusicOn(!a.musicOn()); });
+}
 void PlayClip::AllAudioControl() {
   WithManager([](AudioManager& a) {
     a.SetSoundOn(!a.soundOn());

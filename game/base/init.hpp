@@ -5,8 +5,8 @@
 namespace game {
 
 struct Init {
-  static constexpr int preWidth = 752;   // reference canvas width, canvas units
-  static constexpr int preHeight = 1336; // reference canvas height
+  static constexpr int preWidth = 752;    // reference canvas width, canvas units
+  static constexpr int preHeight = 1336;  // reference canvas height
 
   // Canvas units across the screen when its height is held at preHeight.
   static float GetCanvasWidth();

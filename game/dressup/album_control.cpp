@@ -8,12 +8,12 @@
 #include "engine/ui_button.hpp"
 #include "engine/world.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/base/look_record.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/change_dress.hpp"
 #include "game/dressup/look_wear.hpp"
 #include "game/dressup/option_row.hpp"
-#include "game/base/scene_names.hpp"
 #include "game/shell/load_scene.hpp"
-#include "game/base/look_record.hpp"
 #include "game/ui/scroll_panel.hpp"
 
 namespace game {

@@ -4,10 +4,10 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/base/look_record.hpp"
 #include "game/dressup/bg_cross_fade.hpp"
 #include "game/dressup/face_atlas.hpp"
 #include "game/dressup/skin_tone.hpp"
-#include "game/base/look_record.hpp"
 
 namespace game {
 namespace {

@@ -17,8 +17,8 @@
 #include "engine/object.hpp"
 #include "engine/skeleton_player.hpp"
 #include "engine/ui_image.hpp"
-#include "game/dressup/option_row.hpp"
 #include "game/base/pressed_option.hpp"
+#include "game/dressup/option_row.hpp"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/log.hpp"
 #include "game/audio/audio_manager.hpp"
-#include "game/dressup/option_row.hpp"
-#include "game/base/pressed_option.hpp"
 #include "game/base/look_record.hpp"
+#include "game/base/pressed_option.hpp"
 #include "game/base/random.hpp"
+#include "game/dressup/option_row.hpp"
 
 namespace game {
 

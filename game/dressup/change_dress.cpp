@@ -2,8 +2,8 @@
 
 #include "engine/log.hpp"
 #include "engine/world.hpp"
-#include "game/base/scene_names.hpp"
 #include "game/base/look_record.hpp"
+#include "game/base/scene_names.hpp"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 namespace game {
 
 const JewelKind& ChangeNecklace::Kind() {
-  static const JewelKind kind{"ChangeNecklace", "necklace", "Sprites/Diamond/Necklace/", 300, 200,
-                              true};
+  static const JewelKind kind{
+      "ChangeNecklace", "necklace", "Sprites/Diamond/Necklace/", 300, 200, true};
   return kind;
 }
 
@@ -14,7 +14,10 @@ const ChangeJewel::Settings& ChangeNecklace::DefaultSettings() {
       {{0, -24.5f, 1.5f}},
       {{1.9f, -87.2f, 1.5f}},
       {{-14.9f, -16.2f, 1.5f}},
-      {{-117.4f, -78.8f, 1.2f}, {-42.2f, -57.4f, 1.2f}, {44.8f, -54.5f, 1.2f}, {108.2f, -101.7f, 1.2f}},
+      {{-117.4f, -78.8f, 1.2f},
+       {-42.2f, -57.4f, 1.2f},
+       {44.8f, -54.5f, 1.2f},
+       {108.2f, -101.7f, 1.2f}},
       {{5, -30.2f, 1.2f}},
       {{3.5f, -84, 1.2f}},
       {{12.3f, 88.5f, 1.2f}, {-26, 92.2f, 0.8f}, {47, 96.6f, 0.8f}},

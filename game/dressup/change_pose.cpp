@@ -3,13 +3,13 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/base/look_record.hpp"
+#include "game/base/pressed_option.hpp"
 #include "game/dressup/bg_cross_fade.hpp"
 #include "game/dressup/option_row.hpp"
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/photo_look.hpp"
-#include "game/base/pressed_option.hpp"
 #include "game/dressup/print_screen.hpp"
-#include "game/base/look_record.hpp"
 
 namespace game {
 

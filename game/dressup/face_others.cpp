@@ -3,11 +3,11 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "game/audio/audio_manager.hpp"
-#include "game/dressup/option_row.hpp"
+#include "game/base/look_record.hpp"
 #include "game/base/pressed_option.hpp"
+#include "game/dressup/option_row.hpp"
 #include "game/dressup/skin_tone.hpp"
 #include "game/dressup/wheel_drag.hpp"
-#include "game/base/look_record.hpp"
 
 namespace game {
 namespace {

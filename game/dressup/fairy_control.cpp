@@ -4,7 +4,11 @@
 
 namespace game {
 
-void IfFairyControl::SetFairyKey() { look::Store().SetInt(look::kIsFairy, 0); }
-void IfFairyControl::DeleteFairyKey() { look::Store().DeleteKey(look::kIsFairy); }
+void IfFairyControl::SetFairyKey() {
+  look::Store().SetInt(look::kIsFairy, 0);
+}
+void IfFairyControl::DeleteFairyKey() {
+  look::Store().DeleteKey(look::kIsFairy);
+}
 
 }  // namespace game

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/log.hpp"
-#include "game/dressup/option_row.hpp"
-#include "game/base/pressed_option.hpp"
-#include "game/dressup/wheel_drag.hpp"
 #include "game/base/look_record.hpp"
+#include "game/base/pressed_option.hpp"
+#include "game/dressup/option_row.hpp"
+#include "game/dressup/wheel_drag.hpp"
 
 namespace game {
 namespace {

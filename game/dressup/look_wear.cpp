@@ -8,6 +8,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "game/ads/ad_manager.hpp"
+#include "game/base/look_record.hpp"
 #include "game/dressup/avatar_restore.hpp"
 #include "game/dressup/bg_cross_fade.hpp"
 #include "game/dressup/change_bag.hpp"
@@ -19,7 +20,6 @@
 #include "game/dressup/hair_type_and_color.hpp"
 #include "game/dressup/princess_stage.hpp"
 #include "game/dressup/skin_tone.hpp"
-#include "game/base/look_record.hpp"
 #include "skeleton/skeleton_data.hpp"
 
 namespace game::photo {

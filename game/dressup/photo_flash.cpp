@@ -6,9 +6,9 @@
 #include "engine/ui_canvas.hpp"
 #include "engine/ui_image.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/base/init.hpp"
 #include "game/dressup/photo_name.hpp"
 #include "game/dressup/print_screen.hpp"
-#include "game/base/init.hpp"
 
 namespace game::photo {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/ui_image.hpp"
 #include "engine/world.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/base/pressed_option.hpp"
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/photo_look.hpp"
-#include "game/base/pressed_option.hpp"
 #include "game/dressup/print_screen.hpp"
 
 namespace game {

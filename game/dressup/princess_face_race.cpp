@@ -1,11 +1,11 @@
 #include "game/dressup/princess_face_race.hpp"
 
 #include "engine/log.hpp"
+#include "game/base/look_record.hpp"
+#include "game/base/pressed_option.hpp"
 #include "game/dressup/face_atlas.hpp"
 #include "game/dressup/option_row.hpp"
-#include "game/base/pressed_option.hpp"
 #include "game/dressup/skin_tone.hpp"
-#include "game/base/look_record.hpp"
 
 namespace game {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/log.hpp"
 #include "engine/world.hpp"
-#include "game/family/parental_gate.hpp"
 #include "game/base/look_record.hpp"
+#include "game/family/parental_gate.hpp"
 
 namespace game {
 namespace {

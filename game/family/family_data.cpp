@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "engine/log.hpp"
-#include "game/dressup/album_library.hpp"
 #include "game/base/look_record.hpp"
+#include "game/dressup/album_library.hpp"
 #include "game/ui/my_utils.hpp"
 
 namespace game::family {

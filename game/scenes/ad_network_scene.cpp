@@ -61,15 +61,18 @@ void BuildAdNetwork(engine::World& w) {
   for (const Entry& e : entries) {
     auto show = e.show;
     kit::MakeButton(canvas, e.name, "UI/panel", 376, e.y, 440, 150, kit::WithClick([ref, show] {
-      if (ref) (ref.get()->*show)();
-    }));
-    kit::MakeText(canvas, std::string(e.name) + "Label", e.label, 376, e.y, 400, 120, 48, kit::kInk);
+                      if (ref) (ref.get()->*show)();
+                    }));
+    kit::MakeText(canvas, std::string(e.name) + "Label", e.label, 376, e.y, 400, 120, 48,
+                  kit::kInk);
   }
   demo->counter = kit::MakeText(canvas, "Rewards", "Rewards: 0", 376, 1000, 600, 80, 44, kit::kInk);
 }
 
 }  // namespace
 
-void RegisterAdNetworkScene() { engine::SceneRegistry::Get().Register("AdNetwork", BuildAdNetwork); }
+void RegisterAdNetworkScene() {
+  engine::SceneRegistry::Get().Register("AdNetwork", BuildAdNetwork);
+}
 
 }  // namespace game

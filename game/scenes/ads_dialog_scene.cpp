@@ -32,8 +32,7 @@ GameObject* BuildAdsDialog(engine::World& w, GameObject* parent) {
   veil->gameObject().SetName(AdsDialogControl::kVeil);
 
   // The panel pops in and out: it is the dialog's "bg".
-  engine::Image* panel =
-      kit::MakeImage(root, MyUtils::kDialogBg, kPanel, 376, 640, 600, 640);
+  engine::Image* panel = kit::MakeImage(root, MyUtils::kDialogBg, kPanel, 376, 640, 600, 640);
   GameObject* p = &panel->gameObject();
   kit::MakeText(p, "Question", "Watch a video to unlock?", 300, 446, 540, 64, 36, kit::kInk);
   kit::MakeButton(p, "Yes", kYes, 160, 560, 240, 116, [c] {

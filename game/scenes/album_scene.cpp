@@ -8,11 +8,11 @@
 #include "engine/ui_event_trigger.hpp"
 #include "engine/ui_mask.hpp"
 #include "engine/ui_scroll.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/album_control.hpp"
 #include "game/dressup/album_library.hpp"
 #include "game/dressup/princess_stage.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/base/scene_names.hpp"
 #include "game/shell/load_scene.hpp"
 #include "game/ui/scroll_panel.hpp"
 
@@ -151,10 +151,10 @@ void BuildAlbum(engine::World& w) {
   kit::MakeBackdrop(canvas, "Menu/bgMain", {0.98f, 0.9f, 0.95f, 1});
   const int pages = AlbumControl::PageCount(listing.photos.size());
   GameObject* view = kit::MakePageView(canvas, {.pages = pages,
-                                               .top = kPagesTop,
-                                               .pageWidth = kPageWidth,
-                                               .gap = kPageGap,
-                                               .height = kPageHeight});
+                                                .top = kPagesTop,
+                                                .pageWidth = kPageWidth,
+                                                .gap = kPageGap,
+                                                .height = kPageHeight});
   auto* album = view->AddComponent<AlbumControl>();
   album->photos = std::move(listing.photos);
   album->dataDir = eng ? eng->dataDir() : std::filesystem::path();

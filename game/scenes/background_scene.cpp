@@ -1,9 +1,9 @@
 // The background scene ("Princess_6"): the fully dressed princess in front of the two
 // background layers, and the row of 31 backgrounds below her.
+#include "game/base/scene_names.hpp"
 #include "game/dressup/change_bg.hpp"
 #include "game/scenes/chooser_scene.hpp"
 #include "game/scenes/photo_set.hpp"
-#include "game/base/scene_names.hpp"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 // The bag and glove scene ("Princess_5"): the princess in full figure with everything chosen
 // so far, two tabs (a bag, a glove) over one row that shows the bags or the gloves.
 #include "engine/engine.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/change_bag.hpp"
 #include "game/scenes/chooser_scene.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/base/scene_names.hpp"
 
 namespace game {
 namespace {

@@ -90,8 +90,9 @@ GameObject* MakeWheel(GameObject* canvas, const std::string& sprite, float x, fl
   trigger->Add(engine::EventKind::PointerUp, [u = h.up](const engine::PointerEventData&) {
     if (u) u();
   });
-  engine::Image* pointer = kit::MakeImage(canvas, "WheelPointer", "UI/Wheel/pointer", x,
-                                          yCentre - kWheelSize / 2 - kPointerGap, 90, kPointerHeight);
+  engine::Image* pointer =
+      kit::MakeImage(canvas, "WheelPointer", "UI/Wheel/pointer", x,
+                     yCentre - kWheelSize / 2 - kPointerGap, 90, kPointerHeight);
   pointer->raycastTarget = false;
   return wheel;
 }

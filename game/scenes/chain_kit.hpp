@@ -19,7 +19,8 @@ namespace game::chain {
 // that a thumb turns its upper half; the pointer stands on its top. Other screens and the
 // banner's band are handled by the scene's bands (screen_bands.hpp).
 inline constexpr float kWheelSize = 480;
-inline constexpr float kPointerGap = 40, kPointerHeight = 112;  // the pointer's centre above the disc
+inline constexpr float kPointerGap = 40,
+                       kPointerHeight = 112;  // the pointer's centre above the disc
 inline constexpr float kOptionSize = 150;
 
 struct Frame {

@@ -6,10 +6,10 @@
 #include "engine/assets.hpp"
 #include "engine/log.hpp"
 #include "game/ads/item_lock.hpp"
+#include "game/base/look_record.hpp"
 #include "game/dressup/face_atlas.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/shell/load_scene.hpp"
-#include "game/base/look_record.hpp"
 
 namespace game::chain {
 

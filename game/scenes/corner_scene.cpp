@@ -7,14 +7,14 @@
 #include "engine/log.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/base/look_record.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/family/break_reminder.hpp"
 #include "game/family/family_data.hpp"
 #include "game/family/volume_slider.hpp"
 #include "game/scenes/corner.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/base/scene_names.hpp"
 #include "game/shell/load_scene.hpp"
-#include "game/base/look_record.hpp"
 #include "game/ui/my_utils.hpp"
 
 namespace game {

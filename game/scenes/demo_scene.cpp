@@ -54,10 +54,12 @@ void BuildDemo(engine::World& w) {
   kit::MakeText(canvas, "Title", "Engine demo", 376, 90, 700, 90, 56, kit::kInk);
 
   // A button that reacts: it counts presses and bounces.
-  engine::Text* counter = kit::MakeText(canvas, "Counter", "Pressed 0 times", 376, 200, 600, 60, 34);
+  engine::Text* counter =
+      kit::MakeText(canvas, "Counter", "Pressed 0 times", 376, 200, 600, 60, 34);
   engine::Ref<engine::Text> label(counter);
   auto presses = std::make_shared<int>(0);
-  engine::Button* next = kit::MakeButton(canvas, "Bouncy", "UI/btnNext", 376, 320, 130, 130, nullptr);
+  engine::Button* next =
+      kit::MakeButton(canvas, "Bouncy", "UI/btnNext", 376, 320, 130, 130, nullptr);
   engine::Ref<GameObject> nextObj(&next->gameObject());
   next->onClick.AddListener([label, presses, nextObj] {
     ++*presses;
@@ -81,12 +83,14 @@ void BuildDemo(engine::World& w) {
   skel->AddComponent<SkinCycler>();
   engine::Image* heart = kit::MakeImage(canvas, "Heart", "UI/heart", 560, 620, 110, 0);
   engine::NewSequence(heart->gameObject())
-      .Append(engine::LocalMoveBy(heart->gameObject(), {0, -220, 0}, 0.8f).SetEase(tween::Ease::kInOutSine))
+      .Append(engine::LocalMoveBy(heart->gameObject(), {0, -220, 0}, 0.8f)
+                  .SetEase(tween::Ease::kInOutSine))
       .Insert(0, engine::LocalRotateBy(heart->gameObject(), 360, 0.8f))
       .Append(engine::ScaleTo(heart->gameObject(), {1.4f, 1.4f, 1}, 0.3f))
       .AppendInterval(0.2f)
       .Append(engine::ScaleTo(heart->gameObject(), {1, 1, 1}, 0.3f))
-      .Append(engine::LocalMoveBy(heart->gameObject(), {0, 220, 0}, 0.8f).SetEase(tween::Ease::kInOutSine))
+      .Append(engine::LocalMoveBy(heart->gameObject(), {0, 220, 0}, 0.8f)
+                  .SetEase(tween::Ease::kInOutSine))
       .SetLoops(-1);
 
   // A scrolling row of buttons in a clipped viewport.
@@ -105,9 +109,12 @@ void BuildDemo(engine::World& w) {
   content->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
       engine::ContentSizeFitter::FitMode::PreferredSize;
   for (int i = 0; i < 12; ++i) {
-    engine::Button* b = kit::MakeButton(content, "Item_" + std::to_string(i), "UI/card", 0, 0, 150, 150, nullptr);
-    if (auto* img = b->gameObject().GetComponent<engine::Image>()) img->type = engine::Image::Type::Sliced;
-    kit::MakeText(&b->gameObject(), "N", std::to_string(i + 1), 75, 75, 150, 150, 48, kit::kOutline);
+    engine::Button* b =
+        kit::MakeButton(content, "Item_" + std::to_string(i), "UI/card", 0, 0, 150, 150, nullptr);
+    if (auto* img = b->gameObject().GetComponent<engine::Image>())
+      img->type = engine::Image::Type::Sliced;
+    kit::MakeText(&b->gameObject(), "N", std::to_string(i + 1), 75, 75, 150, 150, 48,
+                  kit::kOutline);
     engine::Ref<engine::Text> l(counter);
     b->onClick.AddListener([l, i] {
       if (l) l->text = "Picked card " + std::to_string(i + 1);
@@ -120,6 +127,8 @@ void BuildDemo(engine::World& w) {
 
 }  // namespace
 
-void RegisterDemoScenes() { engine::SceneRegistry::Get().Register("Demo", BuildDemo); }
+void RegisterDemoScenes() {
+  engine::SceneRegistry::Get().Register("Demo", BuildDemo);
+}
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // The dress scene ("Princess_3"): the princess in full figure in dress 0, the row of 40
 // dresses below her. Next goes straight on: to the wings for a fairy, else to the shoes.
+#include "game/base/scene_names.hpp"
 #include "game/dressup/change_dress.hpp"
 #include "game/scenes/chooser_scene.hpp"
-#include "game/base/scene_names.hpp"
 
 namespace game {
 namespace {

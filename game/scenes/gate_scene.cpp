@@ -4,11 +4,11 @@
 #include <iterator>
 
 #include "engine/ui_event_trigger.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/family/break_reminder.hpp"
 #include "game/family/parental_gate.hpp"
 #include "game/scenes/corner.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/base/scene_names.hpp"
 #include "game/shell/load_scene.hpp"
 #include "game/ui/my_utils.hpp"
 

@@ -1,8 +1,8 @@
 // The hair scene ("Princess_2"): the layered princess from the crown to her waist, the row
 // of 36 styles, the colour wheel and the white button beside it.
+#include "game/base/scene_names.hpp"
 #include "game/dressup/hair_type_and_color.hpp"
 #include "game/scenes/chooser_scene.hpp"
-#include "game/base/scene_names.hpp"
 
 namespace game {
 namespace {
@@ -36,9 +36,9 @@ chain::ChooserDef<HairTypeAndColor> Hair() {
                   }},
       .wire = [](HairTypeAndColor& c,
                  const chain::Built& b) { c.whiteBtn = b.Button("WhiteButton"); },
-      .feel = feel::PickFeel{.hopRule = feel::kCloseUpHop,
-                             .sparkleAt = stage::kHairSpot,
-                             .sparkleSize = 1.6f},
+      .feel =
+          feel::PickFeel{
+              .hopRule = feel::kCloseUpHop, .sparkleAt = stage::kHairSpot, .sparkleSize = 1.6f},
   };
 }
 

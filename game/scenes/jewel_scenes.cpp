@@ -8,13 +8,13 @@
 #include "engine/engine.hpp"
 #include "engine/ui_button.hpp"
 #include "engine/ui_image.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/change_crown.hpp"
 #include "game/dressup/change_earrings.hpp"
 #include "game/dressup/change_necklace.hpp"
 #include "game/dressup/diamond_shine.hpp"
 #include "game/scenes/chooser_scene.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/base/scene_names.hpp"
 #include "game/shell/load_scene.hpp"
 
 namespace game {

@@ -1,8 +1,8 @@
 // The make-up scene ("Princess_1"): a close-up of the princess, the row of the chosen
 // category below her and the category wheel at the bottom.
+#include "game/base/scene_names.hpp"
 #include "game/dressup/face_others.hpp"
 #include "game/scenes/chooser_scene.hpp"
-#include "game/base/scene_names.hpp"
 
 namespace game {
 namespace {
@@ -19,9 +19,9 @@ chain::ChooserDef<FaceOthers> Makeup() {
       .row = chain::RowDef{.templateName = "MakeupOption"},
       .wheel = chain::WheelDef{.sprite = "UI/Wheel/makeupDisc"},
       .nav = {.back = scenes::kRaceFace, .next = [] { return std::string(scenes::kHair); }},
-      .feel = feel::PickFeel{.hopRule = feel::kCloseUpHop,
-                             .sparkleAt = stage::kFaceSpot,
-                             .sparkleSize = 1.5f},
+      .feel =
+          feel::PickFeel{
+              .hopRule = feel::kCloseUpHop, .sparkleAt = stage::kFaceSpot, .sparkleSize = 1.5f},
   };
   // Every category's row can be shown: all of their pictures come with the scene.
   for (const FaceOthers::Category& c : FaceOthers::Categories())

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "game/base/init.hpp"
 #include "game/dressup/dressed_princess.hpp"
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/print_screen.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/base/init.hpp"
 
 namespace game::photoset {
 namespace {

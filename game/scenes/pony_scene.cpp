@@ -4,11 +4,11 @@
 #include <array>
 
 #include "engine/skeleton_player.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/pony_control.hpp"
 #include "game/dressup/print_screen.hpp"
 #include "game/scenes/chooser_scene.hpp"
 #include "game/scenes/photo_set.hpp"
-#include "game/base/scene_names.hpp"
 
 namespace game {
 namespace {

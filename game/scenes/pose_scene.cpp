@@ -1,13 +1,13 @@
 // The pose scene ("Princess_7"), the end of the princess chain: the fully dressed princess
 // in front of the stored background, the row of 10 poses, the camera button and the photo
 // dialog; the home control goes back to the menu.
+#include "game/base/scene_names.hpp"
 #include "game/dressup/bg_cross_fade.hpp"
 #include "game/dressup/change_pose.hpp"
 #include "game/dressup/print_screen.hpp"
 #include "game/scenes/chooser_scene.hpp"
 #include "game/scenes/photo_set.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/base/scene_names.hpp"
 #include "game/shell/load_scene.hpp"
 
 namespace game {

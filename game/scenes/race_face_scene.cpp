@@ -5,10 +5,10 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui_image.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/face_atlas.hpp"
 #include "game/dressup/princess_face_race.hpp"
 #include "game/scenes/chooser_scene.hpp"
-#include "game/base/scene_names.hpp"
 
 namespace game {
 namespace {

@@ -2,21 +2,21 @@
 #include <iterator>
 
 #include "engine/engine.hpp"
+#include "engine/skeleton_player.hpp"
 #include "engine/tweens.hpp"
 #include "engine/ui_event_trigger.hpp"
 #include "engine/ui_mask.hpp"
 #include "engine/ui_scroll.hpp"
-#include "engine/skeleton_player.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/audio/key_control.hpp"
 #include "game/audio/sound_hooks.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/fairy_control.hpp"
 #include "game/family/break_reminder.hpp"
 #include "game/family/parental_gate.hpp"
 #include "game/scenes/corner.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/base/scene_names.hpp"
 #include "game/scenes/screen_bands.hpp"
 #include "game/shell/door_cover.hpp"
 #include "game/shell/load_scene.hpp"
@@ -90,9 +90,9 @@ constexpr Entry kEntryList[] = {
 };
 // The menu's pictures besides the entries' icons.
 constexpr const char* kMainPictures[] = {
-    "Menu/bgMain",  "UI/logo",     "Menu/entryCard", "Menu/ribbon",  "UI/heart",
-    "FX/heart",     "UI/btnBack",  "UI/btnNext",     "UI/soundOn",   "UI/soundOff",
-    "UI/musicOn",   "UI/musicOff", "Menu/iconPrivacy"};
+    "Menu/bgMain", "UI/logo",     "Menu/entryCard",  "Menu/ribbon", "UI/heart",
+    "FX/heart",    "UI/btnBack",  "UI/btnNext",      "UI/soundOn",  "UI/soundOff",
+    "UI/musicOn",  "UI/musicOff", "Menu/iconPrivacy"};
 
 // The menu pages: two big entry cards a page, centred on the screen, the neighbours peeking in
 // from the sides on wider screens.
@@ -107,8 +107,8 @@ void WrapUnavailable(engine::Button* card) {
   card->transition = engine::Selectable::Transition::None;
   GameObject* c = &card->gameObject();
   // A sash tied across the card, sealed with a heart.
-  engine::Image* ribbon =
-      kit::MakeImage(c, "Ribbon", "Menu/ribbon", kCardWidth / 2, kCardHeight / 2 - 20, kCardWidth - 10, 0);
+  engine::Image* ribbon = kit::MakeImage(c, "Ribbon", "Menu/ribbon", kCardWidth / 2,
+                                         kCardHeight / 2 - 20, kCardWidth - 10, 0);
   ribbon->raycastTarget = false;
   ribbon->gameObject().transform().SetLocalRotationZ(-14);
   kit::MakeImage(c, "Seal", "UI/heart", kCardWidth / 2, kCardHeight / 2 - 24, 70, 0)
@@ -139,14 +139,13 @@ void BuildMain(World& w) {
   kit::MakeBackdrop(canvas, "Menu/bgMain", {0.98f, 0.9f, 0.95f, 1});
   kit::MakeImage(canvas, "Title", "UI/logo", 376, 250, 470, 0)->raycastTarget = false;
 
-
   constexpr int kEntries = static_cast<int>(std::size(kEntryList));
   constexpr int kPages = (kEntries + kEntriesPerPage - 1) / kEntriesPerPage;
   GameObject* view = kit::MakePageView(canvas, {.pages = kPages,
-                                               .top = kPagesTop,
-                                               .pageWidth = kPageWidth,
-                                               .gap = kPageGap,
-                                               .height = kPageHeight});
+                                                .top = kPagesTop,
+                                                .pageWidth = kPageWidth,
+                                                .gap = kPageGap,
+                                                .height = kPageHeight});
   GameObject* content = view->Find("Viewport/Content");
 
   engine::Ref<LoadScene> load(loader);
@@ -172,8 +171,8 @@ void BuildMain(World& w) {
       if (!img->sprite) img->SetColor({1, 0.96f, 0.98f, 0.9f});
     }
     card->interactable = open;
-    engine::Image* icon = kit::MakeImage(&card->gameObject(), "Icon", e.icon, kCardWidth / 2, 170,
-                                         220, 220);
+    engine::Image* icon =
+        kit::MakeImage(&card->gameObject(), "Icon", e.icon, kCardWidth / 2, 170, 220, 220);
     icon->raycastTarget = false;
     // The icons breathe, each a little after the one before, so they never move in step.
     QElastic::Play(icon->gameObject()).SetDelay(0.35f * static_cast<float>(i));
@@ -185,10 +184,10 @@ void BuildMain(World& w) {
   // Paging: the arrows, one heart a page and the page counter under the cards.
   constexpr float kNavTop = 1020;
   auto* panel = view->AddComponent<ScrollPanel>();
-  engine::Button* prev = kit::MakeButton(canvas, "PreviousPage", "UI/btnBack", 166, kNavTop, 110,
-                                         110, nullptr);
-  engine::Button* next = kit::MakeButton(canvas, "NextPage", "UI/btnNext", 586, kNavTop, 110, 110,
-                                         nullptr);
+  engine::Button* prev =
+      kit::MakeButton(canvas, "PreviousPage", "UI/btnBack", 166, kNavTop, 110, 110, nullptr);
+  engine::Button* next =
+      kit::MakeButton(canvas, "NextPage", "UI/btnNext", 586, kNavTop, 110, 110, nullptr);
   engine::Ref<ScrollPanel> pager(panel);
   prev->onClick.AddListener(kit::WithClick([pager] {
     if (pager) pager->PreviousGroup();
@@ -230,8 +229,10 @@ void BuildMain(World& w) {
     b->onClick.AddListener([k, p, music] {
       if (!k || !p || k->cdKey) return;
       k->OnBtnClick();
-      if (music) p->Musickey();
-      else p->Soundkey();
+      if (music)
+        p->Musickey();
+      else
+        p->Soundkey();
       p->PlayShortClip("click");
     });
   };
@@ -256,8 +257,7 @@ void BuildMain(World& w) {
 
 void RegisterShellScenes() {
   auto& reg = engine::SceneRegistry::Get();
-  reg.Register(scenes::kLoading, BuildLoading,
-               {"Menu/bgLoading", "UI/logo", kLoadingSkeleton});
+  reg.Register(scenes::kLoading, BuildLoading, {"Menu/bgLoading", "UI/logo", kLoadingSkeleton});
   std::vector<std::string> menu(std::begin(kMainPictures), std::end(kMainPictures));
   for (const Entry& e : kEntryList) menu.push_back(e.icon);
   menu.insert(menu.end(), GatePictures().begin(), GatePictures().end());

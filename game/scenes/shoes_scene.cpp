@@ -1,8 +1,8 @@
 // The shoes scene ("Princess_4"): the princess from the shoulders down in her dress and shoes 0
 // (and a fairy in her wings), the row of 30 shoes below her.
+#include "game/base/scene_names.hpp"
 #include "game/dressup/change_shoes.hpp"
 #include "game/scenes/chooser_scene.hpp"
-#include "game/base/scene_names.hpp"
 
 namespace game {
 namespace {

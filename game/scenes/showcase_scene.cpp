@@ -11,7 +11,7 @@ namespace {
 using engine::GameObject;
 
 engine::SkeletonPlayer* Layer(GameObject* parent, const std::string& data, const std::string& skin,
-                                 const char* animation) {
+                              const char* animation) {
   GameObject* o = parent->world().CreateUIObject(data, parent);
   o->SetLayer(GameObject::kUiLayer);
   auto* a = o->AddComponent<engine::SkeletonPlayer>();
@@ -33,9 +33,10 @@ class ToneLayers : public engine::Behaviour<ToneLayers> {
     for (auto* a : gameObject().GetComponentsInChildren<engine::SkeletonPlayer>()) {
       if (!a->skeleton()) continue;
       for (const char* slot : {"face", "n", "earL", "earR", "xoa_lip_up", "xoa_lip_down", "armRU",
-                               "armLU", "body2", "armR", "armL", "legR1", "legR2", "legL1",
-                               "legL2", "handL", "handL1", "handR", "handR1"})
-        if (auto* s = a->skeleton()->FindSlot(slot)) s->color = {t->skin.r, t->skin.g, t->skin.b, 1};
+                               "armLU", "body2", "armR", "armL", "legR1", "legR2", "legL1", "legL2",
+                               "handL", "handL1", "handR", "handR1"})
+        if (auto* s = a->skeleton()->FindSlot(slot))
+          s->color = {t->skin.r, t->skin.g, t->skin.b, 1};
     }
   }
 };
@@ -64,9 +65,9 @@ void BuildShowcase(engine::World& w) {
   GameObject* pony = kit::MakePanel(canvas, "Pony", 590, 1150, 10, 10);
   pony->transform().SetLocalScale({0.5f, 0.5f, 1});
   const std::pair<const char*, const char*> parts[] = {
-      {"wing_down", "Wing_7"}, {"tail", "Tail_5"},       {"hair_down", "Hair_9"},
+      {"wing_down", "Wing_7"}, {"tail", "Tail_5"},        {"hair_down", "Hair_9"},
       {"leg_down", ""},        {"boots_down", "Boots_4"}, {"leg_up", ""},
-      {"boots_up", "Boots_4"}, {"hair_up", "Hair_9"},    {"horn", "Horn_12"},
+      {"boots_up", "Boots_4"}, {"hair_up", "Hair_9"},     {"horn", "Horn_12"},
       {"wing_up", "Wing_7"}};
   for (const auto& [part, skin] : parts)
     Layer(pony, std::string("Sprites/PonyRes/Spine/") + part + "_SkeletonData", skin, "idle");
@@ -74,6 +75,8 @@ void BuildShowcase(engine::World& w) {
 
 }  // namespace
 
-void RegisterShowcaseScene() { engine::SceneRegistry::Get().Register("Showcase", BuildShowcase); }
+void RegisterShowcaseScene() {
+  engine::SceneRegistry::Get().Register("Showcase", BuildShowcase);
+}
 
 }  // namespace game

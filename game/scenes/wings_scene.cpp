@@ -1,9 +1,9 @@
 // The wing scene of the fairy route ("Princess_3_Fairy"): the princess in full figure in her
 // dress and without wings yet, the row of 25 wings below her, spread over its fixed length.
 #include "engine/ui_layout.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/change_wing.hpp"
 #include "game/scenes/chooser_scene.hpp"
-#include "game/base/scene_names.hpp"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/shell/app.hpp"
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <unistd.h>
 
 #include "adnetwork/ad_network.hpp"
 #include "engine/engine.hpp"
@@ -11,8 +11,8 @@
 #include "engine/replay.hpp"
 #include "engine/script.hpp"
 #include "game/ads/ad_config.hpp"
-#include "game/shell/monkey.hpp"
 #include "game/base/random.hpp"
+#include "game/shell/monkey.hpp"
 #include "game/shell/screen_report.hpp"
 #include "host/desktop_host.hpp"
 
@@ -67,9 +67,12 @@ int Run(const LaunchOptions& o) {
   eo.height = o.height;
   eo.rememberSize = !o.sizeGiven;
   // Scripted runs with fixed steps must repeat exactly, so they never take the clock's seed.
-  if (o.seed >= 0) rng::Seed(static_cast<std::uint32_t>(o.seed));
-  else if (o.fixedDt) rng::Seed(rng::kFixedSeed);
-  else rng::SeedFromClock();
+  if (o.seed >= 0)
+    rng::Seed(static_cast<std::uint32_t>(o.seed));
+  else if (o.fixedDt)
+    rng::Seed(rng::kFixedSeed);
+  else
+    rng::SeedFromClock();
   engine::Engine eng(eo);
   if (!eng.ok()) {
     if (o.headless)
@@ -81,8 +84,10 @@ int Run(const LaunchOptions& o) {
                    "--shots out --shot-at 300,599\n");
     return 1;
   }
-  if (o.upright >= 0) screen::SetUpright(eng, o.upright == 1);
-  else screen::ApplyStoredUpright(eng);
+  if (o.upright >= 0)
+    screen::SetUpright(eng, o.upright == 1);
+  else
+    screen::ApplyStoredUpright(eng);
   // The desktop stands in for a phone's native host.
   host::DesktopHostSettings hs;
   hs.adsOn = o.adsOn;
@@ -101,8 +106,8 @@ int Run(const LaunchOptions& o) {
   if (!o.script.empty() && !engine::InputScript::Load(o.script, script)) return 1;
   std::string first = o.scene.empty() ? FirstSceneName() : o.scene;
   if (!engine::SceneRegistry::Get().Has(first)) {
-    std::fprintf(stderr, "princess: there is no scene named %s; the scenes are %s\n",
-                 first.c_str(), SceneNameList().c_str());
+    std::fprintf(stderr, "princess: there is no scene named %s; the scenes are %s\n", first.c_str(),
+                 SceneNameList().c_str());
     host::SetActivity(nullptr);
     return 2;
   }
@@ -122,8 +127,12 @@ int Run(const LaunchOptions& o) {
   eng.assets().PreloadNow(firstAssets);
   eng.world().LoadSceneNow(first);
   std::FILE* frameLog = o.frameLog.empty() ? nullptr : std::fopen(o.frameLog.c_str(), "w");
-  if (!o.frameLog.empty() && !frameLog) engine::Log("Frame log " + o.frameLog + " couldn't be opened");
-  if (frameLog) std::fprintf(frameLog, "frame\tscene\twork_ms\tdraw_ms\tdraw_calls\ttriangles\tscreens\tepoch_ms\treplay_ms\trss_mb\ttextures_mb\tfloor_ms\n");
+  if (!o.frameLog.empty() && !frameLog)
+    engine::Log("Frame log " + o.frameLog + " couldn't be opened");
+  if (frameLog)
+    std::fprintf(frameLog,
+                 "frame\tscene\twork_ms\tdraw_ms\tdraw_calls\ttriangles\tscreens\tepoch_ms\treplay_"
+                 "ms\trss_mb\ttextures_mb\tfloor_ms\n");
   // --replay-drawing records and replays the even frames; the odd ones time the engine's
   // drawing without the recording's copies.
   std::vector<engine::DrawList::SentBatch> sent;
@@ -163,14 +172,14 @@ int Run(const LaunchOptions& o) {
     }
     if (frameLog) {
       const auto& c = eng.lastFrame();
-      std::fprintf(frameLog, "%ld\t%s\t%.3f\t%.3f\t%d\t%d\t%.3f\t%llu\t%s\t%.1f\t%.1f\t%s\n", frame,
-                   c.scene.c_str(), c.work * 1000, c.draw * 1000, c.drawCalls, c.triangles,
-                   c.screens, static_cast<unsigned long long>(
-                       std::chrono::duration_cast<std::chrono::milliseconds>(
-                           frameEnd.time_since_epoch())
-                           .count()),
-                   replayMs.c_str(), ResidentMb(),
-                   static_cast<double>(engine::Texture::LiveBytes()) / (1 << 20), floorMs.c_str());
+      std::fprintf(
+          frameLog, "%ld\t%s\t%.3f\t%.3f\t%d\t%d\t%.3f\t%llu\t%s\t%.1f\t%.1f\t%s\n", frame,
+          c.scene.c_str(), c.work * 1000, c.draw * 1000, c.drawCalls, c.triangles, c.screens,
+          static_cast<unsigned long long>(
+              std::chrono::duration_cast<std::chrono::milliseconds>(frameEnd.time_since_epoch())
+                  .count()),
+          replayMs.c_str(), ResidentMb(),
+          static_cast<double>(engine::Texture::LiveBytes()) / (1 << 20), floorMs.c_str());
     }
     if (monkey) monkey->FrameDone(eng);
     const std::vector<std::string> failed = script.Check(eng, frame, &logWatch);

@@ -21,7 +21,8 @@ const char* LaunchUsage() {
          "  --frame-log FILE        write each frame's game work, drawing and draw calls to FILE\n"
          "                          (and resident memory, live textures)\n"
          "  --plain-drawing         blend every picture and leave out none (to compare the look)\n"
-         "  --replay-drawing        every other frame, draw what it sent again with bare SDL calls\n"
+         "  --replay-drawing        every other frame, draw what it sent again with bare SDL "
+         "calls\n"
          "                          and write that time to the frame log (replay_ms), beside\n"
          "                          one canvas-size copy of a texture (floor_ms)\n"
          "  --seed N                seed of the game's random choices (0 to 4294967295)\n"
@@ -81,12 +82,18 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       return true;
     };
     std::string v;
-    if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--headless") o.headless = true;
-    else if (a == "--fixed-dt") o.fixedDt = true;
-    else if (a == "--unpaced") o.unpaced = true;
-    else if (a == "--plain-drawing") o.plainDrawing = true;
-    else if (a == "--replay-drawing") o.replayDrawing = true;
+    if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--headless")
+      o.headless = true;
+    else if (a == "--fixed-dt")
+      o.fixedDt = true;
+    else if (a == "--unpaced")
+      o.unpaced = true;
+    else if (a == "--plain-drawing")
+      o.plainDrawing = true;
+    else if (a == "--replay-drawing")
+      o.replayDrawing = true;
     else if (a == "--frames") {
       if (!value(v) || !ToLong(v, o.frames) || o.frames < 0) {
         err = "--frames needs a count of 0 or more";

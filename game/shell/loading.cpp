@@ -22,7 +22,9 @@ void Loading::Start() {
   }
 }
 
-void Loading::LoadingMain() { isReady = true; }
+void Loading::LoadingMain() {
+  isReady = true;
+}
 
 void Loading::Update() {
   if (!isReady) return;

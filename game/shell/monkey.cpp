@@ -33,7 +33,8 @@ void Monkey::Watch() {
       last = now;
       since = std::chrono::steady_clock::now();
     } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(kStallSeconds)) {
-      std::fprintf(stderr, "monkey: the main thread made no frame for %d s (after frame %ld, seed %u)\n",
+      std::fprintf(stderr,
+                   "monkey: the main thread made no frame for %d s (after frame %ld, seed %u)\n",
                    kStallSeconds, now, seed_);
       std::fflush(stderr);
       std::abort();
@@ -82,8 +83,8 @@ bool Monkey::Feed(engine::Engine& eng) {
     dragDy_ = (y(rng_) - dragY_) / static_cast<float>(dragSteps_);
     send(K::PointerDown, dragX_, dragY_);
   } else if (what < 95) {  // keys the game reads (not escape: it asks to leave the game)
-    static constexpr SDL_Keycode keys[] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN, SDLK_SPACE,
-                                           SDLK_RETURN};
+    static constexpr SDL_Keycode keys[] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP,
+                                           SDLK_DOWN, SDLK_SPACE, SDLK_RETURN};
     std::uniform_int_distribution<int> k(0, 5);
     const SDL_Keycode key = keys[k(rng_)];
     send(K::KeyDown, 0, 0, key);

@@ -36,7 +36,9 @@ std::string MyUtils::getDataPath() {
   return e ? e->dataDir().string() : std::string();
 }
 
-std::string MyUtils::getStreamAssetsPath() { return getDataPath() + "!assets"; }
+std::string MyUtils::getStreamAssetsPath() {
+  return getDataPath() + "!assets";
+}
 
 float MyUtils::getDistance(float x1, float y1, float x2, float y2) {
   float dx = x2 - x1, dy = y2 - y1;

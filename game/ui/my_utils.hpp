@@ -55,12 +55,13 @@ class MyUtils {
   // of the object's z scale to 0.9, which flat interface objects never show.
   static void delay(engine::GameObject* obj, float time, std::function<void()> callback);
   // The pointer's position in the local space of `obj`'s rect (canvas units).
-  static engine::Vec2 getPoint(const engine::PointerEventData& pointer, const engine::GameObject& obj);
+  static engine::Vec2 getPoint(const engine::PointerEventData& pointer,
+                               const engine::GameObject& obj);
   // `rect`'s x and y taken as its centre: left and bottom edges inside, right and top outside.
   static bool isPointInRect(const engine::Rect& rect, int x, int y);
   // A copy of the template `particle` under `parent` at local (x, y), shown and playing.
-  static void playParticleAt(const engine::GameObject* particle, engine::GameObject* parent, float x,
-                             float y);
+  static void playParticleAt(const engine::GameObject* particle, engine::GameObject* parent,
+                             float x, float y);
   static void playSound(const std::string& name) { (void)name; }
   static void stopBgm() {}
   static void playBgm(const std::string& name) { (void)name; }

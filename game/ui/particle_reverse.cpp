@@ -9,7 +9,8 @@ namespace game {
 void ParticleSystemReverseSimulationSuperSimple::OnEnable() {
   if (!collected_) {
     collected_ = true;
-    for (engine::ParticleSystem* ps : gameObject().GetComponentsInChildren<engine::ParticleSystem>())
+    for (engine::ParticleSystem* ps :
+         gameObject().GetComponentsInChildren<engine::ParticleSystem>())
       particleSystems.emplace_back(ps);
     simulationTimes.assign(particleSystems.size(), 0);
   }

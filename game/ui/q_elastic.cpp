@@ -12,6 +12,8 @@ tween::Sequence QElastic::Play(engine::GameObject& obj) {
       .SetLoops(-1);
 }
 
-void QElastic::Start() { Play(gameObject()); }
+void QElastic::Start() {
+  Play(gameObject());
+}
 
 }  // namespace game

@@ -34,14 +34,14 @@ class ScrollPanel : public engine::Behaviour<ScrollPanel> {
 
   engine::Ref<engine::ScrollRect> scrollRect;
   engine::Ref<engine::GameObject> scrollContent;
-  engine::Ref<engine::GameObject> rectTransform;  // the view's own object
-  engine::Ref<engine::GameObject> nextButton;      // scene, optional
-  engine::Ref<engine::GameObject> previousButton;  // scene, optional
-  engine::Ref<engine::Text> currentGroupText;      // scene, optional
-  std::shared_ptr<engine::Sprite> pointerEnabled;  // scene
-  std::shared_ptr<engine::Sprite> pointerDisabled; // scene
-  float lerpSpeed = 8;                             // scene
-  bool loop = false;                               // scene
+  engine::Ref<engine::GameObject> rectTransform;    // the view's own object
+  engine::Ref<engine::GameObject> nextButton;       // scene, optional
+  engine::Ref<engine::GameObject> previousButton;   // scene, optional
+  engine::Ref<engine::Text> currentGroupText;       // scene, optional
+  std::shared_ptr<engine::Sprite> pointerEnabled;   // scene
+  std::shared_ptr<engine::Sprite> pointerDisabled;  // scene
+  float lerpSpeed = 8;                              // scene
+  bool loop = false;                                // scene
   std::vector<engine::Ref<engine::GameObject>> groups;
   std::vector<engine::Ref<engine::GameObject>> pointers;  // scene, optional
   engine::Ref<engine::GameObject> callBackHolder;         // scene, optional

@@ -15,7 +15,8 @@ int NumberOf(const std::string& name) {
   size_t us = name.find('_');
   if (us == std::string::npos) return -1;
   size_t end = name.find('_', us + 1);
-  std::string_view piece(name.data() + us + 1, (end == std::string::npos ? name.size() : end) - us - 1);
+  std::string_view piece(name.data() + us + 1,
+                         (end == std::string::npos ? name.size() : end) - us - 1);
   int n = -1;
   auto [p, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), n);
   if (ec != std::errc() || p != piece.data() + piece.size() || piece.empty()) return -1;

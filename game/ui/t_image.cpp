@@ -13,7 +13,9 @@ TImage::TImage(const std::string& path) {
   init(std::move(sprite));
 }
 
-TImage::TImage(std::shared_ptr<engine::Sprite> sprite) { init(std::move(sprite)); }
+TImage::TImage(std::shared_ptr<engine::Sprite> sprite) {
+  init(std::move(sprite));
+}
 
 TImage::TImage(engine::GameObject* object) : obj(object) {
   if (object) img = object->GetComponent<engine::Image>();
@@ -123,10 +125,18 @@ tween::Sequence* TImage::Seq() {
   return &seq;
 }
 
-TImage& TImage::aMoveBy(float x, float y, float time) { return append(moveBy(x, y, time)); }
-TImage& TImage::aRotateBy(float angle, float time) { return append(rotateBy(angle, time)); }
-TImage& TImage::aScaleBy(float x, float y, float time) { return append(scaleBy(x, y, time)); }
-TImage& TImage::aAlpha(float a, float time) { return append(alpha(a, time)); }
+TImage& TImage::aMoveBy(float x, float y, float time) {
+  return append(moveBy(x, y, time));
+}
+TImage& TImage::aRotateBy(float angle, float time) {
+  return append(rotateBy(angle, time));
+}
+TImage& TImage::aScaleBy(float x, float y, float time) {
+  return append(scaleBy(x, y, time));
+}
+TImage& TImage::aAlpha(float a, float time) {
+  return append(alpha(a, time));
+}
 
 TImage& TImage::iMoveBy(float atTime, float x, float y, float time) {
   return insert(atTime, moveBy(x, y, time));
@@ -160,7 +170,11 @@ void TImage::remove() {
   if (obj) obj->world().Destroy(obj.get());
 }
 
-float TImage::getWidth() const { return obj ? obj->transform().rectSize().x : 0; }
-float TImage::getHeight() const { return obj ? obj->transform().rectSize().y : 0; }
+float TImage::getWidth() const {
+  return obj ? obj->transform().rectSize().x : 0;
+}
+float TImage::getHeight() const {
+  return obj ? obj->transform().rectSize().y : 0;
+}
 
 }  // namespace game

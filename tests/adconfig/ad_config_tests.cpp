@@ -214,7 +214,11 @@ TEST_F(AdConfigTest, DocumentsMissingKeysWrongTypesAndBadNumbers) {
        {"the count in banner." + K + " is not a number"},
        false,
        nullptr},
-      {"not JSON", "<html>down for maintenance</html>", {"the document is not JSON"}, false, nullptr},
+      {"not JSON",
+       "<html>down for maintenance</html>",
+       {"the document is not JSON"},
+       false,
+       nullptr},
       {"not an object", "[\"0,0,0,0\"]", {"the document is not a JSON object"}, false, nullptr},
       {"an empty body", "", {"the document is not JSON"}, false, nullptr},
   };
@@ -241,7 +245,8 @@ TEST_F(AdConfigTest, ServerAnswersThatEndTheFetch) {
   server.Route("/big", {"200 OK", std::string(64 * 1024 + 1, ' '), "", 0});
   server.Route("/slow", {"200 OK", good, "", 3000});
   server.Route("/to-good", {"302 Found", "", "Location: /good\r\n", 0});
-  server.Route("/to-other-host", {"302 Found", "", "Location: http://localhost:{port}/good\r\n", 0});
+  server.Route("/to-other-host",
+               {"302 Found", "", "Location: http://localhost:{port}/good\r\n", 0});
   server.Route("/to-https", {"302 Found", "", "Location: https://127.0.0.1:{port}/good\r\n", 0});
   server.Route("/good", {"200 OK", good, "", 0});
   const struct {
@@ -338,19 +343,48 @@ struct SecondCase {
 TEST_F(AdConfigTest, SecondDocuments) {
   const SecondCase cases[] = {
       {"good", "", "200 OK", Scramble(kSecond), {}, "banner-7", 0.25f},
-      {"missing keys", "", "200 OK", Scramble("{}"),
-       {"key:param7 was not found!", "key:param9 was not found!"}, "", 0},
-      {"a rate that is not a whole number", "", "200 OK",
+      {"missing keys",
+       "",
+       "200 OK",
+       Scramble("{}"),
+       {"key:param7 was not found!", "key:param9 was not found!"},
+       "",
+       0},
+      {"a rate that is not a whole number",
+       "",
+       "200 OK",
        Scramble(R"({"param7":"b","param9":"3abc"})"),
-       {"the value of param9 is not a number; the fetch stops here"}, "b", 0},
-      {"an id that is not a text", "", "200 OK", Scramble(R"({"param7":7,"param9":"1"})"),
-       {"the value of param7 is not a text"}, "", 0},
-      {"a piece that is not a number", "", "200 OK", "130%41%x%",
-       {"the second document can't be unscrambled (piece 3 is not a number)"}, "", 0},
-      {"a value outside the character range", "", "200 OK", "130%1%",
-       {"the second document can't be unscrambled (piece 2 is outside the character range)"}, "", 0},
-      {"too many pieces", "", "200 OK", Repeat("40%", 16385),
-       {"the second document can't be unscrambled (more than 16384 pieces)"}, "", 0},
+       {"the value of param9 is not a number; the fetch stops here"},
+       "b",
+       0},
+      {"an id that is not a text",
+       "",
+       "200 OK",
+       Scramble(R"({"param7":7,"param9":"1"})"),
+       {"the value of param7 is not a text"},
+       "",
+       0},
+      {"a piece that is not a number",
+       "",
+       "200 OK",
+       "130%41%x%",
+       {"the second document can't be unscrambled (piece 3 is not a number)"},
+       "",
+       0},
+      {"a value outside the character range",
+       "",
+       "200 OK",
+       "130%1%",
+       {"the second document can't be unscrambled (piece 2 is outside the character range)"},
+       "",
+       0},
+      {"too many pieces",
+       "",
+       "200 OK",
+       Repeat("40%", 16385),
+       {"the second document can't be unscrambled (more than 16384 pieces)"},
+       "",
+       0},
       {"no percent sign", "", "200 OK", "plain text", {"the second document is not JSON"}, "", 0},
       {"sent unscrambled", "", "200 OK", kSecond, {"the second document is not JSON"}, "", 0},
       {"404", "", "404 Not Found", Scramble(kSecond), {}, "", 0},
@@ -405,10 +439,9 @@ TEST_F(AdConfigTest, AnEmptySecondAddressSkipsTheSecondDocument) {
 TEST_F(AdConfigTest, StartCountersAcrossRuns) {
   // The interstitial slot is another source in the document; the first three fetches force it
   // to the in-game network, the banner's first two.
-  Serve("/first", nlohmann::json{{"config." + K, "1,1,1,1"},
-                                 {"admob." + K, "1,3,0"},
-                                 {"banner." + K, "1,2"}}
-                      .dump());
+  Serve("/first",
+        nlohmann::json{{"config." + K, "1,1,1,1"}, {"admob." + K, "1,3,0"}, {"banner." + K, "1,2"}}
+            .dump());
   const struct {
     const char* inter;
     const char* banner;

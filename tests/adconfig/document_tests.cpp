@@ -17,12 +17,25 @@ TEST(WholeNumbers, IntegersAreTheWholeText) {
     const char* text;
     std::optional<std::int32_t> value;
   } cases[] = {
-      {"3", 3},           {"0", 0},           {"-12", -12},         {"007", 7},
-      {"2147483647", INT32_MAX},              {"-2147483648", INT32_MIN},
-      {"2147483648", {}}, {"-2147483649", {}}, {"99999999999999999999", {}},
-      {"3abc", {}},       {"abc", {}},        {"", {}},             {" 3", {}},
-      {"3 ", {}},         {"+3", {}},         {"3.0", {}},          {"0x10", {}},
-      {"-", {}},          {"1e3", {}},
+      {"3", 3},
+      {"0", 0},
+      {"-12", -12},
+      {"007", 7},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", {}},
+      {"-2147483649", {}},
+      {"99999999999999999999", {}},
+      {"3abc", {}},
+      {"abc", {}},
+      {"", {}},
+      {" 3", {}},
+      {"3 ", {}},
+      {"+3", {}},
+      {"3.0", {}},
+      {"0x10", {}},
+      {"-", {}},
+      {"1e3", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -35,9 +48,9 @@ TEST(WholeNumbers, FloatsAreFiniteDecimalsAndTheWholeText) {
     const char* text;
     std::optional<float> value;
   } cases[] = {
-      {"0.25", 0.25f}, {"1", 1.0f}, {"-1.5", -1.5f}, {"1e-3", 0.001f}, {"3.", 3.0f},
-      {"3abc", {}},    {"", {}},    {" 1", {}},      {"inf", {}},      {"nan", {}},
-      {"1e999", {}},   {"0x1p3", {}}, {"1,5", {}},   {"--1", {}},
+      {"0.25", 0.25f}, {"1", 1.0f},   {"-1.5", -1.5f}, {"1e-3", 0.001f}, {"3.", 3.0f},
+      {"3abc", {}},    {"", {}},      {" 1", {}},      {"inf", {}},      {"nan", {}},
+      {"1e999", {}},   {"0x1p3", {}}, {"1,5", {}},     {"--1", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -106,8 +119,8 @@ TEST(Unscramble, HostileTextsAreRefusedWithAReason) {
       {"%", "piece 1 is not a number"},
       {"%%", "piece 1 is not a number"},
       {"130%99999999999%", "piece 2 is not a number"},
-      {"6%", "piece 1 is outside the character range"},          // -1 after the offset
-      {"65543%", "piece 1 is outside the character range"},      // 0x10000
+      {"6%", "piece 1 is outside the character range"},      // -1 after the offset
+      {"65543%", "piece 1 is outside the character range"},  // 0x10000
       {"-2147483648%", "piece 1 is outside the character range"},
       {"2147483647%", "piece 1 is outside the character range"},
       {Scramble(u"abcdef"), "more than 5 pieces"},
@@ -158,9 +171,9 @@ TEST(ConfigDocuments, ValuesAreReadAsTextsOnly) {
     L lookup;
     const char* value;
   } cases[] = {
-      {"s", L::kFound, "1"},     {"empty", L::kFound, ""},  {"n", L::kNotText, ""},
-      {"b", L::kNotText, ""},    {"o", L::kNotText, ""},    {"a", L::kNotText, ""},
-      {"z", L::kNotText, ""},    {"missing", L::kMissing, ""}, {"S", L::kMissing, ""},
+      {"s", L::kFound, "1"},   {"empty", L::kFound, ""},     {"n", L::kNotText, ""},
+      {"b", L::kNotText, ""},  {"o", L::kNotText, ""},       {"a", L::kNotText, ""},
+      {"z", L::kNotText, ""},  {"missing", L::kMissing, ""}, {"S", L::kMissing, ""},
       {"dup", L::kFound, "b"},
   };
   for (const auto& c : cases) {

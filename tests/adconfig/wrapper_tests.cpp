@@ -96,9 +96,10 @@ TEST_F(WrapperTest, ARewardRunsTheStoredActionAfterTheClose) {
   EXPECT_EQ(ran, 10);
   EXPECT_FALSE(ads->videoComplete);
   EXPECT_TRUE(InputOn());
-  EXPECT_EQ(Events(), (std::vector<std::string>{"HandleOnAdLoaded event received",
-                                                "HandleRewardBasedVideoRewarded event received for ",
-                                                "HandleRewardBasedVideoClosed event received"}));
+  EXPECT_EQ(Events(),
+            (std::vector<std::string>{"HandleOnAdLoaded event received",
+                                      "HandleRewardBasedVideoRewarded event received for ",
+                                      "HandleRewardBasedVideoClosed event received"}));
 }
 
 TEST_F(WrapperTest, AVideoClosedEarlyRunsNothingAndTheNextEarnedOneRunsTheAction) {
@@ -206,7 +207,8 @@ TEST_F(WrapperTest, ACloseThatNeverComesDoesNotLeaveInputOff) {
   EXPECT_FALSE(InputOn());
   Seconds(2);
   EXPECT_TRUE(InputOn());
-  EXPECT_TRUE(log.Contains("Ads: no close event after 2 s; input is back on and a fresh ad is loading"));
+  EXPECT_TRUE(
+      log.Contains("Ads: no close event after 2 s; input is back on and a fresh ad is loading"));
   Seconds(0.2f);
   EXPECT_TRUE(ads->isInterAdReady()) << "a fresh interstitial replaced the lost one";
   // A video that never ends: input comes back, nothing is granted.

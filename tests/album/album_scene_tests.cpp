@@ -5,9 +5,9 @@
 
 #include "engine/capture.hpp"
 #include "engine/ui_text.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/album_control.hpp"
 #include "game/dressup/change_dress.hpp"
-#include "game/base/scene_names.hpp"
 #include "game/dressup/change_pose.hpp"
 #include "game/dressup/pony_control.hpp"
 #include "game/family/family_data.hpp"

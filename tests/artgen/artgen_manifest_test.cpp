@@ -250,16 +250,17 @@ TEST_F(GeneratedSet, FrontForearmsWearTheDresssSleeves) {
         EXPECT_EQ(a.y, b.y) << skin;
         EXPECT_EQ(a.width, b.width) << skin;
         EXPECT_EQ(a.height, b.height) << skin;
-        EXPECT_EQ(dress->bones()[static_cast<std::size_t>(
-                                     dress->slots()[static_cast<std::size_t>(
-                                                        dress->FindSlotIndex(sl.dressSlot))]
-                                         .bone)]
-                      .name,
-                  hand_->bones()[static_cast<std::size_t>(
-                                     hand_->slots()[static_cast<std::size_t>(
-                                                        hand_->FindSlotIndex(sl.handSlot))]
-                                         .bone)]
-                      .name);
+        EXPECT_EQ(
+            dress
+                ->bones()[static_cast<std::size_t>(
+                    dress->slots()[static_cast<std::size_t>(dress->FindSlotIndex(sl.dressSlot))]
+                        .bone)]
+                .name,
+            hand_
+                ->bones()[static_cast<std::size_t>(
+                    hand_->slots()[static_cast<std::size_t>(hand_->FindSlotIndex(sl.handSlot))]
+                        .bone)]
+                .name);
       }
     }
   }
@@ -345,8 +346,7 @@ TEST(HairSet, StyleButtonsAreOneCardStoredOnTheirSideWhereTheSceneTurnsThem) {
   for (int s = 0; s < 36; ++s) {
     const auto size = PngSize(File("Sprites/Spine/HairDress/03_hairU" + std::to_string(s), ".png"));
     const bool onSide = std::find(turned.begin(), turned.end(), s) != turned.end();
-    const std::pair<int, int> want =
-        onSide ? std::pair{upright.second, upright.first} : upright;
+    const std::pair<int, int> want = onSide ? std::pair{upright.second, upright.first} : upright;
     EXPECT_EQ(size, want) << "style button " << s;
   }
 }

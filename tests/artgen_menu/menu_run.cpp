@@ -10,7 +10,9 @@ std::vector<artgen::Job> MenuJobs() {
   return artgentest::CollectJobs([](const char* name) { return std::string_view(name) == "Menu"; });
 }
 
-void RunMenu(const fs::path& root) { artgentest::RunJobs(MenuJobs(), root); }
+void RunMenu(const fs::path& root) {
+  artgentest::RunJobs(MenuJobs(), root);
+}
 
 const fs::path& First() {
   static const artgentest::ScratchRun run("artgen_menu_a", RunMenu);

@@ -4,7 +4,9 @@ namespace artgen_ui_test {
 
 namespace fs = std::filesystem;
 
-void RunFamilies(const fs::path& root) { artgentest::RunJobs(artgentest::CollectJobs(), root); }
+void RunFamilies(const fs::path& root) {
+  artgentest::RunJobs(artgentest::CollectJobs(), root);
+}
 
 const fs::path& First() {
   static const artgentest::ScratchRun run("artgen_ui_a", RunFamilies);

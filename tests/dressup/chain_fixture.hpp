@@ -14,8 +14,8 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/ui_canvas.hpp"
-#include "game/shell/app.hpp"
 #include "game/base/look_record.hpp"
+#include "game/shell/app.hpp"
 #include "skeleton/skeleton.hpp"
 #include "tests/game/game_fixture.hpp"
 

@@ -13,12 +13,12 @@
 #include "chain_fixture.hpp"
 #include "engine/ui_image.hpp"
 #include "engine/ui_layout.hpp"
+#include "game/base/pressed_option.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/option_row.hpp"
 #include "game/dressup/option_wheel.hpp"
 #include "game/dressup/pick_feedback.hpp"
-#include "game/base/pressed_option.hpp"
 #include "game/scenes/chooser_scene.hpp"
-#include "game/base/scene_names.hpp"
 
 namespace {
 

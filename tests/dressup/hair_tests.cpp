@@ -4,10 +4,10 @@
 #include "chain_fixture.hpp"
 #include "engine/ui_image.hpp"
 #include "engine/ui_layout.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/hair_type_and_color.hpp"
 #include "game/dressup/option_image.hpp"
 #include "game/dressup/skin_tone.hpp"
-#include "game/base/scene_names.hpp"
 
 namespace {
 

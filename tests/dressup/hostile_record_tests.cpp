@@ -45,10 +45,10 @@ const Hostile kHostile[] = {
     {"rotated", 1, 0}, {"rotated_back", 3, 5}, {"spread", 7, 2}, {"offset", 1, 7}};
 
 const char* const kScenes[] = {
-    game::scenes::kMain,  game::scenes::kRaceFace,   game::scenes::kMakeup,
-    game::scenes::kHair,  game::scenes::kDress,      game::scenes::kWings,
-    game::scenes::kShoes, game::scenes::kBag,        game::scenes::kBackground,
-    game::scenes::kPose,  game::scenes::kCrown,      game::scenes::kNecklace,
+    game::scenes::kMain,     game::scenes::kRaceFace, game::scenes::kMakeup,
+    game::scenes::kHair,     game::scenes::kDress,    game::scenes::kWings,
+    game::scenes::kShoes,    game::scenes::kBag,      game::scenes::kBackground,
+    game::scenes::kPose,     game::scenes::kCrown,    game::scenes::kNecklace,
     game::scenes::kEarrings, game::scenes::kPony,
 };
 
@@ -59,21 +59,31 @@ class HostileRecordTest : public chaintest::ChainTest,
     const Hostile& h = GetParam();
     for (size_t k = 0; k < keys.size(); ++k) {
       const Value& v = kValues[(static_cast<int>(k) * h.step + h.shift) % kValueCount];
-      if (v.text) prefs().SetString(keys[k], *v.text);
-      else prefs().SetInt(keys[k], *v.number);
+      if (v.text)
+        prefs().SetString(keys[k], *v.text);
+      else
+        prefs().SetInt(keys[k], *v.number);
     }
   }
 };
 
 TEST_P(HostileRecordTest, EveryScenePlaysOverHostileValues) {
   engine::SetLogToStderr(false);
-  std::vector<std::string> keys = {
-      game::look::kRaceIndex, game::look::kFaceIndex, game::look::kPink,
-      game::look::kHairType,  game::look::kHairColor, game::look::kDressId,
-      game::look::kShoesId,   game::look::kIsFairy,   game::look::kWingId,
-      game::look::kBagType,   game::look::kGloveType, game::look::kBgType,
-      game::AudioManager::kShortClipKey, game::AudioManager::kLongClipKey,
-      game::AudioManager::kBgmKey};
+  std::vector<std::string> keys = {game::look::kRaceIndex,
+                                   game::look::kFaceIndex,
+                                   game::look::kPink,
+                                   game::look::kHairType,
+                                   game::look::kHairColor,
+                                   game::look::kDressId,
+                                   game::look::kShoesId,
+                                   game::look::kIsFairy,
+                                   game::look::kWingId,
+                                   game::look::kBagType,
+                                   game::look::kGloveType,
+                                   game::look::kBgType,
+                                   game::AudioManager::kShortClipKey,
+                                   game::AudioManager::kLongClipKey,
+                                   game::AudioManager::kBgmKey};
   for (const char* k : game::look::kMakeupKeys) keys.emplace_back(k);
   for (const char* scene : kScenes) {
     if (!engine::SceneRegistry::Get().Has(scene)) continue;

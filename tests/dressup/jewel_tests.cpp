@@ -10,12 +10,12 @@
 #include "engine/ui_image.hpp"
 #include "engine/ui_layout.hpp"
 #include "game/ads/item_lock.hpp"
+#include "game/base/random.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/change_crown.hpp"
 #include "game/dressup/change_earrings.hpp"
 #include "game/dressup/change_necklace.hpp"
 #include "game/dressup/diamond_shine.hpp"
-#include "game/base/scene_names.hpp"
-#include "game/base/random.hpp"
 
 namespace {
 
@@ -80,18 +80,31 @@ TEST_F(JewelTest, GemsArePlacedAtTheSettingsOfTheCurrentShape) {
     std::vector<Placed> expected;  // local x, y and width of each placed gem
   };
   const Case cases[] = {
-      {game::scenes::kCrown, -1, 4, {{-91.6f, -59.6f, 28}, {83.4f, -59.6f, 28},
-                                     {-120.7f, -92.1f, 35}, {111.5f, -92.2f, 35}}},
+      {game::scenes::kCrown,
+       -1,
+       4,
+       {{-91.6f, -59.6f, 28}, {83.4f, -59.6f, 28}, {-120.7f, -92.1f, 35}, {111.5f, -92.2f, 35}}},
       {game::scenes::kCrown, 7, 0, {{-103.2f, 41.1f, 70}, {7, 42, 50}, {95.4f, 32, 50}}},
-      {game::scenes::kCrown, 8, 13, {{-1.5f, -71, 60}, {-129, -15.9f, 40}, {-56.9f, 12.1f, 40},
-                                     {-2.2f, 95.6f, 40}, {56.5f, 8.2f, 40}, {130, -15.8f, 40}}},
+      {game::scenes::kCrown,
+       8,
+       13,
+       {{-1.5f, -71, 60},
+        {-129, -15.9f, 40},
+        {-56.9f, 12.1f, 40},
+        {-2.2f, 95.6f, 40},
+        {56.5f, 8.2f, 40},
+        {130, -15.8f, 40}}},
       {game::scenes::kNecklace, -1, 2, {{0, -24.5f, 52.5f}}},
-      {game::scenes::kNecklace, 3, 35, {{-117.4f, -78.8f, 42}, {-42.2f, -57.4f, 42},
-                                        {44.8f, -54.5f, 42}, {108.2f, -101.7f, 42}}},
+      {game::scenes::kNecklace,
+       3,
+       35,
+       {{-117.4f, -78.8f, 42}, {-42.2f, -57.4f, 42}, {44.8f, -54.5f, 42}, {108.2f, -101.7f, 42}}},
       {game::scenes::kNecklace, 9, 7, {{3.1f, 88.8f, 28}, {3.1f, 44.1f, 28}}},
       {game::scenes::kEarrings, -1, 9, {{0, 52.2f, 35}, {357, 54.7f, 35}}},
-      {game::scenes::kEarrings, 3, 20, {{2.38f, -32.5f, 49}, {357, -30, 49},
-                                        {2.38f, -98.5f, 49}, {357, -96, 49}}},
+      {game::scenes::kEarrings,
+       3,
+       20,
+       {{2.38f, -32.5f, 49}, {357, -30, 49}, {2.38f, -98.5f, 49}, {357, -96, 49}}},
       {game::scenes::kEarrings, 7, 1, {{0, 0, 49}, {354.62f, 2.5f, 49}}},
   };
   for (const Case& c : cases) {
@@ -228,14 +241,16 @@ TEST_F(JewelTest, RowsAreBuiltNamedAndOrdered) {
 
 TEST_F(JewelTest, AShortGemFolderBuildsTheButtonsItCan) {
   std::set<std::string> missing;
-  for (int i : {3, 10, 20, 35}) missing.insert("Sprites/Diamond/Diamon/gem" + std::to_string(i) + ".png");
+  for (int i : {3, 10, 20, 35})
+    missing.insert("Sprites/Diamond/Diamon/gem" + std::to_string(i) + ".png");
   eng.reset();
   Start(RootWithout(missing));
   engine::LogCapture log;
   engine::SetLogToStderr(false);
   EnterJewel(game::scenes::kNecklace);
-  EXPECT_TRUE(log.Contains("ChangeNecklace: 32 gem images under \"Sprites/Diamond/Diamon\", 36 "
-                           "needed; building 32 gem buttons"));
+  EXPECT_TRUE(
+      log.Contains("ChangeNecklace: 32 gem images under \"Sprites/Diamond/Diamon\", 36 "
+                   "needed; building 32 gem buttons"));
   ASSERT_EQ(chooser->diamondBtns.size(), 32u);
   // The gems that are there, in their order.
   EXPECT_EQ(ShownOn(Gem(2)), Sprite("Sprites/Diamond/Diamon/gem2"));

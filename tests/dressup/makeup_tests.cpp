@@ -8,11 +8,11 @@
 #include "engine/ui_image.hpp"
 #include "engine/ui_layout.hpp"
 #include "game/ads/ads_dialog_control.hpp"
+#include "game/base/look_record.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/face_atlas.hpp"
 #include "game/dressup/face_others.hpp"
 #include "game/dressup/skin_tone.hpp"
-#include "game/base/scene_names.hpp"
-#include "game/base/look_record.hpp"
 
 namespace {
 

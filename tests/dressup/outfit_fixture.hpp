@@ -38,7 +38,7 @@ class OutfitTest : public ChainTest {
         auto* anim = o->AddComponent<engine::SkeletonPlayer>();
         anim->dataPath = path;
         auto it = skins.find(name);
-        anim->initialSkin = it != skins.end() ? it->second
+        anim->initialSkin = it != skins.end()                           ? it->second
                             : path.find("03_hair") != std::string::npos ? "hair0_0"
                                                                         : "";
         anim->startAnimation = "0_idle";

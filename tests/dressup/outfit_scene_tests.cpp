@@ -5,6 +5,7 @@
 
 #include "../support/row_checks.hpp"
 #include "engine/ui_layout.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/change_bag.hpp"
 #include "game/dressup/change_bg.hpp"
 #include "game/dressup/change_dress.hpp"
@@ -12,7 +13,6 @@
 #include "game/dressup/change_shoes.hpp"
 #include "game/dressup/change_wing.hpp"
 #include "game/dressup/pony_control.hpp"
-#include "game/base/scene_names.hpp"
 #include "outfit_fixture.hpp"
 
 namespace {

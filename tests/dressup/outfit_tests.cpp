@@ -2,7 +2,10 @@
 // picks, the wing rules of the later scenes' restore, shoes on the body skeleton, the bag
 // with its belt and the random move that ends in the idle loop, and presses that name no
 // option.
+#include "../support/row_checks.hpp"
 #include "engine/log.hpp"
+#include "game/base/random.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/change_bag.hpp"
 #include "game/dressup/change_dress.hpp"
 #include "game/dressup/change_shoes.hpp"
@@ -10,10 +13,7 @@
 #include "game/dressup/face_atlas.hpp"
 #include "game/dressup/fairy_control.hpp"
 #include "game/dressup/skin_tone.hpp"
-#include "game/base/scene_names.hpp"
-#include "game/base/random.hpp"
 #include "outfit_fixture.hpp"
-#include "../support/row_checks.hpp"
 
 namespace {
 
@@ -50,11 +50,11 @@ TEST_F(OutfitTest, TheBagSceneShowsStoredWingsOnlyForAFairy) {
     const char* shown;   // the wing skeleton's skin after the start
   };
   const Case cases[] = {
-      {true, "7", "wing7"},    // chosen wings
-      {true, "0", "wing0"},    // the wing scene left without a press: the empty wings
-      {true, "", "wing3"},     // nothing stored: as the scene set it up
+      {true, "7", "wing7"},  // chosen wings
+      {true, "0", "wing0"},  // the wing scene left without a press: the empty wings
+      {true, "", "wing3"},   // nothing stored: as the scene set it up
       {true, nullptr, "wing3"},
-      {false, "7", "wing3"},   // a plain princess: the old number shows nothing
+      {false, "7", "wing3"},  // a plain princess: the old number shows nothing
       {false, nullptr, "wing3"},
   };
   for (const Case& c : cases) {
@@ -150,7 +150,7 @@ TEST_F(OutfitTest, APressThatNamesNoOptionIsLoggedAndIgnored) {
     const char* name;
     bool wingRow;
   };
-  const Case cases[] = {{"dressBtn", false},   {"dressBtn_", false},   {"dressBtn_x2", false},
+  const Case cases[] = {{"dressBtn", false},    {"dressBtn_", false},   {"dressBtn_x2", false},
                         {"dressBtn_40", false}, {"dressBtn_-1", false}, {"dressBtn_99999", false},
                         {"wingBtn_0", true},    {"wingBtn_26", true},   {"wingBtn", true}};
   engine::SetLogToStderr(false);
@@ -191,8 +191,8 @@ class BagMoveTest : public OutfitTest {
   }
   // Every skeleton of the princess.
   std::vector<engine::Ref<engine::GameObject>> Layers() {
-    return {bag->wing, bag->hairBack, bag->body,  bag->dress, bag->bagBelt, bag->bag,
-            bag->hairPanel, bag->face, bag->hair, bag->hand,  bag->glove};
+    return {bag->wing,      bag->hairBack, bag->body, bag->dress, bag->bagBelt, bag->bag,
+            bag->hairPanel, bag->face,     bag->hair, bag->hand,  bag->glove};
   }
   void ExpectAll(const std::string& anim, bool looped) {
     for (auto& l : Layers()) {
@@ -251,7 +251,8 @@ TEST_F(BagMoveTest, ASecondBagDuringTheMoveReplacesItWithoutAnEarlyIdle) {
   ExpectAll("4_jump", false);
   Run(0.2f);
   ExpectAll("0_idle", true);
-  const double t = bag->body->GetComponent<engine::SkeletonPlayer>()->state()->Current(0)->trackTime();
+  const double t =
+      bag->body->GetComponent<engine::SkeletonPlayer>()->state()->Current(0)->trackTime();
   Run(1);
   EXPECT_NEAR(bag->body->GetComponent<engine::SkeletonPlayer>()->state()->Current(0)->trackTime(),
               t + 1, 0.05);

@@ -10,9 +10,9 @@
 #include "engine/ui_image.hpp"
 #include "engine/ui_layout.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/pony_control.hpp"
-#include "game/base/scene_names.hpp"
 
 namespace {
 

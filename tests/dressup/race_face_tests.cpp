@@ -4,11 +4,11 @@
 
 #include "chain_fixture.hpp"
 #include "engine/tweens.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/face_atlas.hpp"
 #include "game/dressup/pick_feedback.hpp"
 #include "game/dressup/princess_face_race.hpp"
 #include "game/dressup/skin_tone.hpp"
-#include "game/base/scene_names.hpp"
 
 namespace {
 

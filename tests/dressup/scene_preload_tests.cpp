@@ -4,11 +4,11 @@
 #include "chain_fixture.hpp"
 #include "engine/log.hpp"
 #include "game/ads/item_lock.hpp"
+#include "game/base/look_record.hpp"
 #include "game/base/scene_names.hpp"
 #include "game/dressup/change_bg.hpp"
 #include "game/dressup/pony_control.hpp"
 #include "game/shell/load_scene.hpp"
-#include "game/base/look_record.hpp"
 
 namespace {
 

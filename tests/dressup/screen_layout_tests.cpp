@@ -9,9 +9,9 @@
 
 #include "engine/layout_dump.hpp"
 #include "engine/script.hpp"
+#include "game/base/look_record.hpp"
 #include "game/base/scene_names.hpp"
 #include "game/scenes/screen_bands.hpp"
-#include "game/base/look_record.hpp"
 #include "tests/dressup/chain_fixture.hpp"
 
 namespace {

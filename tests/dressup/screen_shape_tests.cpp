@@ -57,8 +57,8 @@ class ScreenShapeTest : public ChainTest, public ::testing::WithParamInterface<S
 };
 
 TEST_P(ScreenShapeTest, EdgeControlsStayOnTheScreen) {
-  for (const char* scene : {game::scenes::kMain, game::scenes::kRaceFace, game::scenes::kMakeup,
-                            game::scenes::kHair}) {
+  for (const char* scene :
+       {game::scenes::kMain, game::scenes::kRaceFace, game::scenes::kMakeup, game::scenes::kHair}) {
     SCOPED_TRACE(scene);
     Enter(scene);
     Frames(3);

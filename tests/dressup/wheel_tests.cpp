@@ -6,9 +6,9 @@
 
 #include "engine/log.hpp"
 #include "engine/world.hpp"
+#include "game/base/pressed_option.hpp"
 #include "game/dressup/face_others.hpp"
 #include "game/dressup/hair_type_and_color.hpp"
-#include "game/base/pressed_option.hpp"
 #include "game/dressup/princess_face_race.hpp"
 #include "game/dressup/wheel_drag.hpp"
 

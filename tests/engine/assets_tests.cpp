@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
-#include <sys/stat.h>
 
 #include "engine/assets.hpp"
-#include "engine/render.hpp"
 #include "engine/log.hpp"
+#include "engine/render.hpp"
 #include "skeleton/skeleton_data.hpp"
 
 using namespace engine;
@@ -157,10 +157,8 @@ TEST_F(AssetFolderTest, HostileFilesAreRefusedBeforeTheyBlockOrAllocate) {
     bool texture;  // as an atlas page, not a sprite
   };
   const Case cases[] = {
-      {"img/pipe", "not a regular file", false},
-      {"img/pipe", "not a regular file", true},
-      {"img/huge", "60000 x 60000", false},
-      {"img/huge", "60000 x 60000", true},
+      {"img/pipe", "not a regular file", false}, {"img/pipe", "not a regular file", true},
+      {"img/huge", "60000 x 60000", false},      {"img/huge", "60000 x 60000", true},
       {"img/wide", "9000 x 1", false},
   };
   for (const Case& c : cases) {
@@ -168,8 +166,10 @@ TEST_F(AssetFolderTest, HostileFilesAreRefusedBeforeTheyBlockOrAllocate) {
     Assets fresh;
     fresh.SetRoot(root);
     LogCapture log;
-    if (c.texture) EXPECT_EQ(fresh.LoadTexture(c.path, ".png"), nullptr);
-    else EXPECT_EQ(fresh.LoadSprite(c.path), nullptr);
+    if (c.texture)
+      EXPECT_EQ(fresh.LoadTexture(c.path, ".png"), nullptr);
+    else
+      EXPECT_EQ(fresh.LoadSprite(c.path), nullptr);
     EXPECT_TRUE(log.Contains(c.why));
   }
   LogCapture log;
@@ -203,8 +203,8 @@ TEST(SpriteMetadataTest, MalformedEntriesAreSkippedAndTheRestApplied) {
   };
   const Case cases[] = {
       {R"({"border": [4, 5, 6, 7], "pivot": [0.25, 0.75]})", true, 4, 0.25f},
-      {R"({"border": [-3, 5, 6, 7]})", true, 0, 0.5f},             // negative: clamped to 0
-      {R"({"border": [4, 5, 6]})", true, 0, 0.5f},                 // wrong length
+      {R"({"border": [-3, 5, 6, 7]})", true, 0, 0.5f},  // negative: clamped to 0
+      {R"({"border": [4, 5, 6]})", true, 0, 0.5f},      // wrong length
       {R"({"border": ["4", 5, 6, 7], "pivot": [1]})", true, 0, 0.5f},
       {R"({"border": [1e300, 5, 6, 7], "pivot": [1e300, 0]})", true, 0, 0.5f},
       {R"({"pivot": [0.1, "x"]})", true, 0, 0.5f},

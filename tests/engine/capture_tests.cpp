@@ -399,7 +399,7 @@ TEST_F(PhotoWriterTest, PartsLeftByAnEarlierRunGoWhenTheFirstPhotoIsWritten) {
   writer.Wait();
   SetLogToStderr(true);
   EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"elsewhere", "link.png.part", "new.png",
-                                                     "notes.part", "young.png.part"}));
+                                                    "notes.part", "young.png.part"}));
   EXPECT_TRUE(log.Contains("Removed an unfinished photo"));
   EXPECT_TRUE(std::filesystem::exists(dir / "elsewhere" / "kept"));
 }

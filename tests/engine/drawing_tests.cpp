@@ -25,7 +25,8 @@ struct Block : Behaviour<Block>, Drawable {
 
 std::filesystem::path TestDir(const std::string& what) {
   return std::filesystem::temp_directory_path() /
-         ("drawing-" + what + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+         ("drawing-" + what + "-" +
+          ::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
 std::unique_ptr<Engine> HeadlessEngine(const std::filesystem::path& dir, bool plain = false) {
@@ -107,11 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
         CoverCase{"backdrop and block", {{kAll, kBlue}, {{100, 100, 200, 200}, kRed}}, 2},
         // A block wholly under a later opaque one is left out; one sticking out is not.
         CoverCase{"hidden block",
-                  {{{120, 120, 50, 50}, kRedHalf}, {{100, 600, 50, 400}, kRed},
+                  {{{120, 120, 50, 50}, kRedHalf},
+                   {{100, 600, 50, 400}, kRed},
                    {{100, 100, 300, 300}, kBlue}},
                   4},
         // A translucent block on top hides nothing.
-        CoverCase{"translucent cover", {{{120, 120, 50, 50}, kRed}, {{100, 100, 300, 300}, kRedHalf}},
+        CoverCase{"translucent cover",
+                  {{{120, 120, 50, 50}, kRed}, {{100, 100, 300, 300}, kRedHalf}},
                   4}),
     [](const auto& param) {
       std::string n = param.param.name;
@@ -147,14 +150,16 @@ TEST(FixedStepLoadTest, ASceneComesOnTheFrameItsSizeSetsWhateverTheDecodingSpeed
   ASSERT_TRUE(eng->ok());
   int built = 0;
   SceneRegistry::Get().Register("DrawingStart", [](World&) {});
-  SceneRegistry::Get().Register("DrawingHeavy", [&built](World&) { ++built; }, paths);
+  SceneRegistry::Get().Register(
+      "DrawingHeavy", [&built](World&) { ++built; }, paths);
   eng->world().LoadSceneNow("DrawingStart");
   auto op = eng->world().LoadSceneAsync("DrawingHeavy");
   ASSERT_TRUE(op);
   // The held frames, then one 4 MB picture a frame within the 4 MB budget: the frame the
   // scene comes on is counted from the pictures, however long their decoding takes.
   const PreloadPlan plan;
-  const int expected = plan.holdCalls + 12 * (1024 * 1024 * 4) / static_cast<int>(plan.bytesPerFrame);
+  const int expected =
+      plan.holdCalls + 12 * (1024 * 1024 * 4) / static_cast<int>(plan.bytesPerFrame);
   int frames = 0;
   while (!op->isDone() && frames < 100) {
     eng->Frame();
@@ -180,7 +185,9 @@ TEST(FixedStepLoadTest, APictureOverTheBudgetGoesUpInBands) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   for (int y = 0; y < h; ++y) {
     SDL_Rect row{0, y, w, 1};
-    SDL_FillRect(s, &row, SDL_MapRGBA(s->format, static_cast<Uint8>(y), static_cast<Uint8>(255 - y), 40, 255));
+    SDL_FillRect(
+        s, &row,
+        SDL_MapRGBA(s->format, static_cast<Uint8>(y), static_cast<Uint8>(255 - y), 40, 255));
   }
   IMG_SavePNG(s, (dir / "assets/Big/page.png").c_str());
   SDL_FreeSurface(s);
@@ -233,7 +240,8 @@ TEST(FixedStepLoadTest, APictureOverTheBudgetGoesUpInBands) {
 TEST(ReleaseTest, ImagesNothingHoldsAreDroppedUnlessTheNextSceneWantsThem) {
   auto dir = TestDir("release");
   std::filesystem::remove_all(dir);
-  for (const char* n : {"held", "loose", "wanted"}) WritePng(dir / "Img" / (std::string(n) + ".png"), 8, 128);
+  for (const char* n : {"held", "loose", "wanted"})
+    WritePng(dir / "Img" / (std::string(n) + ".png"), 8, 128);
   Assets assets;
   assets.SetRoot(dir);
   auto held = assets.LoadSprite("Img/held");

@@ -22,7 +22,8 @@ TEST(SentBatchTest, KeepsTheTrianglesOfItsCallRenumberedToItsOwnVertices) {
                      {static_cast<Uint8>(i), 0, 0, 255},
                      {0.1f * static_cast<float>(i), 0}});
   const std::vector<int> sent = {6, 5, 4, 4, 6, 7, 5, 7, 6};
-  const auto call = DrawList::SentBatch::Of(nullptr, SDL_BLENDMODE_BLEND, SDL_Rect{1, 2, 3, 4}, frame, sent);
+  const auto call =
+      DrawList::SentBatch::Of(nullptr, SDL_BLENDMODE_BLEND, SDL_Rect{1, 2, 3, 4}, frame, sent);
   ASSERT_EQ(call.indices.size(), sent.size());
   EXPECT_EQ(call.vertices.size(), 4u);  // 4..7, nothing else of the frame
   for (size_t i = 0; i < sent.size(); ++i) {
@@ -35,7 +36,8 @@ TEST(SentBatchTest, KeepsTheTrianglesOfItsCallRenumberedToItsOwnVertices) {
   }
   ASSERT_TRUE(call.clip.has_value());
   EXPECT_EQ(call.clip->w, 3);
-  EXPECT_TRUE(DrawList::SentBatch::Of(nullptr, SDL_BLENDMODE_NONE, std::nullopt, frame, {}).vertices.empty());
+  EXPECT_TRUE(DrawList::SentBatch::Of(nullptr, SDL_BLENDMODE_NONE, std::nullopt, frame, {})
+                  .vertices.empty());
 }
 
 struct Block : Behaviour<Block>, Drawable {
@@ -67,8 +69,8 @@ class ReplayTest : public ::testing::TestWithParam<ReplayCase> {};
 
 TEST_P(ReplayTest, DrawsTheEnginesPictureAgainFromTheRecording) {
   const ReplayCase& c = GetParam();
-  const auto dir = std::filesystem::temp_directory_path() / ("replay-" + std::string(c.renderer) +
-                                                             "-" + std::to_string(c.w));
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("replay-" + std::string(c.renderer) + "-" + std::to_string(c.w));
   std::filesystem::remove_all(dir);
   EngineOptions o;
   o.headless = true;
@@ -88,13 +90,13 @@ TEST_P(ReplayTest, DrawsTheEnginesPictureAgainFromTheRecording) {
     b->c = col;
     b->blend = m;
   };
-  block(nullptr, {50, 50, 600, 900}, {0.2f, 0.4f, 0.9f, 1});            // opaque: unblended
-  block(nullptr, {100, 300, 500, 500}, {1, 0.5f, 0, 0.5f});               // blended over it
+  block(nullptr, {50, 50, 600, 900}, {0.2f, 0.4f, 0.9f, 1});  // opaque: unblended
+  block(nullptr, {100, 300, 500, 500}, {1, 0.5f, 0, 0.5f});   // blended over it
   block(nullptr, {300, 700, 400, 400}, {0.3f, 0.3f, 0.3f, 1}, BlendMode::Additive);
   GameObject* clipped = w.CreateObject("clipped");
   clipped->AddComponent<Clip>()->r = {200, 200, 150, 150};
-  block(clipped, {0, 0, 752, 1336}, {0, 1, 0, 0.7f});                     // cut to the clip
-  block(nullptr, {-400, -400, 100, 100}, {1, 0, 0, 1});                   // off the target
+  block(clipped, {0, 0, 752, 1336}, {0, 1, 0, 0.7f});    // cut to the clip
+  block(nullptr, {-400, -400, 100, 100}, {1, 0, 0, 1});  // off the target
 
   eng->Frame();  // starts and lays out
   std::vector<DrawList::SentBatch> sent;
@@ -116,9 +118,12 @@ TEST_P(ReplayTest, DrawsTheEnginesPictureAgainFromTheRecording) {
   SDL_Rect view{(c.w - eng->screenWidth()) / 2, (c.h - eng->screenHeight()) / 2, eng->screenWidth(),
                 eng->screenHeight()};
   replayed.resize(static_cast<size_t>(view.w) * static_cast<size_t>(view.h) * 3);
-  ASSERT_EQ(SDL_RenderReadPixels(eng->renderer(), &view, SDL_PIXELFORMAT_RGB24, replayed.data(), view.w * 3), 0);
+  ASSERT_EQ(SDL_RenderReadPixels(eng->renderer(), &view, SDL_PIXELFORMAT_RGB24, replayed.data(),
+                                 view.w * 3),
+            0);
   int shotW = 0, shotH = 0;
-  const std::vector<uint8_t> engine = phototest::ReadPng(engineShot, &shotW, &shotH).value_or(std::vector<uint8_t>{});
+  const std::vector<uint8_t> engine =
+      phototest::ReadPng(engineShot, &shotW, &shotH).value_or(std::vector<uint8_t>{});
   ASSERT_EQ(engine.size(), replayed.size());
   size_t differ = 0;
   for (size_t i = 0; i < engine.size(); ++i) differ += engine[i] != replayed[i];
@@ -130,11 +135,12 @@ TEST_P(ReplayTest, DrawsTheEnginesPictureAgainFromTheRecording) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, ReplayTest,
-                         ::testing::Values(ReplayCase{"gles2", 752, 1336}, ReplayCase{"gles2", 1336, 752},
+                         ::testing::Values(ReplayCase{"gles2", 752, 1336},
+                                           ReplayCase{"gles2", 1336, 752},
                                            ReplayCase{"software", 752, 1336}),
                          [](const auto& p) {
-                           return std::string(p.param.renderer) + "_" + std::to_string(p.param.w) + "x" +
-                                  std::to_string(p.param.h);
+                           return std::string(p.param.renderer) + "_" + std::to_string(p.param.w) +
+                                  "x" + std::to_string(p.param.h);
                          });
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/item_lock.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/album_library.hpp"
 #include "game/family/break_reminder.hpp"
 #include "game/family/family_data.hpp"
 #include "game/family/volume_slider.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/base/scene_names.hpp"
 #include "game/shell/load_scene.hpp"
 #include "tests/family/corner_fixture.hpp"
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "game/base/random.hpp"
 #include "game/family/parental_gate.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/shell/monkey.hpp"
-#include "game/base/random.hpp"
 
 namespace gatemonkey {
 

@@ -2,8 +2,8 @@
 // keeps closed (the corner, the privacy page), and the input monkey never getting through.
 #include <set>
 
-#include "game/scenes/scene_kit.hpp"
 #include "game/base/scene_names.hpp"
+#include "game/scenes/scene_kit.hpp"
 #include "tests/family/corner_fixture.hpp"
 #include "tests/family/gate_monkey.hpp"
 

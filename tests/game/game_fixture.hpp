@@ -23,9 +23,12 @@ class RecordingHost : public host::NativeHost {
     std::string line(method);
     for (const auto& a : args) {
       line += " ";
-      if (auto* s = std::get_if<std::string>(&a)) line += *s;
-      else if (auto* i = std::get_if<int>(&a)) line += std::to_string(*i);
-      else if (auto* b = std::get_if<bool>(&a)) line += *b ? "true" : "false";
+      if (auto* s = std::get_if<std::string>(&a))
+        line += *s;
+      else if (auto* i = std::get_if<int>(&a))
+        line += std::to_string(*i);
+      else if (auto* b = std::get_if<bool>(&a))
+        line += *b ? "true" : "false";
     }
     calls.push_back(line);
     if (auto it = answers.find(std::string(method)); it != answers.end()) return it->second;
@@ -45,12 +48,13 @@ inline void WriteSkeleton(const std::filesystem::path& root, const std::string& 
   std::ofstream(root / (path + "_Atlas.json"))
       << R"({"format":"princess-atlas","version":1,"pages":[{"file":")" << name
       << R"(.png","width":4,"height":4}],"regions":[{"name":"sq","x":0,"y":0,"width":4,"height":4}]})";
-  std::ofstream(file) << R"({"format":"princess-skeleton","version":1,"atlas":")" << path
-                      << R"(_Atlas","bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"sq"}],)"
-                      << R"("skins":[{"name":"default","slots":[{"slot":"s","attachments":[{"name":"sq","width":100,"height":100}]}]}],)"
-                      << R"("animations":[{"name":")" << anim << R"(","duration":)" << seconds
-                      << R"(,"bones":[{"bone":"root","rotate":[{"time":0,"angle":0},{"time":)"
-                      << seconds << R"(,"angle":10}]}]}]})";
+  std::ofstream(file)
+      << R"({"format":"princess-skeleton","version":1,"atlas":")" << path
+      << R"(_Atlas","bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"sq"}],)"
+      << R"("skins":[{"name":"default","slots":[{"slot":"s","attachments":[{"name":"sq","width":100,"height":100}]}]}],)"
+      << R"("animations":[{"name":")" << anim << R"(","duration":)" << seconds
+      << R"(,"bones":[{"bone":"root","rotate":[{"time":0,"angle":0},{"time":)" << seconds
+      << R"(,"angle":10}]}]}]})";
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(s, nullptr, 0xFFFFFFFFu);
   IMG_SavePNG(s, (file.parent_path() / (name + ".png")).c_str());
@@ -87,8 +91,8 @@ class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() /
-          ("game-" + std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+          ("game-" + std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) +
+           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     WriteSkeleton(dir / "assets", "Anim/Door/door", "close", 0.5f);
     WriteSkeleton(dir / "assets", "Anim/Loading/loading", "loading", 1.0f);

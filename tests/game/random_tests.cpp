@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "game/shell/launch_options.hpp"
 #include "game/base/random.hpp"
+#include "game/shell/launch_options.hpp"
 
 TEST(RandomTest, RangeStaysInsideAndNeverOverflows) {
   game::rng::Seed(7);
@@ -40,9 +40,9 @@ TEST(RandomTest, SeedOptionTakesOnlyAWholeUnsignedNumber) {
     bool ok;
     long seed;
   };
-  const Case cases[] = {{"0", true, 0},       {"4294967295", true, 4294967295L},
+  const Case cases[] = {{"0", true, 0},           {"4294967295", true, 4294967295L},
                         {"4294967296", false, 0}, {"-1", false, 0},
-                        {"3abc", false, 0},   {"", false, 0}};
+                        {"3abc", false, 0},       {"", false, 0}};
   for (const auto& c : cases) {
     game::LaunchOptions o;
     std::string err;

@@ -9,10 +9,10 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/audio/key_control.hpp"
 #include "game/audio/sound_hooks.hpp"
+#include "game/base/look_record.hpp"
 #include "game/base/scene_names.hpp"
 #include "game/shell/app.hpp"
 #include "game/shell/load_scene.hpp"
-#include "game/base/look_record.hpp"
 #include "game_fixture.hpp"
 #include "tests/dressup/chain_fixture.hpp"
 

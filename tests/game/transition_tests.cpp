@@ -50,11 +50,10 @@ TEST_F(TransitionTest, WaitsForTheDoorAndTheLoadThenSwitches) {
 TEST_F(TransitionTest, ADoorThatClosesFirstWaitsForTheLoad) {
   // A scene whose assets take as long as the test says.
   float loaded = 0;
-  world().SetPreloader([&loaded](const std::vector<std::string>&) {
-    return [&loaded] { return loaded; };
-  });
-  engine::SceneRegistry::Get().Register(
-      "Slow", [](engine::World& w) { w.CreateObject("arrived"); }, {"slow-asset"});
+  world().SetPreloader(
+      [&loaded](const std::vector<std::string>&) { return [&loaded] { return loaded; }; });
+  engine::SceneRegistry::Get().Register("Slow", [](engine::World& w) { w.CreateObject("arrived"); },
+                                        {"slow-asset"});
   controller->LoadSceneByName("Slow");
   Frames(60);  // the door is closed after 0.5 s
   EXPECT_TRUE(controller->isAnimComplete);

@@ -243,7 +243,9 @@ class ReverseParticlesTest : public BehaviourTest {
     o->AddComponent<game::ParticleSystemReverseSimulationSuperSimple>();
     return o;
   }
-  static int Count(GameObject* o) { return o->GetComponent<ParticleSystem>()->emitter().particleCount(); }
+  static int Count(GameObject* o) {
+    return o->GetComponent<ParticleSystem>()->emitter().particleCount();
+  }
   static int ChildCount(GameObject* o) {
     return o->child(0)->GetComponent<ParticleSystem>()->emitter().particleCount();
   }

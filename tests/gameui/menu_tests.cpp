@@ -7,8 +7,8 @@
 #include "engine/ui_button.hpp"
 #include "engine/ui_text.hpp"
 #include "game/ads/ads_dialog_control.hpp"
-#include "game/dressup/face_atlas.hpp"
 #include "game/base/scene_names.hpp"
+#include "game/dressup/face_atlas.hpp"
 #include "game/shell/load_scene.hpp"
 #include "game/ui/face_reskin.hpp"
 #include "game/ui/my_utils.hpp"
@@ -32,9 +32,7 @@ class MainPagesTest : public ChainTest {
   ScrollPanel& Pager() { return *world().FindObjectOfType<ScrollPanel>(); }
   std::string Counter() { return world().Find("PageCounter")->GetComponent<engine::Text>()->text; }
   // Canvas x (from the left) of an object's centre.
-  float ScreenX(const char* name) {
-    return world().Find(name)->transform().position().x;
-  }
+  float ScreenX(const char* name) { return world().Find(name)->transform().position().x; }
   void Key(SDL_Keycode k) {
     eng->input().Inject({engine::InputEvent::Kind::KeyDown, {}, k});
     eng->input().Inject({engine::InputEvent::Kind::KeyUp, {}, k});
@@ -63,7 +61,7 @@ TEST_F(MainPagesTest, SwipeArrowKeyAndButtonsTurnTheEntryPages) {
   EXPECT_NEAR((ScreenX("Entry_Earrings") + ScreenX("Entry_Pony")) / 2, Middle(), 5);
   Key(SDLK_RIGHT);
   Settle();
-  EXPECT_EQ(Counter(), "4/4");  // the album's page
+  EXPECT_EQ(Counter(), "4/4");                             // the album's page
   EXPECT_NEAR(ScreenX("Entry_Album"), Middle() - 150, 5);  // the page's left place
   EXPECT_FALSE(world().Find("NextPage")->GetComponent<engine::Button>()->interactable);
 
@@ -82,8 +80,10 @@ TEST_F(MainPagesTest, SwipeArrowKeyAndButtonsTurnTheEntryPages) {
 
 TEST_F(MainPagesTest, EntriesWithoutTheirSceneAreWrappedAndOnlyWiggle) {
   const std::pair<const char*, const char*> entries[] = {
-      {"Entry_Princess", game::scenes::kRaceFace}, {"Entry_Crown", game::scenes::kCrown},
-      {"Entry_Necklace", game::scenes::kNecklace}, {"Entry_Earrings", game::scenes::kEarrings},
+      {"Entry_Princess", game::scenes::kRaceFace},
+      {"Entry_Crown", game::scenes::kCrown},
+      {"Entry_Necklace", game::scenes::kNecklace},
+      {"Entry_Earrings", game::scenes::kEarrings},
       {"Entry_Pony", game::scenes::kPony}};
   Key(SDLK_RIGHT);
   Settle();  // the jewels' page

@@ -23,7 +23,7 @@ TEST(MyUtilsGeometry, PointInRectTakesTheRectPositionAsItsCentre) {
     int x, y;
     bool inside;
   };
-  const Case cases[] = {{-5, -5, true}, {0, 0, true}, {4, 4, true},    {5, 0, false},
+  const Case cases[] = {{-5, -5, true}, {0, 0, true},   {4, 4, true},   {5, 0, false},
                         {0, 5, false},  {-6, 0, false}, {0, -6, false}, {4, -5, true}};
   for (const Case& c : cases)
     EXPECT_EQ(MyUtils::isPointInRect(r, c.x, c.y), c.inside) << c.x << "," << c.y;
@@ -53,7 +53,8 @@ TEST(MyUtilsRandom, BothEndsAreIncludedAndNoBoundsOverflow) {
       ASSERT_LE(v, c.b);
       seen.insert(v);
     }
-    EXPECT_EQ(static_cast<long>(seen.size()), static_cast<long>(c.b) - c.a + 1) << c.a << ".." << c.b;
+    EXPECT_EQ(static_cast<long>(seen.size()), static_cast<long>(c.b) - c.a + 1)
+        << c.a << ".." << c.b;
   }
   for (int i = 0; i < 100; ++i) {
     int v = MyUtils::random(INT_MIN, INT_MAX);
@@ -145,8 +146,9 @@ TEST_F(MyUtilsTest, AShowOrCloseThatOverlapsTheOtherEndsWhereItShould) {
     bool closeFirst;
     int framesBetween;
   };
-  for (Case c : {Case{"close during the pop-in", false, 6}, Case{"show during the pop-out", true, 9},
-                 Case{"close in the same frame as show", false, 0}}) {
+  for (Case c :
+       {Case{"close during the pop-in", false, 6}, Case{"show during the pop-out", true, 9},
+        Case{"close in the same frame as show", false, 0}}) {
     SCOPED_TRACE(c.what);
     GameObject* d = Dialog();
     if (c.closeFirst) {
@@ -202,7 +204,8 @@ TEST_F(MyUtilsTest, DelayCallsBackAfterItsTimeUnlessTheObjectIsGone) {
   EXPECT_EQ(img->gameObject().transform().localScale().x, 1);
   // The timer's z scale changes nothing the player can see or touch.
   Canvas::ForceUpdateCanvases(world());
-  EXPECT_EQ(eventSystem->Raycast(eng->CanvasToScreen({150, 150})).gameObject.get(), &img->gameObject());
+  EXPECT_EQ(eventSystem->Raycast(eng->CanvasToScreen({150, 150})).gameObject.get(),
+            &img->gameObject());
 }
 
 TEST_F(MyUtilsTest, TouchSwitchDrawableAndPaths) {

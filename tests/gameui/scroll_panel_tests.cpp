@@ -69,8 +69,8 @@ class ScrollPanelTest : public uitest::UiTest {
     panel->callBackHolder = &listener->gameObject();
     int n = pointerCount < 0 ? pages : pointerCount;
     for (int i = 0; i < n; ++i) {
-      Image* dot = ImageBox("dot" + std::to_string(i), {300.0f + 30 * static_cast<float>(i), 250, 20, 20},
-                            {1, 1, 1, 1});
+      Image* dot = ImageBox("dot" + std::to_string(i),
+                            {300.0f + 30 * static_cast<float>(i), 250, 20, 20}, {1, 1, 1, 1});
       dot->sprite = off;
       panel->pointers.emplace_back(&dot->gameObject());
     }
@@ -87,7 +87,8 @@ class ScrollPanelTest : public uitest::UiTest {
   std::vector<int> Lit() const {
     std::vector<int> lit;
     for (size_t i = 0; i < panel->pointers.size(); ++i)
-      if (panel->pointers[i]->GetComponent<Image>()->sprite == on) lit.push_back(static_cast<int>(i));
+      if (panel->pointers[i]->GetComponent<Image>()->sprite == on)
+        lit.push_back(static_cast<int>(i));
     return lit;
   }
   void Key(SDL_Keycode k) {
@@ -112,7 +113,9 @@ TEST_F(ScrollPanelTest, StartsOnTheStartPageAtOnceWithCounterButtonsAndPointer) 
     const char* text;
   };
   const Case cases[] = {
-      {5, 0, 0, false, true, "1/5"}, {5, 2, 2, true, true, "3/5"}, {5, 4, 4, true, false, "5/5"},
+      {5, 0, 0, false, true, "1/5"},
+      {5, 2, 2, true, true, "3/5"},
+      {5, 4, 4, true, false, "5/5"},
       {1, 0, 0, false, false, "1/1"},
   };
   for (const Case& c : cases) {
@@ -249,7 +252,10 @@ TEST_F(ScrollPanelTest, TheEndsStayOrWrapAndTheMessageGoesOutEitherWay) {
     int start, page;
   };
   const Case cases[] = {
-      {false, true, 2, 2}, {false, false, 0, 0}, {true, true, 2, 0}, {true, false, 0, 2},
+      {false, true, 2, 2},
+      {false, false, 0, 0},
+      {true, true, 2, 0},
+      {true, false, 0, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.loop ? "loop " : "no loop ") + (c.forward ? "next" : "previous"));

@@ -84,7 +84,12 @@ TEST_F(TImageTest, SettersChainAndAParentlessAddToLeavesItWhereItIs) {
   EXPECT_EQ(t.getObject()->parent(), before);
 
   GameObject* holder = Box("holder", {200, 200, 300, 300});
-  t.pos(5, 6).addTo(holder).name("star").color({0, 1, 0, 0.5f}).size(40, 30).touchable(false)
+  t.pos(5, 6)
+      .addTo(holder)
+      .name("star")
+      .color({0, 1, 0, 0.5f})
+      .size(40, 30)
+      .touchable(false)
       .type(Image::Type::Sliced);
   EXPECT_EQ(t.getObject()->parent(), holder);
   EXPECT_EQ(Pos(t).x, 5) << "local values kept, not the world placement";

@@ -26,7 +26,8 @@ class HostTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() /
-          ("host-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("host-test-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
     EngineOptions o;
     o.headless = true;
@@ -34,7 +35,8 @@ class HostTest : public ::testing::Test {
     o.dataDir = dir;
     eng = std::make_unique<Engine>(o);
     ASSERT_TRUE(eng->ok());
-    SceneRegistry::Get().Register("HostTest", [](World& w) { w.CreateObject("AdManager")->AddComponent<Hub>(); });
+    SceneRegistry::Get().Register(
+        "HostTest", [](World& w) { w.CreateObject("AdManager")->AddComponent<Hub>(); });
     eng->world().LoadSceneNow("HostTest");
     hub = eng->world().Find("AdManager")->GetComponent<Hub>();
   }

@@ -2,15 +2,15 @@
 // two layers, the stars, the stored choice and the princess's animations.
 #include <algorithm>
 
+#include "../support/row_checks.hpp"
 #include "dressed_fixture.hpp"
 #include "engine/ui_canvas.hpp"
 #include "engine/ui_layout.hpp"
 #include "game/ads/item_lock.hpp"
+#include "game/base/random.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/change_bg.hpp"
 #include "game/dressup/skin_tone.hpp"
-#include "game/base/scene_names.hpp"
-#include "game/base/random.hpp"
-#include "../support/row_checks.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/skeleton_player.hpp"
-#include "game/dressup/dressed_princess.hpp"
 #include "game/base/look_record.hpp"
+#include "game/dressup/dressed_princess.hpp"
 #include "tests/dressup/chain_fixture.hpp"
 
 namespace dressedtest {

@@ -5,12 +5,12 @@
 
 #include "engine/log.hpp"
 #include "engine/ui_canvas.hpp"
+#include "game/base/init.hpp"
 #include "game/dressup/photo_flash.hpp"
 #include "game/dressup/photo_name.hpp"
 #include "game/dressup/print_screen.hpp"
 #include "game/scenes/photo_set.hpp"
 #include "game/scenes/scene_kit.hpp"
-#include "game/base/init.hpp"
 #include "png_pixels.hpp"
 #include "tests/dressup/chain_fixture.hpp"
 
@@ -62,11 +62,11 @@ TEST(PhotoWidthTest, KeepsTheScreensAspectAtHeight1336AndTruncates) {
   const struct {
     int w, h, expected;
   } cases[] = {
-      {2340, 1080, 2894},  // 2894.67: truncated, not rounded
-      {1080, 2340, 616},   // 616.6
-      {752, 1336, 752},    {1536, 2048, 1002},  // 1002.0
-      {640, 1336, 640},    // a 1336-high screen gives its own width
-      {1336, 1336, 1336},  {0, 1336, 0},        {752, 0, 0},
+      {2340, 1080, 2894},                      // 2894.67: truncated, not rounded
+      {1080, 2340, 616},                       // 616.6
+      {752, 1336, 752},   {1536, 2048, 1002},  // 1002.0
+      {640, 1336, 640},                        // a 1336-high screen gives its own width
+      {1336, 1336, 1336}, {0, 1336, 0},       {752, 0, 0},
   };
   for (const auto& c : cases)
     EXPECT_EQ(PrintScreen::PhotoWidth(c.w, c.h), c.expected) << c.w << " x " << c.h;

@@ -2,10 +2,10 @@
 // and the photo control, whose file shows what the screen shows.
 #include "dressed_fixture.hpp"
 #include "engine/ui_button.hpp"
+#include "game/base/scene_names.hpp"
 #include "game/dressup/bg_cross_fade.hpp"
 #include "game/dressup/change_pose.hpp"
 #include "game/dressup/photo_flash.hpp"
-#include "game/base/scene_names.hpp"
 #include "png_pixels.hpp"
 
 namespace {

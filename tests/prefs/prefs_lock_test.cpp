@@ -66,8 +66,8 @@ TEST_F(PrefsTest, AStoreLockedLongerIsOpenedLaterWithTheSessionsWritesOnTop) {
   std::this_thread::sleep_for(1100ms);
   EXPECT_TRUE(store.CommitIfDirty());
   EXPECT_TRUE(store.IsOpen());
-  EXPECT_EQ(store.GetInt("raceIndex"), 2);         // saved before, loaded now
-  EXPECT_EQ(store.GetString("hairType"), "30");    // the session's write wins
+  EXPECT_EQ(store.GetInt("raceIndex"), 2);       // saved before, loaded now
+  EXPECT_EQ(store.GetString("hairType"), "30");  // the session's write wins
   store.Close();
   RawDb db(file_);
   EXPECT_EQ(db.Text("SELECT value FROM prefs WHERE key = 'hairType'"), "30");

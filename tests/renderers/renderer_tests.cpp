@@ -50,20 +50,19 @@ std::string ReadAll(const fs::path& file) {
 // Runs the program on one scene with one renderer and returns its last frame; `log` gets
 // the game's log. The environment line may break the GL drivers on purpose.
 Picture RunScene(const std::string& scene, const std::string& renderer, std::string* log = nullptr,
-            const std::string& env = "") {
-  const std::string tag = scene + "-" + (renderer.empty() ? "auto" : renderer) +
-                          (env.empty() ? "" : "-env");
+                 const std::string& env = "") {
+  const std::string tag =
+      scene + "-" + (renderer.empty() ? "auto" : renderer) + (env.empty() ? "" : "-env");
   const fs::path dir = fs::temp_directory_path() / ("princess-renderers-" + tag);
   fs::remove_all(dir);
   // Under the sanitizers the program's exit would report the GL driver's blocks as leaks
   // (it unloads the driver); these runs are about what is drawn.
-  const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + env + (env.empty() ? "" : " ") +
-                          "'" PRINCESS_BIN "'" +
-                          " --headless --fixed-dt --seed 7 --ads off --video none --frames 90" +
-                          " --size 752x1336 --scene " + scene +
-                          (renderer.empty() ? "" : " --renderer " + renderer) + " --shots '" +
-                          (dir / "shots").string() + "' --shot-at 89 --data-dir '" +
-                          (dir / "data").string() + "' >/dev/null 2>&1";
+  const std::string cmd =
+      "ASAN_OPTIONS=detect_leaks=0 " + env + (env.empty() ? "" : " ") + "'" PRINCESS_BIN "'" +
+      " --headless --fixed-dt --seed 7 --ads off --video none --frames 90" +
+      " --size 752x1336 --scene " + scene + (renderer.empty() ? "" : " --renderer " + renderer) +
+      " --shots '" + (dir / "shots").string() + "' --shot-at 89 --data-dir '" +
+      (dir / "data").string() + "' >/dev/null 2>&1";
   const int rc = std::system(cmd.c_str());
   EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << cmd;
   if (log) *log = ReadAll(dir / "data/princess.log");
@@ -73,8 +72,8 @@ Picture RunScene(const std::string& scene, const std::string& renderer, std::str
 }
 
 struct Difference {
-  double meanAbs = 0;    // mean absolute channel difference, 0..255
-  double farShare = 0;   // share of pixels with a channel off by more than 64
+  double meanAbs = 0;   // mean absolute channel difference, 0..255
+  double farShare = 0;  // share of pixels with a channel off by more than 64
 };
 
 Difference Compare(const Picture& a, const Picture& b) {
@@ -103,12 +102,16 @@ fs::path WriteDifference(const Picture& a, const Picture& b, const std::string& 
   std::vector<uint8_t> out(a.rgb.size());
   for (size_t i = 0; i + 2 < a.rgb.size() && i + 2 < b.rgb.size(); i += 3) {
     bool far = false;
-    for (size_t c = 0; c < 3; ++c) far = far || std::abs(int(a.rgb[i + c]) - int(b.rgb[i + c])) > 64;
-    for (size_t c = 0; c < 3; ++c) out[i + c] = static_cast<uint8_t>(far ? (c == 0 ? 255 : 0) : 128 + a.rgb[i + c] / 2);
+    for (size_t c = 0; c < 3; ++c)
+      far = far || std::abs(int(a.rgb[i + c]) - int(b.rgb[i + c])) > 64;
+    for (size_t c = 0; c < 3; ++c)
+      out[i + c] = static_cast<uint8_t>(far ? (c == 0 ? 255 : 0) : 128 + a.rgb[i + c] / 2);
   }
   const char* keep = std::getenv("PRINCESS_RENDER_DIFF_DIR");
-  const fs::path file = (keep && *keep ? fs::path(keep) : fs::temp_directory_path()) /("princess-renderers-" + name + "-difference.png");
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), a.w, a.h, 24, a.w * 3, SDL_PIXELFORMAT_RGB24);
+  const fs::path file = (keep && *keep ? fs::path(keep) : fs::temp_directory_path()) /
+                        ("princess-renderers-" + name + "-difference.png");
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(out.data(), a.w, a.h, 24, a.w * 3, SDL_PIXELFORMAT_RGB24);
   if (s) {
     IMG_SavePNG(s, file.c_str());
     SDL_FreeSurface(s);
@@ -129,9 +132,12 @@ Picture Blocks(const Picture& p) {
         int sum = 0;
         for (int dy = 0; dy < 4; ++dy)
           for (int dx = 0; dx < 4; ++dx)
-            sum += p.rgb[(static_cast<size_t>(y * 4 + dy) * static_cast<size_t>(p.w) + static_cast<size_t>(x * 4 + dx)) * 3 + static_cast<size_t>(c)];
-        out.rgb[(static_cast<size_t>(y) * static_cast<size_t>(out.w) + static_cast<size_t>(x)) * 3 + static_cast<size_t>(c)] =
-            static_cast<uint8_t>(sum / 16);
+            sum += p.rgb[(static_cast<size_t>(y * 4 + dy) * static_cast<size_t>(p.w) +
+                          static_cast<size_t>(x * 4 + dx)) *
+                             3 +
+                         static_cast<size_t>(c)];
+        out.rgb[(static_cast<size_t>(y) * static_cast<size_t>(out.w) + static_cast<size_t>(x)) * 3 +
+                static_cast<size_t>(c)] = static_cast<uint8_t>(sum / 16);
       }
   return out;
 }
@@ -162,8 +168,8 @@ TEST_P(EveryScene, EveryRendererDrawsWhatGlesDraws) {
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene,
                          ::testing::Values("Main", "Princess_0", "Princess_1", "Princess_2",
                                            "Princess_3", "Princess_3_Fairy", "Princess_4",
-                                           "Princess_5", "Princess_6", "Princess_7",
-                                           "Crown", "Pony"),
+                                           "Princess_5", "Princess_6", "Princess_7", "Crown",
+                                           "Pony"),
                          [](const auto& param) { return std::string(param.param); });
 
 TEST(Renderers, DesktopOpenGlDrawsTheMenu) {
@@ -188,7 +194,8 @@ TEST(Renderers, TheChoiceByMeasurementIsLogged) {
 TEST(Renderers, WithoutGlTheGameFallsBackToSoftwareAndSaysWhy) {
   std::string log;
   // EGL that can't be loaded: no GL context can be made.
-  const Picture fallback = RunScene("Main", "gles2", &log, "SDL_VIDEO_EGL_DRIVER=/nonexistent/libEGL.so");
+  const Picture fallback =
+      RunScene("Main", "gles2", &log, "SDL_VIDEO_EGL_DRIVER=/nonexistent/libEGL.so");
   EXPECT_NE(log.find("falling back to the software renderer"), std::string::npos) << log;
   EXPECT_NE(log.find("Renderer: software"), std::string::npos) << log;
   const Difference d = Compare(RunScene("Main", "software"), fallback);

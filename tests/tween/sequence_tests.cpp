@@ -139,8 +139,9 @@ TEST_F(TweenSequence, NestedTweenWithManyLoopsFinishesInOneLargeStep) {
   float x = 0;
   int cycles = 0;
   tween::Sequence s = tween::NewSequence(manager);
-  s.Append(LinearTo(x, 10, 0.01f).SetLoops(500).OnUpdate([&] { ++cycles; }))
-      .AppendCallback(NoteValue(events, "after", x));
+  s.Append(LinearTo(x, 10, 0.01f).SetLoops(500).OnUpdate([&] {
+     ++cycles;
+   })).AppendCallback(NoteValue(events, "after", x));
   manager.Update(60);
   EXPECT_FLOAT_EQ(x, 10);
   EXPECT_EQ(events, (std::vector<std::string>{"after@10"}));

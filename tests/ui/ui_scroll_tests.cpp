@@ -315,8 +315,8 @@ TEST_F(UiScrollTest, AVerticalViewTakesBothWheelDirectionsTooAndAViewOnBothAxesE
       {true, true, -1, 1, {-120, 120}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.horizontal << c.vertical << " " << c.notches << " "
-                                    << c.sideways);
+    SCOPED_TRACE(testing::Message()
+                 << c.horizontal << c.vertical << " " << c.notches << " " << c.sideways);
     Image* view = ImageBox("scroll", {0, 500, 600, 200}, {0.25f, 0.25f, 0.25f, 1});
     scroll = view->gameObject().AddComponent<ScrollRect>();
     scroll->horizontal = c.horizontal;
@@ -384,7 +384,8 @@ TEST_F(UiScrollTest, TheWheelReachesTheViewUnderThePointerAndGivesWayToDragsAndS
   scroll->scrollSensitivity = 0;
   auto* trigger = scroll->gameObject().AddComponent<EventTrigger>();
   std::vector<Vec2> heard;
-  trigger->Add(EventKind::Scroll, [&](const PointerEventData& d) { heard.push_back(d.scrollDelta); });
+  trigger->Add(EventKind::Scroll,
+               [&](const PointerEventData& d) { heard.push_back(d.scrollDelta); });
   Wheel({300, 600}, -0.5f, 2);
   Frames(30);
   EXPECT_NEAR(x(), 0, 0.01f) << "the view itself stays";

@@ -76,8 +76,10 @@ struct Txn {
 void Apply(State& s, const Txn& t) {
   if (t.clear) s.clear();
   for (const auto& [key, row] : t.writes) {
-    if (row) s[key] = *row;
-    else s.erase(key);
+    if (row)
+      s[key] = *row;
+    else
+      s.erase(key);
   }
 }
 
@@ -111,8 +113,10 @@ Expected Replay(const fs::path& journal) {
       auto k = Unhex(key);
       auto v = verb == "set" ? Unhex(value) : std::optional<std::string>();
       if (!k) continue;
-      if (verb == "set") open->writes.push_back({*k, Row{kind, v.value_or("")}});
-      else open->writes.push_back({*k, std::nullopt});
+      if (verb == "set")
+        open->writes.push_back({*k, Row{kind, v.value_or("")}});
+      else
+        open->writes.push_back({*k, std::nullopt});
     } else if (verb == "end") {
       Apply(e.committed, *open);
       ++e.commits;
@@ -152,8 +156,8 @@ std::optional<State> ReadStore(const fs::path& file) {
     ok = t && std::string(reinterpret_cast<const char*>(t)) == "ok";
   }
   sqlite3_finalize(st);
-  if (ok && sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) ==
-                SQLITE_OK) {
+  if (ok &&
+      sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) == SQLITE_OK) {
     while (sqlite3_step(st) == SQLITE_ROW) {
       const auto* k = static_cast<const char*>(sqlite3_column_blob(st, 0));
       std::string key = k ? std::string(k, static_cast<size_t>(sqlite3_column_bytes(st, 0))) : "";
@@ -277,14 +281,22 @@ bool Parse(int argc, char** argv, Options& o) {
     std::string a = argv[i];
     auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     const char* v = nullptr;
-    if (a == "--game" && (v = next())) o.game = v;
-    else if (a == "--script" && (v = next())) o.script = v;
-    else if (a == "--kills" && (v = next())) o.kills = std::atoi(v);
-    else if (a == "--max-seconds" && (v = next())) o.maxSeconds = std::atof(v);
-    else if (a == "--jobs" && (v = next())) o.jobs = std::atoi(v);
-    else if (a == "--seed" && (v = next())) o.seed = static_cast<unsigned>(std::atol(v));
-    else if (a == "--work" && (v = next())) o.work = v;
-    else return false;
+    if (a == "--game" && (v = next()))
+      o.game = v;
+    else if (a == "--script" && (v = next()))
+      o.script = v;
+    else if (a == "--kills" && (v = next()))
+      o.kills = std::atoi(v);
+    else if (a == "--max-seconds" && (v = next()))
+      o.maxSeconds = std::atof(v);
+    else if (a == "--jobs" && (v = next()))
+      o.jobs = std::atoi(v);
+    else if (a == "--seed" && (v = next()))
+      o.seed = static_cast<unsigned>(std::atol(v));
+    else if (a == "--work" && (v = next()))
+      o.work = v;
+    else
+      return false;
   }
   return o.kills > 0 && o.jobs > 0 && o.maxSeconds > 0;
 }

@@ -14,8 +14,12 @@ constexpr float kBannerHeight = 100;
 constexpr float kCloseAfterReward = 1.0f;  // a watched video closes itself this long after
 }  // namespace
 
-Network* Current() { return g_current; }
-void SetCurrent(Network* network) { g_current = network; }
+Network* Current() {
+  return g_current;
+}
+void SetCurrent(Network* network) {
+  g_current = network;
+}
 
 struct AdState {
   enum class Phase { New, Loading, Loaded, Failed, Showing, Closed, Destroyed };
@@ -56,13 +60,21 @@ struct Network::Queue {
 
 // --- Ad ---
 
-Format Ad::format() const { return state_->format; }
-const std::string& Ad::unitId() const { return state_->unitId; }
+Format Ad::format() const {
+  return state_->format;
+}
+const std::string& Ad::unitId() const {
+  return state_->unitId;
+}
 void Ad::SetListener(Listener listener) {
   if (!destroyed()) state_->listener = std::move(listener);
 }
-void Ad::ClearListener() { state_->listener = {}; }
-bool Ad::destroyed() const { return state_->phase == AdState::Phase::Destroyed; }
+void Ad::ClearListener() {
+  state_->listener = {};
+}
+bool Ad::destroyed() const {
+  return state_->phase == AdState::Phase::Destroyed;
+}
 
 bool Ad::Load() {
   if (state_->phase != AdState::Phase::New || !state_->network) return false;
@@ -71,7 +83,9 @@ bool Ad::Load() {
   return true;
 }
 
-bool Ad::IsLoaded() const { return state_->phase == AdState::Phase::Loaded; }
+bool Ad::IsLoaded() const {
+  return state_->phase == AdState::Phase::Loaded;
+}
 
 bool Ad::Show() {
   AdState& s = *state_;
@@ -96,7 +110,9 @@ void Ad::Hide() {
   if (state_->format == Format::Banner) state_->visible = false;
 }
 
-void Ad::SetPosition(BannerPosition position) { state_->position = position; }
+void Ad::SetPosition(BannerPosition position) {
+  state_->position = position;
+}
 
 void Ad::Destroy() {
   AdState& s = *state_;
@@ -242,8 +258,7 @@ void Network::Draw(engine::DrawList& list) {
     const float y = bottom ? 0 : h - kBannerHeight;
     painter_.Solid(list, {0, y, w, kBannerHeight}, {0.36f, 0.75f, 0.58f, 1});
     painter_.Solid(list, {0, bottom ? y + kBannerHeight - 4 : y, w, 4}, white);
-    painter_.Label(list, "AD  ·  in-game banner", {w / 2, y + kBannerHeight / 2},
-                   28, white);
+    painter_.Label(list, "AD  ·  in-game banner", {w / 2, y + kBannerHeight / 2}, 28, white);
   }
   if (!showing_) return;
   const AdState& s = *showing_->state_;
@@ -255,10 +270,11 @@ void Network::Draw(engine::DrawList& list) {
     const float done = settings_.neverFinish ? 0.5f : 1.0f - s.videoLeft / total;
     painter_.Solid(list, {80, h * 0.45f, w - 160, 24}, {0.3f, 0.36f, 0.42f, 1});
     painter_.Solid(list, {80, h * 0.45f, (w - 160) * done, 24}, {0.36f, 0.85f, 0.62f, 1});
-    std::string line = s.rewarded ? "Reward earned!"
-                       : settings_.neverFinish
-                           ? "Playing..."
-                           : "Reward in " + std::to_string(static_cast<int>(std::ceil(s.videoLeft))) + " s";
+    std::string line =
+        s.rewarded ? "Reward earned!"
+        : settings_.neverFinish
+            ? "Playing..."
+            : "Reward in " + std::to_string(static_cast<int>(std::ceil(s.videoLeft))) + " s";
     painter_.Label(list, line, {w / 2, h * 0.38f}, 44, white);
   } else {
     painter_.Solid(list, {0, 0, w, h}, {0.98f, 0.62f, 0.33f, 1});

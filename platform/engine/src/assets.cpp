@@ -15,7 +15,9 @@
 
 namespace engine {
 
-Assets::~Assets() { JoinWorkers(true); }
+Assets::~Assets() {
+  JoinWorkers(true);
+}
 
 bool Assets::IsSafePath(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.back() == '/') return false;
@@ -25,8 +27,8 @@ bool Assets::IsSafePath(std::string_view path) {
   size_t start = 0;
   while (start <= path.size()) {
     size_t slash = path.find('/', start);
-    std::string_view part =
-        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    std::string_view part = path.substr(
+        start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (part.empty() || part == "." || part == "..") return false;
     if (slash == std::string_view::npos) break;
     start = slash + 1;
@@ -79,7 +81,7 @@ bool Under(const fs::path& file, const fs::path& dir) {
 // to anywhere else (/etc, the player's files) is refused.
 std::optional<fs::path> Assets::Contained(std::string_view path, std::string_view ext) const {
   // A root made (or moved) after the roots were cached is worked out again before refusing.
-  for (bool fresh = trusted_.empty(); ; fresh = true) {
+  for (bool fresh = trusted_.empty();; fresh = true) {
     if (fresh) {
       trusted_.clear();
       std::error_code ec;
@@ -174,8 +176,8 @@ SDL_Surface* DecodeRgba(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<std::vector<uint8_t>> AlphaOf(SDL_Surface* s) {
-  auto alpha = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(s->w) *
-                                                      static_cast<size_t>(s->h));
+  auto alpha =
+      std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
   SDL_LockSurface(s);
   for (int y = 0; y < s->h; ++y) {
     const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
@@ -198,8 +200,9 @@ std::shared_ptr<Sprite> MakeSprite(SDL_Renderer* renderer, std::string_view path
     sprite->alpha = image.alpha ? image.alpha : AlphaOf(s);
     sprite->alphaStride = s->w;
   }
-  SDL_Texture* tex =
-      uploaded ? uploaded : renderer ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
+  SDL_Texture* tex = uploaded   ? uploaded
+                     : renderer ? SDL_CreateTextureFromSurface(renderer, s)
+                                : nullptr;
   sprite->texture = std::make_shared<Texture>(tex, s->w, s->h);
   sprite->texture->SetOpaque(image.opaque);
   SDL_FreeSurface(s);

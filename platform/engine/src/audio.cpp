@@ -260,8 +260,8 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view 
   if (SDL_LoadWAV_RW(rw, 0, &wavFormat, &buffer, &length)) {
     SDL_FreeWAV(buffer);
     SDL_RWclose(rw);
-    double bytesPerSecond =
-        static_cast<double>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * wavFormat.channels * wavFormat.freq;
+    double bytesPerSecond = static_cast<double>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8) *
+                            wavFormat.channels * wavFormat.freq;
     float duration = bytesPerSecond > 0 ? static_cast<float>(length / bytesPerSecond) : 0.0f;
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), nullptr, duration, 0));
   }

@@ -28,7 +28,9 @@ void AudioSource::Awake() {
   if (playOnAwake && clip_) Play();
 }
 
-void AudioSource::OnDestroy() { channel_.reset(); }
+void AudioSource::OnDestroy() {
+  channel_.reset();
+}
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   clip_ = std::move(clip);
@@ -55,7 +57,9 @@ void AudioSource::PlayOneShotAt(std::shared_ptr<AudioClip> clip, float volume) {
   if (auto* c = Channel()) c->PlayOneShotAt(std::move(clip), volume);
 }
 
-bool AudioSource::isPlaying() const { return channel_ && channel_->IsPlaying(); }
+bool AudioSource::isPlaying() const {
+  return channel_ && channel_->IsPlaying();
+}
 
 void AudioSource::SetLoop(bool loop) {
   loop_ = loop;

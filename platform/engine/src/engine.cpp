@@ -50,7 +50,8 @@ std::filesystem::path DefaultDataDir() {
 std::filesystem::path DefaultAssetRoot() {
   if (const char* r = std::getenv("PRINCESS_ASSET_ROOT"); r && *r) return r;
   char* base = SDL_GetBasePath();
-  const std::filesystem::path here = base ? std::filesystem::path(base) : std::filesystem::path(".");
+  const std::filesystem::path here =
+      base ? std::filesystem::path(base) : std::filesystem::path(".");
   SDL_free(base);
   const std::filesystem::path installed = here / PRINCESS_INSTALLED_ASSETS;
   std::error_code ec;
@@ -262,7 +263,9 @@ CallbackHandle Engine::SetInputFilter(std::function<bool(const InputEvent&)> fn)
   return CallbackHandle(callbacks_, CallbackHandle::Kind::InputFilter, id);
 }
 
-Engine* Engine::Get() { return g_engine; }
+Engine* Engine::Get() {
+  return g_engine;
+}
 
 Engine::Engine(const EngineOptions& options)
     : options_(options),
@@ -386,8 +389,9 @@ Engine::Engine(const EngineOptions& options)
   Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE;
   if (!options.headless && !options.unpaced) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
   auto open = [&](bool soft) {
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, w, h, flags | (soft ? 0u : static_cast<Uint32>(SDL_WINDOW_OPENGL)));
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                         h, flags | (soft ? 0u : static_cast<Uint32>(SDL_WINDOW_OPENGL)));
     if (!window_) return false;
     renderer_ = SDL_CreateRenderer(
         window_, -1, rendererFlags | (soft ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
@@ -474,9 +478,12 @@ Engine::~Engine() {
   g_engine = previous_;
 }
 
-
-tween::Manager& Engine::tweens() { return systems_->tweens(); }
-AudioSystem& Engine::audio() { return systems_->audio(); }
+tween::Manager& Engine::tweens() {
+  return systems_->tweens();
+}
+AudioSystem& Engine::audio() {
+  return systems_->audio();
+}
 
 SDL_Texture* Engine::whiteTexture() {
   if (!white_ && renderer_) {
@@ -622,10 +629,14 @@ void Engine::PollEvents() {
           continue;
         }
         if (e.key.repeat) continue;
-        ie = {InputEvent::Kind::KeyDown, {}, e.key.keysym.sym == SDLK_AC_BACK ? SDLK_ESCAPE : e.key.keysym.sym};
+        ie = {InputEvent::Kind::KeyDown,
+              {},
+              e.key.keysym.sym == SDLK_AC_BACK ? SDLK_ESCAPE : e.key.keysym.sym};
         break;
       case SDL_KEYUP:
-        ie = {InputEvent::Kind::KeyUp, {}, e.key.keysym.sym == SDLK_AC_BACK ? SDLK_ESCAPE : e.key.keysym.sym};
+        ie = {InputEvent::Kind::KeyUp,
+              {},
+              e.key.keysym.sym == SDLK_AC_BACK ? SDLK_ESCAPE : e.key.keysym.sym};
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
@@ -652,7 +663,8 @@ void Engine::PollEvents() {
 void Engine::Frame() {
   // Time.
   Uint64 now = SDL_GetPerformanceCounter();
-  float measured = static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());
+  float measured =
+      static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
   world_->time.Advance(measured);
 
@@ -675,7 +687,8 @@ void Engine::Frame() {
   lastFrame_.work = static_cast<double>(end - now - drawTicks_) / freq;
   lastFrame_.drawCalls = drawList_.stats().drawCalls;
   lastFrame_.triangles = drawList_.stats().triangles;
-  lastFrame_.screens = outW_ > 0 && outH_ > 0 ? drawList_.stats().pixels / (static_cast<double>(outW_) * outH_) : 0;
+  lastFrame_.screens =
+      outW_ > 0 && outH_ > 0 ? drawList_.stats().pixels / (static_cast<double>(outW_) * outH_) : 0;
   lastFrame_.scene = world_->activeSceneName();
 
   // Pacing in a window that the display doesn't pace; headless and unpaced runs go as fast
@@ -727,7 +740,8 @@ void Engine::Draw() {
   if (hidden && !bars) backdrop = drawList_.TakeBackdrop(viewport_);
   if (backdrop) SDL_SetRenderDrawColor(renderer_, backdrop->r, backdrop->g, backdrop->b, 255);
   // The bars beside a letterboxed scene take the scene's own colour, not black.
-  else SDL_SetRenderDrawColor(renderer_, u8(clearColor.r), u8(clearColor.g), u8(clearColor.b), 255);
+  else
+    SDL_SetRenderDrawColor(renderer_, u8(clearColor.r), u8(clearColor.g), u8(clearColor.b), 255);
   SDL_RenderClear(renderer_);
   if (bars && !hidden) {
     SDL_SetRenderDrawColor(renderer_, u8(clearColor.r), u8(clearColor.g), u8(clearColor.b), 255);
@@ -736,7 +750,8 @@ void Engine::Draw() {
   }
   drawList_.Submit(renderer_);
   for (const auto& path : shots_) {
-    std::vector<uint8_t> rgb(static_cast<size_t>(viewport_.w) * static_cast<size_t>(viewport_.h) * 3);
+    std::vector<uint8_t> rgb(static_cast<size_t>(viewport_.w) * static_cast<size_t>(viewport_.h) *
+                             3);
     if (SDL_RenderReadPixels(renderer_, &viewport_, SDL_PIXELFORMAT_RGB24, rgb.data(),
                              viewport_.w * 3) == 0) {
       if (WritePng(path, rgb.data(), viewport_.w, viewport_.h, 3)) ++shotsWritten_;

@@ -9,7 +9,8 @@ namespace engine {
 
 class EngineSystems {
  public:
-  explicit EngineSystems(Engine& engine) : engine_(engine), audio_([](std::string_view l) { Log(l); }) {
+  explicit EngineSystems(Engine& engine)
+      : engine_(engine), audio_([](std::string_view l) { Log(l); }) {
     tweens_.SetWarningSink([](std::string_view line) { Log(line); });
   }
   tween::Manager& tweens() { return tweens_; }

@@ -83,7 +83,9 @@ void Move(Particle& p, Vec2 gravity, float h) {
 
 }  // namespace
 
-void SeedFreshParticleSeeds(std::uint64_t seed) { SeedCounter().store(seed); }
+void SeedFreshParticleSeeds(std::uint64_t seed) {
+  SeedCounter().store(seed);
+}
 
 // PCG32 (O'Neill): small, fast and the same on every platform, unlike the standard
 // library's distributions.

@@ -136,9 +136,12 @@ std::string Hex(std::string_view bytes) {
 std::string JournalLine(const std::string& key, const Value* value) {
   if (!value) return "del " + Hex(key);
   std::string text;
-  if (const auto* i = std::get_if<std::int32_t>(value)) text = std::to_string(*i);
-  else if (const auto* f = std::get_if<float>(value)) text = std::to_string(*f);
-  else text = std::get<std::string>(*value);
+  if (const auto* i = std::get_if<std::int32_t>(value))
+    text = std::to_string(*i);
+  else if (const auto* f = std::get_if<float>(value))
+    text = std::to_string(*f);
+  else
+    text = std::get<std::string>(*value);
   return "set " + Hex(key) + " " + std::to_string(value->index()) + " " + Hex(text);
 }
 
@@ -411,7 +414,8 @@ struct PreferenceStore::Impl {
     }
     if (r == OpenResult::kNewer) {
       read_only = true;
-      Log("prefs: store " + file.string() + " was " + why + "; it is left as it is and this "
+      Log("prefs: store " + file.string() + " was " + why +
+          "; it is left as it is and this "
           "session's changes are kept in memory only");
       return false;
     }

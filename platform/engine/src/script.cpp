@@ -14,8 +14,9 @@ namespace engine {
 namespace {
 bool KeyByName(const std::string& n, SDL_Keycode& out) {
   static const std::pair<const char*, SDL_Keycode> keys[] = {
-      {"escape", SDLK_ESCAPE}, {"back", SDLK_ESCAPE}, {"left", SDLK_LEFT},  {"right", SDLK_RIGHT},
-      {"up", SDLK_UP},         {"down", SDLK_DOWN},   {"space", SDLK_SPACE}, {"return", SDLK_RETURN}};
+      {"escape", SDLK_ESCAPE}, {"back", SDLK_ESCAPE},  {"left", SDLK_LEFT},
+      {"right", SDLK_RIGHT},   {"up", SDLK_UP},        {"down", SDLK_DOWN},
+      {"space", SDLK_SPACE},   {"return", SDLK_RETURN}};
   for (auto& [name, key] : keys)
     if (n == name) {
       out = key;

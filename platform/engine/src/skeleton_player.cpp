@@ -95,7 +95,8 @@ bool SkeletonPlayer::DrawnBounds(Rect& out) const {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   for (const skeleton::Batch& b : triangles_.batches)
     for (int i = b.firstIndex; i < b.firstIndex + b.indexCount; ++i) {
-      const skeleton::Vertex& v = triangles_.vertices[static_cast<size_t>(b.firstVertex + triangles_.indices[static_cast<size_t>(i)])];
+      const skeleton::Vertex& v = triangles_.vertices[static_cast<size_t>(
+          b.firstVertex + triangles_.indices[static_cast<size_t>(i)])];
       if (v.a == 0) continue;
       if (!any) {
         x0 = x1 = v.x;

@@ -231,8 +231,8 @@ bool Text::PreferredSize(Vec2& out) const {
     out = {};
     return true;
   }
-  auto f =
-      OpenFont(FontFile(), PixelSize(fontSize, scale), bold && font != kDefaultFont && font != kDefaultBoldFont, 0);
+  auto f = OpenFont(FontFile(), PixelSize(fontSize, scale),
+                    bold && font != kDefaultFont && font != kDefaultBoldFont, 0);
   if (!f) return false;
   int lineSkip = std::max(
       1,

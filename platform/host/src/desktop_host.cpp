@@ -26,8 +26,9 @@ std::string Clean(std::string s) {
 
 DesktopHost::DesktopHost(engine::Engine& engine, DesktopHostSettings settings)
     : engine_(engine), settings_(std::move(settings)), painter_(engine) {
-  splashImage_ = engine_.assets().Exists("UI/splash", ".png") ? engine_.assets().LoadSprite("UI/splash")
-                                                              : nullptr;
+  splashImage_ = engine_.assets().Exists("UI/splash", ".png")
+                     ? engine_.assets().LoadSprite("UI/splash")
+                     : nullptr;
   betweenFrames_ = engine_.AddBetweenFrames([this] {
     Tick(engine_.time().unscaledDeltaTime);
     MessageChannel::Get().Deliver(engine_.world());
@@ -102,7 +103,9 @@ void DesktopHost::Tick(float dt) {
   if (afterEnd_ >= 1.0f) screen_ = Screen::None;
 }
 
-void DesktopHost::Close() { screen_ = Screen::None; }
+void DesktopHost::Close() {
+  screen_ = Screen::None;
+}
 
 engine::Rect DesktopHost::CloseButton() const {
   float w = engine_.canvasWidth();
@@ -192,9 +195,10 @@ void DesktopHost::Draw(engine::DrawList& list) {
       float done = 1.0f - videoLeft_ / total;
       Solid(list, {80, h * 0.45f, w - 160, 24}, {0.3f, 0.3f, 0.4f, 1});
       Solid(list, {80, h * 0.45f, (w - 160) * done, 24}, {0.97f, 0.79f, 0.28f, 1});
-      std::string line = videoLeft_ > 0
-                             ? "Reward in " + std::to_string(static_cast<int>(std::ceil(videoLeft_))) + " s"
-                             : "Reward earned!";
+      std::string line =
+          videoLeft_ > 0
+              ? "Reward in " + std::to_string(static_cast<int>(std::ceil(videoLeft_))) + " s"
+              : "Reward earned!";
       Label(list, line, {w / 2, h * 0.38f}, 44, white);
       closeButton();
       break;

@@ -19,11 +19,11 @@ bool Fits(const char* sig, const std::vector<Value>& args) {
 
 const std::vector<MethodSignature>& Methods() {
   static const std::vector<MethodSignature> methods = {
-      {"initAds", "", false},       {"isDebug", "", true},         {"gamePause", "is", false},
+      {"initAds", "", false},          {"isDebug", "", true},       {"gamePause", "is", false},
       {"removeSplashView", "", false}, {"showPrivacy", "i", false}, {"isVideoReady", "", true},
-      {"playVideo", "s", false},    {"showBanner", "", false},     {"hideBanner", "", false},
+      {"playVideo", "s", false},       {"showBanner", "", false},   {"hideBanner", "", false},
       {"setBannerBottom", "b", false}, {"isAdOpen", "", true},      {"esc", "", false},
-      {"uEvent", "s", false},       {"uEvent", "ss", false},
+      {"uEvent", "s", false},          {"uEvent", "ss", false},
   };
   return methods;
 }
@@ -34,7 +34,11 @@ bool ArgumentsFit(std::string_view method, const std::vector<Value>& args) {
   return false;
 }
 
-NativeHost* Activity() { return g_activity; }
-void SetActivity(NativeHost* host) { g_activity = host; }
+NativeHost* Activity() {
+  return g_activity;
+}
+void SetActivity(NativeHost* host) {
+  g_activity = host;
+}
 
 }  // namespace host

@@ -23,7 +23,8 @@ OverlayPainter::~OverlayPainter() {
 }
 
 void OverlayPainter::Solid(engine::DrawList& list, engine::Rect r, engine::Color c) {
-  engine::Vec2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}};
+  engine::Vec2 corners[4] = {
+      {r.x, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}};
   list.Quad(white_, corners, 0, 0, 1, 1, c);
 }
 

@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     ascii += static_cast<char>(c & 0x7F);
     scrambled += std::to_string((c & 0x7F) - kOffset) + "%";
   }
-  std::optional<std::string> back = game::adconfig::Unscramble(scrambled, kOffset, kMaxPieces, &why);
+  std::optional<std::string> back =
+      game::adconfig::Unscramble(scrambled, kOffset, kMaxPieces, &why);
   const bool fits = ascii.size() <= kMaxPieces;
   if (back.has_value() != fits || (back && *back != ascii)) std::abort();
   return 0;

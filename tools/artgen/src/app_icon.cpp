@@ -17,7 +17,8 @@ constexpr int kSizes[] = {48, 64, 128, 256, 512};
 void DrawIcon(cairo_t* cr) {
   // Designed on a 512 square.
   const Rgb tile = Hex(0xF7A8CF), gold = Hex(0xFFD54A), gem = Hex(0xE8457C), sky = Hex(0x8FD3F4);
-  Shape(cr, [](cairo_t* c) { RoundedRect(c, 24, 24, 464, 464, 96); }, Flat(tile, 12, 12));
+  Shape(
+      cr, [](cairo_t* c) { RoundedRect(c, 24, 24, 464, 464, 96); }, Flat(tile, 12, 12));
   Shape(
       cr,
       [](cairo_t* c) {
@@ -31,12 +32,17 @@ void DrawIcon(cairo_t* cr) {
         cairo_close_path(c);
       },
       Flat(gold, 10, 10));
-  Shape(cr, [](cairo_t* c) { RoundedRect(c, 100, 352, 312, 56, 24); }, Flat(gold, 6, 6));
-  Shape(cr, [](cairo_t* c) { Circle(c, 256, 300, 34); }, Flat(gem, 5, 5));
-  Shape(cr, [](cairo_t* c) { Circle(c, 168, 382, 14); }, Flat(sky, 3, 3));
-  Shape(cr, [](cairo_t* c) { Circle(c, 344, 382, 14); }, Flat(sky, 3, 3));
+  Shape(
+      cr, [](cairo_t* c) { RoundedRect(c, 100, 352, 312, 56, 24); }, Flat(gold, 6, 6));
+  Shape(
+      cr, [](cairo_t* c) { Circle(c, 256, 300, 34); }, Flat(gem, 5, 5));
+  Shape(
+      cr, [](cairo_t* c) { Circle(c, 168, 382, 14); }, Flat(sky, 3, 3));
+  Shape(
+      cr, [](cairo_t* c) { Circle(c, 344, 382, 14); }, Flat(sky, 3, 3));
   for (const Pt& tip : {Pt{88, 168}, Pt{256, 120}, Pt{424, 168}}) {
-    Shape(cr, [tip](cairo_t* c) { Circle(c, tip.x, tip.y, 18); }, Flat(gem, 4, 4));
+    Shape(
+        cr, [tip](cairo_t* c) { Circle(c, tip.x, tip.y, 18); }, Flat(gem, 4, 4));
   }
   Gloss(cr, 244, 288, 12, 7);
   Sparkle(cr, 400, 96, 40);

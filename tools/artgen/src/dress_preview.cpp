@@ -1,8 +1,8 @@
 // Previews of the dressed princess, read back from the generated skeletons and atlases: the
 // ten poses and the other animations in full outfits (dress, shoes, wings, bag and gloves),
 // every dress, wing, bag, glove and shoe on the princess, and four princesses at full size.
-// Written to <sheets>/WearPreview.png, WearParts.png, WearLarge.png and WearMotion.png for reviewers; they show
-// at once a piece that does not fit its bone or a skin that shows nothing.
+// Written to <sheets>/WearPreview.png, WearParts.png, WearLarge.png and WearMotion.png for
+// reviewers; they show at once a piece that does not fit its bone or a skin that shows nothing.
 #include <algorithm>
 #include <array>
 #include <atomic>

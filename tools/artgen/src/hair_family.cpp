@@ -151,9 +151,7 @@ std::vector<Job> Jobs() {
   std::vector<Job> jobs;
   for (int s = 0; s < kStyles; ++s) {
     jobs.push_back(
-        {"hair style " + std::to_string(s),
-         [s](const Context& ctx) { StyleJob(ctx, s); },
-         {}});
+        {"hair style " + std::to_string(s), [s](const Context& ctx) { StyleJob(ctx, s); }, {}});
   }
   return jobs;
 }

@@ -105,8 +105,8 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kCap, kShort, Bangs::kBlunt, Mid::kTwinBraids, kLong, Top::kNone, Acc::kRibbons,
      0x7FD8BE, false},
     /*12*/
-    {Back::kCloud, kWaist, Bangs::kMiddle, Mid::kRinglets, kWaist, Top::kNone, Acc::kCrown, 0xF06FA8,
-     false},
+    {Back::kCloud, kWaist, Bangs::kMiddle, Mid::kRinglets, kWaist, Top::kNone, Acc::kCrown,
+     0xF06FA8, false},
     /*13*/
     {Back::kCap, kShort, Bangs::kBack, Mid::kNone, 0, Top::kTopBun, Acc::kTiara, 0xB58CF0, true},
     /*14*/
@@ -137,8 +137,8 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kCurly, kFloor, Bangs::kMiddle, Mid::kRinglets, kLong, Top::kSpaceBuns, Acc::kPearls,
      0xFFFFFF, false},
     /*23*/
-    {Back::kCurly, kShoulder, Bangs::kSideL, Mid::kTailOver, kWaist, Top::kNone, Acc::kBow, 0xF06FA8,
-     false},
+    {Back::kCurly, kShoulder, Bangs::kSideL, Mid::kTailOver, kWaist, Top::kNone, Acc::kBow,
+     0xF06FA8, false},
     /*24*/
     {Back::kTwinShort, kBobY, Bangs::kSwoop, Mid::kNone, 0, Top::kNone, Acc::kTiara, 0xF48FB8,
      false},
@@ -149,22 +149,21 @@ constexpr std::array<StyleDef, kStyles> kStyleDefs = {{
     {Back::kCurly, kShoulder, Bangs::kHeart, Mid::kNone, 0, Top::kNone, Acc::kFlower, 0xB58CF0,
      false},
     /*27*/
-    {Back::kBob, kBobY, Bangs::kBlunt, Mid::kNone, 0, Top::kTopBun, Acc::kHeadband, 0xB58CF0,
-     true},
+    {Back::kBob, kBobY, Bangs::kBlunt, Mid::kNone, 0, Top::kTopBun, Acc::kHeadband, 0xB58CF0, true},
     /*28*/
     {Back::kTwinTails, kMidBack, Bangs::kWispy, Mid::kNone, 0, Top::kSpaceBuns, Acc::kRibbons,
      0xF06FA8, false},
     /*29*/
-    {Back::kCurly, kMidBack, Bangs::kBack, Mid::kNone, 0, Top::kBraidCrown, Acc::kFlowers,
-     0xF06FA8, false},
+    {Back::kCurly, kMidBack, Bangs::kBack, Mid::kNone, 0, Top::kBraidCrown, Acc::kFlowers, 0xF06FA8,
+     false},
     /*30*/
     {Back::kCap, kShort, Bangs::kCurls, Mid::kNone, 0, Top::kPuffs, Acc::kRibbons, 0x7FD8BE, false},
     /*31*/
     {Back::kCurly, kMidBack, Bangs::kChoppy, Mid::kRinglets, kShoulder, Top::kNone, Acc::kTiara,
      0x7FD8BE, false},
     /*32*/
-    {Back::kPonyHigh, kFloor, Bangs::kWispy, Mid::kNone, 0, Top::kBraidCrown, Acc::kCrown,
-     0xF7C948, false},
+    {Back::kPonyHigh, kFloor, Bangs::kWispy, Mid::kNone, 0, Top::kBraidCrown, Acc::kCrown, 0xF7C948,
+     false},
     /*33*/
     {Back::kTwinShort, kShoulder, Bangs::kSwoop, Mid::kNone, 0, Top::kPuffs, Acc::kBow, 0xD9463F,
      false},
@@ -209,8 +208,9 @@ Piece Dome(bool underFringe = false) {
     cairo_new_sub_path(cr);
     if (underFringe) {
       DomeArc(cr, kFringeFrom, kFringeTo);
-      AppendCurve(cr, {OnDome(kFringeTo, 0.97), {486, 268}, {376, 234}, {266, 268},
-                       OnDome(kFringeFrom, 0.97)});
+      AppendCurve(
+          cr,
+          {OnDome(kFringeTo, 0.97), {486, 268}, {376, 234}, {266, 268}, OnDome(kFringeFrom, 0.97)});
     } else {
       DomeArc(cr, 166, 374);
       AppendCurve(cr, {{508, 346}, {486, 268}, {376, 234}, {266, 268}, {244, 346}});
@@ -290,8 +290,7 @@ Piece MakeBangs(Bangs b) {
     case Bangs::kBlunt:
       return Locks({500, 460, 418, 376, 334, 292, 252}, {316, 294, 292, 294, 292, 294, 316}, 22);
     case Bangs::kSideR:  // swept towards the screen's right
-      return Locks({504, 470, 428, 380, 330, 284, 252}, {338, 312, 298, 284, 270, 262, 286}, 20,
-                   5);
+      return Locks({504, 470, 428, 380, 330, 284, 252}, {338, 312, 298, 284, 270, 262, 286}, 20, 5);
     case Bangs::kSideL:
       return Locks({500, 468, 422, 372, 324, 282, 248}, {286, 262, 270, 284, 298, 312, 338}, 20,
                    -5);

@@ -25,9 +25,9 @@ struct SheetEntry {
 };
 
 struct Job {
-  std::string name;                          // for logs and timing
-  std::function<void(const Context&)> run;   // must be thread-safe w.r.t. other jobs
-  std::vector<SheetEntry> sheet;             // thumbnails this job contributes
+  std::string name;                         // for logs and timing
+  std::function<void(const Context&)> run;  // must be thread-safe w.r.t. other jobs
+  std::vector<SheetEntry> sheet;            // thumbnails this job contributes
   // A long job that cannot be split (the music) starts before the others, so it does not run
   // on alone at the end while the other workers wait.
   bool early = false;

@@ -88,7 +88,8 @@ void WingLocal(cairo_t* cr, int shape, int colour, double dim) {
       for (auto [x, y, r] : {std::tuple{150.0, -80.0, 18.0}, std::tuple{110.0, -50.0, 11.0},
                              std::tuple{40.0, -90.0, 12.0}}) {
         Shape(
-            cr, [=, x = x, y = y, r = r](cairo_t* p) { Circle(p, x, y, r); }, Tone(pal::kWhite, dim, 2));
+            cr, [=, x = x, y = y, r = r](cairo_t* p) { Circle(p, x, y, r); },
+            Tone(pal::kWhite, dim, 2));
       }
       break;
     }
@@ -446,7 +447,8 @@ void HornPiece(cairo_t* cr, int shape, int colour) {
       for (int a = 0; a < 5; ++a) {
         const double ang = a * 2 * std::numbers::pi / 5;
         Shape(
-            cr, [=](cairo_t* p) { Circle(p, x + std::cos(ang) * 6.5, y + std::sin(ang) * 6.5, 5.5); },
+            cr,
+            [=](cairo_t* p) { Circle(p, x + std::cos(ang) * 6.5, y + std::sin(ang) * 6.5, 5.5); },
             Tone(petals[k + 1], 0, 1));
       }
       Shape(

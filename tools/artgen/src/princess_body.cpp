@@ -33,7 +33,8 @@ void Limb(cairo_t* cr, Pt a, Pt b, double ra, double rb) {
 // segments overlap there, and any line across the other segment reads as a doll's seam.
 void JointLimb(cairo_t* cr, Pt a, Pt b, double ra, double rb, const Look& look, bool softA,
                bool softB) {
-  ShapeFill(cr, [&](cairo_t* k) { Limb(k, a, b, ra, rb); }, look);
+  ShapeFill(
+      cr, [&](cairo_t* k) { Limb(k, a, b, ra, rb); }, look);
   const double ang = std::atan2(b.y - a.y, b.x - a.x);
   const double pi = std::numbers::pi;
   auto cap = [&](Pt c, double r, double from, bool soft) {

@@ -13,6 +13,8 @@ bool RegisterFamily(const char* name, FamilyFn make) {
   return true;
 }
 
-const std::vector<Family>& Families() { return Registry(); }
+const std::vector<Family>& Families() {
+  return Registry();
+}
 
 }  // namespace artgen

@@ -288,9 +288,9 @@ bool WriteOgg(const std::filesystem::path& root, const std::string& resource, co
       float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
       for (std::size_t i = 0; i < n; ++i) {
         for (int c = 0; c < ch; ++c) {
-          buffer[c][i] = std::clamp(s[(at + i) * static_cast<std::size_t>(ch) +
-                                      static_cast<std::size_t>(c)],
-                                    -1.0f, 1.0f);
+          buffer[c][i] =
+              std::clamp(s[(at + i) * static_cast<std::size_t>(ch) + static_cast<std::size_t>(c)],
+                         -1.0f, 1.0f);
         }
       }
       vorbis_analysis_wrote(&dsp, static_cast<int>(n));

@@ -377,7 +377,8 @@ void Crown(cairo_t* cr, double cx, double baseY, double w) {
             {.base = Shade(gold, 0.05), .lift = h * 0.07});
   // Balls on the tips.
   for (auto [fx, fy] : {std::pair{0.0, 0.78}, {0.5, 0.98}, {1.0, 0.78}}) {
-    DrawShape(cr, [&, fx = fx, fy = fy](cairo_t* c) { Circle(c, X(fx), Y(fy) - 0.02 * w, 0.055 * w); },
+    DrawShape(cr,
+              [&, fx = fx, fy = fy](cairo_t* c) { Circle(c, X(fx), Y(fy) - 0.02 * w, 0.055 * w); },
               {.base = gold, .lift = 0.03 * w, .outline = 3});
   }
   // Gems: a heart in the middle, round gems to the sides.

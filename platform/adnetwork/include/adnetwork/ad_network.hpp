@@ -26,10 +26,10 @@ enum class Format { Interstitial, Rewarded, Banner };
 enum class BannerPosition { Top = 0, Bottom = 1 };
 
 struct Settings {
-  bool failLoads = false;     // every load fails ("no fill")
-  bool neverFinish = false;   // a shown ad never reports reward or close (its X still hides it)
-  float loadSeconds = 0.5f;   // how long a load takes, in unscaled seconds
-  float rewardSeconds = 5;    // length of a rewarded video
+  bool failLoads = false;    // every load fails ("no fill")
+  bool neverFinish = false;  // a shown ad never reports reward or close (its X still hides it)
+  float loadSeconds = 0.5f;  // how long a load takes, in unscaled seconds
+  float rewardSeconds = 5;   // length of a rewarded video
 };
 
 // What an ad reports. Members may be empty. A callback may destroy its own ad or make new ones.

@@ -144,8 +144,7 @@ class Assets {
   // The refusal line for `path`, control characters written as \xNN.
   static void LogRefused(std::string_view path);
   // The file for a safe resource path, or nullopt when its links lead out of the roots.
-  std::optional<std::filesystem::path> Contained(std::string_view path,
-                                                 std::string_view ext) const;
+  std::optional<std::filesystem::path> Contained(std::string_view path, std::string_view ext) const;
   std::vector<std::string> ListFolder(std::string_view folder, std::string_view ext) const;
 
   std::filesystem::path root_;

@@ -115,7 +115,7 @@ class PhotoWriter {
   std::condition_variable wake_;  // a job arrived or the writer is stopping
   std::condition_variable idle_;  // a job ended
   std::deque<Job> jobs_;
-  bool busy_ = false;  // the worker holds a job
+  bool busy_ = false;     // the worker holds a job
   bool cleaned_ = false;  // parts left by an earlier run removed (worker thread only)
   bool stopping_ = false;
   std::thread worker_;

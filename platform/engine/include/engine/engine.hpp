@@ -64,17 +64,17 @@ struct EngineOptions {
   // SDL's offscreen video driver and the dummy audio driver, whatever SDL_VIDEODRIVER and
   // SDL_AUDIODRIVER say; without it those variables choose the drivers.
   bool headless = false;
-  int width = 752;           // headless target size, or the window's first size
+  int width = 752;  // headless target size, or the window's first size
   int height = 1336;
-  bool fixedDt = false;      // every frame is exactly 1/60 s
+  bool fixedDt = false;  // every frame is exactly 1/60 s
   // SDL's render driver: gles2, opengl or software, whatever SDL_RENDER_DRIVER says. Empty:
   // SDL_RENDER_DRIVER if set, else gles2.
   std::string renderer;
-  std::filesystem::path dataDir;   // empty: $XDG_DATA_HOME/princess or ~/.local/share/princess
-  std::filesystem::path assetRoot; // empty: $PRINCESS_ASSET_ROOT or <program dir>/assets
+  std::filesystem::path dataDir;    // empty: $XDG_DATA_HOME/princess or ~/.local/share/princess
+  std::filesystem::path assetRoot;  // empty: $PRINCESS_ASSET_ROOT or <program dir>/assets
   std::string title = "Princess";
-  bool audio = true;         // open the mixer
-  bool openPrefs = true;     // open the preference store in the data folder
+  bool audio = true;      // open the mixer
+  bool openPrefs = true;  // open the preference store in the data folder
   // A window opens at the size it had when the game last closed (kept in the data folder).
   bool rememberSize = true;
   // A window runs as fast as it can instead of waiting for the display (for measuring).
@@ -215,8 +215,8 @@ class Engine {
   SDL_Texture* white_ = nullptr;
   Uint64 lastCounter_ = 0;
   bool quit_ = false;
-  bool vsync_ = false;  // presenting waits for the display, so no pacing of our own
-  std::string builtScene_;  // the scene whose images are being loaded now
+  bool vsync_ = false;                  // presenting waits for the display, so no pacing of our own
+  std::string builtScene_;              // the scene whose images are being loaded now
   std::set<std::string> decodeLogged_;  // scenes whose own decoding was logged
   size_t mainThreadDecodes_ = 0;
   FrameCost lastFrame_;

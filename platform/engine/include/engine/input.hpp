@@ -14,7 +14,16 @@ namespace engine {
 
 // What a person (or a script) did; fed through the same path either way.
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, FingerDown, FingerUp, Wheel };
+  enum class Kind {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    KeyDown,
+    KeyUp,
+    FingerDown,
+    FingerUp,
+    Wheel
+  };
   Kind kind;
   Vec2 position;  // screen pixels, y up; Wheel: where the pointer is
   SDL_Keycode key = 0;
@@ -84,8 +93,8 @@ class Input {
   bool wentDown_ = false, wentUp_ = false, held_ = false;
   Vec2 position_, wheel_;
   std::set<std::int64_t> fingers_;  // ids of the fingers down
-  int unnamedFingers_ = 0;           // fingers down that came without an id
-  bool droppingPress_ = false;       // inside a press dropped by the multi-touch switch
+  int unnamedFingers_ = 0;          // fingers down that came without an id
+  bool droppingPress_ = false;      // inside a press dropped by the multi-touch switch
   std::set<SDL_Keycode> keysDown_, keysHeld_;
   std::vector<InputEvent> queued_, frameEvents_;
 };

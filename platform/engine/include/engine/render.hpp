@@ -50,15 +50,18 @@ class Texture {
 // at native size.
 struct Sprite {
   std::shared_ptr<Texture> texture;
-  Rect rect;                 // pixel rectangle in the texture, x/y from the texture's top-left
-  Vec2 pivot{0.5f, 0.5f};    // fraction of the rect
+  Rect rect;               // pixel rectangle in the texture, x/y from the texture's top-left
+  Vec2 pivot{0.5f, 0.5f};  // fraction of the rect
   float border[4] = {0, 0, 0, 0};  // left, bottom, right, top in pixels (sliced drawing)
   std::string name;
-  bool hasBorder() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
+  bool hasBorder() const {
+    return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0;
+  }
   // Whether the pixel under a point of the rect (fraction 0..1 from lower-left) has alpha
   // at or above the threshold; true when the pixels aren't kept.
   bool AlphaAt(Vec2 fraction, float threshold) const;
-  std::shared_ptr<std::vector<uint8_t>> alpha;  // alpha of the whole texture, row-major, top row first
+  std::shared_ptr<std::vector<uint8_t>>
+      alpha;  // alpha of the whole texture, row-major, top row first
   int alphaStride = 0;
 };
 
@@ -70,7 +73,8 @@ struct ViewTransform {
   float offsetX = 0, offsetY = 0;  // pixel offset of the canvas origin inside the target
   int targetHeight = 1336;
   Vec2 ToPixels(Vec2 world) const {
-    return {world.x * scale + offsetX, static_cast<float>(targetHeight) - (world.y * scale + offsetY)};
+    return {world.x * scale + offsetX,
+            static_cast<float>(targetHeight) - (world.y * scale + offsetY)};
   }
 };
 
@@ -121,7 +125,8 @@ class DrawList {
     std::vector<int> indices;
     // A call's own copy of what it drew from the frame's vertices.
     static SentBatch Of(SDL_Texture* tex, SDL_BlendMode blend, const std::optional<SDL_Rect>& clip,
-                        const std::vector<SDL_Vertex>& frameVertices, const std::vector<int>& indices);
+                        const std::vector<SDL_Vertex>& frameVertices,
+                        const std::vector<int>& indices);
   };
   // Plain drawing blends everything and hides nothing under opaque pictures: the same
   // look at a higher cost, to compare against.

@@ -25,7 +25,7 @@ class SkeletonPlayer : public Behaviour<SkeletonPlayer>, public Drawable {
   bool loop = true;
   float timeScale = 1;
   float dataScale = 1;
-  Color color;                 // tints the whole skeleton
+  Color color;  // tints the whole skeleton
 
   // Builds the skeleton and its animation state again from the data, in full: skin,
   // attachments and slot colours go back to the data's setup, the start animation starts

@@ -14,8 +14,8 @@
 // failure() tells these cases apart without parsing the text.
 //
 // Only http:// and https:// URLs are accepted; https certificates and host names are always
-// verified. A body over the limit (kMaxBodyBytes, or WebOptions::maxBodyBytes) aborts the transfer as
-// soon as it is known (announced length or bytes received), not after the download.
+// verified. A body over the limit (kMaxBodyBytes, or WebOptions::maxBodyBytes) aborts the transfer
+// as soon as it is known (announced length or bytes received), not after the download.
 //
 // Lifetime: the object may be destroyed at any moment; a running transfer is aborted and its
 // thread joined before the destructor returns (promptly: the worker waits on a wake-up event,

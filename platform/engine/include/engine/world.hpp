@@ -54,7 +54,8 @@ class SceneRegistry {
                 std::function<std::vector<std::string>()> more = {});
   // `assets` are the resource paths the template's objects show; a scene that may build it
   // adds them to its own with TemplateAssets.
-  void RegisterTemplate(std::string path, TemplateSetup setup, std::vector<std::string> assets = {});
+  void RegisterTemplate(std::string path, TemplateSetup setup,
+                        std::vector<std::string> assets = {});
   std::vector<std::string> TemplateAssets(std::string_view path) const;
   bool Has(std::string_view name) const;
   // Every scene's name, in name order.
@@ -128,7 +129,9 @@ class World {
     preloader_ = std::move(p);
   }
   // Called once a new scene has been built (the old one is gone by then).
-  void SetSceneBuilt(std::function<void(const std::string& scene)> fn) { sceneBuilt_ = std::move(fn); }
+  void SetSceneBuilt(std::function<void(const std::string& scene)> fn) {
+    sceneBuilt_ = std::move(fn);
+  }
 
   // Everything created while a scope lives wakes when the outermost scope ends, so a
   // set-up function can set fields before Awake runs.

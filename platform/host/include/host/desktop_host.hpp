@@ -17,9 +17,9 @@
 namespace host {
 
 struct DesktopHostSettings {
-  bool adsOn = true;          // what "isAdOpen" answers
-  bool videoReady = true;     // whether a rewarded video can be played
-  float videoSeconds = 5;     // length of the simulated video
+  bool adsOn = true;                    // what "isAdOpen" answers
+  bool videoReady = true;               // whether a rewarded video can be played
+  float videoSeconds = 5;               // length of the simulated video
   std::string hubObject = "AdManager";  // the scene object the host calls back
 };
 
