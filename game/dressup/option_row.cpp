@@ -40,7 +40,9 @@ engine::GameObject* PictureOf(engine::GameObject& button, bool onFirstChild) {
 }  // namespace
 
 float FittedLength(const RowMetrics& m, float spacing, float length) {
-  return std::min(length, m.padding + m.widths + spacing * static_cast<float>(m.count));
+  const float upToLast =
+      m.padding + m.widths + spacing * static_cast<float>(std::max(m.count - 1, 0));
+  return std::clamp(length, upToLast, upToLast + (m.count > 0 ? spacing : 0));
 }
 
 LayoutRule Pitched(float pitch, float tail, int repeats) {
