@@ -80,6 +80,10 @@ struct RowDesc {
   // A pressed card pops (after the handler ran: it delays nothing). A scene whose pick
   // feedback pops cards (feel::PickFeedback above the container) pops every row's.
   bool pop = false;
+  // Rows whose pictures are no cards themselves (jewels, gems): a card this wide (the row's
+  // cell less a gap, 0 for none) is drawn behind each picture, which keeps the button's rect
+  // and image; the card is tapped with it and carries its lock badge.
+  float backing = 0;
 };
 
 // A press handler that calls `op` on the chooser while it is there: Handler(this,

@@ -110,19 +110,30 @@ TEST_F(LockTest, KeysAcrossVisitsAndTheAdsSwitch) {
 TEST_F(LockTest, TheBadgeSitsInTheCardsTopRightCorner) {
   struct Case {
     engine::Vec2 card, pivot;
-    float badgeX;  // from the card's pivot
+    float backing;  // a card drawn behind a narrower picture, that wide (0: none)
+    float badgeX;   // from the button's pivot
   };
-  const Case cases[] = {{{150, 150}, {0.5f, 0.5f}, 0},
-                        {{150, 240}, {0.5f, 0.5f}, 0},
-                        {{262, 150}, {0.5f, 0.5f}, 56},
-                        {{262, 150}, {0, 0.5f}, 187}};
+  const Case cases[] = {{{150, 150}, {0.5f, 0.5f}, 0, 0},
+                        {{150, 240}, {0.5f, 0.5f}, 0, 0},
+                        {{262, 150}, {0.5f, 0.5f}, 0, 56},
+                        {{262, 150}, {0, 0.5f}, 0, 187},
+                        {{161, 150}, {0.5f, 0.5f}, 262, 56}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.card.x << " x " << c.card.y << ", pivot " << c.pivot.x);
+    SCOPED_TRACE(testing::Message() << c.card.x << " x " << c.card.y << ", pivot " << c.pivot.x
+                                    << ", backing " << c.backing);
     engine::SceneRegistry::Get().Register("LockCard", [c](engine::World& w) {
       engine::GameObject* canvas = game::kit::MakeCanvas(w);
       engine::Button* b = game::kit::MakeButton(canvas, "hairBtn_1", "UI/card", 376, 600, c.card.x,
                                                 c.card.y, nullptr);
       b->transform().SetPivot(c.pivot);
+      if (c.backing > 0) {
+        engine::Image* card =
+            game::kit::MakeImage(&b->gameObject(), ItemLock::kCardName, "UI/card", 0, 0, 1, 1);
+        engine::Transform& t = card->gameObject().transform();
+        t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        t.SetSizeDelta({c.backing, c.card.y});
+        t.SetAnchoredPosition({0, 0});
+      }
       b->gameObject().AddComponent<ItemLock>();
     });
     prefs().DeleteKey("hairBtn_1_lock");

@@ -98,6 +98,8 @@ void RoseGarden(cairo_t* cr, Rng& rng) {
       },
       Soft(Hex(0xF5EDE4), 0));
   FlowerRow(cr, rng, 930, 14, 7, {Hex(0xF8C9DC), pal::kWhite, Hex(0xF9D9B8)}, 11);
+  // Near bushes in the bottom corners: the place has a front, a middle and a back.
+  FrontBushes(cr, rng, Hex(0x9FD4AE), {Hex(0xF5A3BE), pal::kWhite, Hex(0xF7B98F)});
 }
 
 // bg2: the beach.
@@ -382,6 +384,8 @@ void Forest(cairo_t* cr, Rng& rng) {
     cairo_fill(cr);
   }
   Dots(cr, rng, 30, 0, 200, kW, 880, Hex(0xFFF6C8), 2, 4, 0.8);
+  // Near bushes in the bottom corners: the place has a front, a middle and a back.
+  FrontBushes(cr, rng, Hex(0x95CDA0), {Hex(0xF5A3BE), pal::kWhite, Hex(0xFFE08A)});
 }
 
 void Lollipop(cairo_t* cr, double x, double baseY, double h, Rgb a, Rgb b) {
@@ -714,6 +718,7 @@ void Teapot(cairo_t* cr, double x, double y, double s, Rgb c) {
 // bg11: the tea party.
 void TeaParty(cairo_t* cr, Rng& rng) {
   DaySky(cr, rng, Hex(0xD6EBF7), Hex(0xF7EEF0));
+  FarHills(cr, 640, Hex(0xAFD3E3));
   Shape(
       cr, [](cairo_t* p) { RoundedRect(p, -20, 620, kW + 40, 340, 70); }, Soft(Hex(0xC4E4CC), 10));
   for (int i = 0; i < 10; ++i) {
@@ -749,6 +754,8 @@ void TeaParty(cairo_t* cr, Rng& rng) {
   Teapot(cr, 690, 718, 42, Hex(0xDDEFF8));
   Grass(cr, kGroundY, Hex(0xCFEBD5));
   FlowerRow(cr, rng, 928, 12, 6, {pal::kWhite, Hex(0xF8C9DC)}, 10);
+  // Near bushes in the bottom corners: the place has a front, a middle and a back.
+  FrontBushes(cr, rng, Hex(0xA3D6B0), {Hex(0xF7B2CC), Hex(0xFFE08A), pal::kWhite});
 }
 
 // A carousel horse of body length s, seen from the side.
@@ -1004,6 +1011,7 @@ void Bedroom(cairo_t* cr, Rng& rng) {
 // bg14: the cherry blossom park.
 void BlossomPark(cairo_t* cr, Rng& rng) {
   DaySky(cr, rng, Hex(0xDCEBF8), Hex(0xFBEFF3));
+  FarHills(cr, 640, Hex(0xB9D7EA));
   Hill(cr, 760, 720, 750, Hex(0xD7ECDA));
   const Rgb blossom = Hex(0xF8D2DF), blossom2 = Hex(0xFBE3EA);
   RoundTree(cr, 560, 760, 300, blossom2, Hex(0xDCC1B2));
@@ -1037,6 +1045,8 @@ void BlossomPark(cairo_t* cr, Rng& rng) {
     cairo_fill(cr);
   }
   cairo_restore(cr);
+  // Near bushes in the bottom corners: the place has a front, a middle and a back.
+  FrontBushes(cr, rng, Hex(0xA6D8B2), {Hex(0xF6A8C6), pal::kWhite, Hex(0xD9B8F2)});
 }
 
 // bg15: the sunset lake.
@@ -1110,6 +1120,8 @@ void SunsetLake(cairo_t* cr, Rng& rng) {
   }
   Grass(cr, kGroundY - 10, Hex(0xD7ECD6));
   Twinkles(cr, rng, 10, 20, 20, kW - 20, 400, pal::kWhite, Tint(pal::kGold, 0.5), 4, 9);
+  // Near bushes in the bottom corners: the place has a front, a middle and a back.
+  FrontBushes(cr, rng, Hex(0x9DCFA8), {Hex(0xF5A3BE), Hex(0xFFD29A), pal::kWhite});
 }
 
 }  // namespace
