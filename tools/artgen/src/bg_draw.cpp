@@ -493,6 +493,7 @@ void StarDeco(cairo_t* cr, double x, double y, double s, Rgb c) {
 }
 
 void BoardFloor(cairo_t* cr, double y, Rgb fill, int boards) {
+  fill = Richer(fill, 0.5);
   Gradient(cr, y, kH, {{0, fill}, {1, Shade(fill, 0.06)}});
   cairo_save(cr);
   cairo_new_path(cr);
@@ -517,6 +518,8 @@ void BoardFloor(cairo_t* cr, double y, Rgb fill, int boards) {
 }
 
 void TileFloor(cairo_t* cr, double y, Rgb a, Rgb b) {
+  a = Richer(a, 0.4);
+  b = Richer(b, 0.4);
   Gradient(cr, y, kH, {{0, a}, {1, Shade(a, 0.04)}});
   cairo_save(cr);
   cairo_new_path(cr);
@@ -601,7 +604,8 @@ void FrontBushes(cairo_t* cr, Rng& rng, Rgb leaf, std::initializer_list<Rgb> flo
     const double y = 1150 + rng.Uniform(-20, 20);
     Bush(cr, x0 + sx * 40, y + 120, 120, Shade(leaf, 0.06));
     Bush(cr, x0 + sx * 150, y + 150, 70, leaf);
-    for (int i = 0; i < 6; ++i) {
+    // A few flowers only: below her feet the option rows want a calm ground.
+    for (int i = 0; i < 3; ++i) {
       const double fx = x0 + sx * rng.Uniform(10, 160), fy = y + rng.Uniform(0, 140);
       Flower(cr, fx, fy, rng.Uniform(13, 19),
              colours[static_cast<std::size_t>(i) % colours.size()]);
@@ -642,6 +646,7 @@ void Wall(cairo_t* cr, Rgb top, Rgb bottom, Rgb trim) {
 
 // Grass from y to the bottom, paler towards the front so the option rows stay calm.
 void Grass(cairo_t* cr, double y, Rgb c) {
+  c = Richer(c, 0.45);
   Shape(
       cr,
       [=](cairo_t* p) {

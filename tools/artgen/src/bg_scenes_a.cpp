@@ -98,8 +98,6 @@ void RoseGarden(cairo_t* cr, Rng& rng) {
       },
       Soft(Hex(0xF5EDE4), 0));
   FlowerRow(cr, rng, 930, 14, 7, {Hex(0xF8C9DC), pal::kWhite, Hex(0xF9D9B8)}, 11);
-  // Near bushes in the bottom corners: the place has a front, a middle and a back.
-  FrontBushes(cr, rng, Hex(0x9FD4AE), {Hex(0xF5A3BE), pal::kWhite, Hex(0xF7B98F)});
 }
 
 // bg2: the beach.
@@ -336,7 +334,10 @@ void Ballroom(cairo_t* cr, Rng& rng) {
 
 // bg6: the forest.
 void Forest(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, kGroundY + 40, {{0, Hex(0xDDF0E6)}, {1, Hex(0xEEF6E8)}});
+  // Deep green high up under the leaves, lighter towards the clearing.
+  Gradient(
+      cr, 0, kGroundY + 40,
+      {{0, Richer(Hex(0xDDF0E6), 1.6)}, {0.6, Richer(Hex(0xE6F3E7), 0.8)}, {1, Hex(0xEEF6E8)}});
   // Beams of light through the trees.
   cairo_save(cr);
   cairo_new_path(cr);
@@ -614,6 +615,8 @@ void RainbowMeadow(cairo_t* cr, Rng& rng) {
         Soft(Hex(0x9C7E92), 0, 1.5));
   }
   Twinkles(cr, rng, 10, 20, 40, kW - 20, 600, pal::kWhite, Tint(pal::kGold, 0.5), 5, 10);
+  // Near bushes in the bottom corners: the place has a front, a middle and a back.
+  FrontBushes(cr, rng, Hex(0xA3D6B0), {Hex(0xF7B2CC), Hex(0xD9B8F2), Hex(0xFFE08A)});
 }
 
 // A bookcase of coloured spines from y0 to y1.

@@ -49,7 +49,10 @@ void Toadstool(cairo_t* cr, double x, double baseY, double s, Rgb cap) {
 
 // bg16: the fairy glade.
 void FairyGlade(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, kGroundY + 40, {{0, Hex(0xCBD9EE)}, {0.6, Hex(0xDCE9E4)}, {1, Hex(0xE9F2E2)}});
+  // A dusky lilac-blue overhead: the glade's glow and the mushrooms shine on it.
+  Gradient(
+      cr, 0, kGroundY + 40,
+      {{0, Richer(Hex(0xCBD9EE), 1.2)}, {0.6, Richer(Hex(0xDCE9E4), 0.6)}, {1, Hex(0xE9F2E2)}});
   Glow(cr, 376, 500, 360, Hex(0xFFF8E0), 0.55);
   Hill(cr, 770, 730, 760, Hex(0xD5E8DC));
   for (int i = 0; i < 5; ++i) Pine(cr, 60 + i * 160, 770, 300, Hex(0xC8DFD8), Hex(0xDCCFD6));
