@@ -102,7 +102,7 @@ void RoseGarden(cairo_t* cr, Rng& rng) {
 
 // bg2: the beach.
 void Beach(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, 700, {{0, Hex(0xBFE2F5)}, {0.7, Hex(0xE4EEF6)}, {1, Hex(0xFBE6DA)}});
+  Gradient(cr, 0, 700, {{0, Richer(Hex(0xBFE2F5), 0.8)}, {0.7, Hex(0xE4EEF6)}, {1, Hex(0xFBE6DA)}});
   Glow(cr, 560, 520, 220, Hex(0xFFF3D6), 0.9);
   Cloud(cr, 140, 180, 56);
   Cloud(cr, 600, 260, 40);
@@ -434,7 +434,7 @@ void CandyCane(cairo_t* cr, double x, double baseY, double h, Rgb stripe) {
 
 // bg7: candy land.
 void CandyLand(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, kGroundY, {{0, Hex(0xF9D8E8)}, {1, Hex(0xFCEFF2)}});
+  Gradient(cr, 0, kGroundY, {{0, Richer(Hex(0xF9D8E8), 1.0)}, {1, Hex(0xFCEFF2)}});
   Cloud(cr, 150, 200, 70, Hex(0xFBE6F1));
   Cloud(cr, 610, 140, 56, Hex(0xEDE4FA));
   Cloud(cr, 520, 330, 40, Hex(0xFBE6F1));
@@ -488,7 +488,7 @@ void CandyLand(cairo_t* cr, Rng& rng) {
 
 // bg8: under the sea.
 void Underwater(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, kH, {{0, Hex(0xC3EAF0)}, {0.6, Hex(0xA9DCE6)}, {1, Hex(0xB6E0E4)}});
+  Gradient(cr, 0, kH, {{0, Richer(Hex(0xC3EAF0), 0.4)}, {0.6, Hex(0xA9DCE6)}, {1, Hex(0xB6E0E4)}});
   cairo_save(cr);
   cairo_new_path(cr);
   for (int i = 0; i < 5; ++i) {
@@ -839,7 +839,8 @@ void Horse(cairo_t* cr, double x, double y, double s, Rgb body, Rgb mane, bool f
 
 // bg12: the carousel.
 void Carousel(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, kGroundY, {{0, Hex(0xE1D6F4)}, {0.7, Hex(0xF9DDE8)}, {1, Hex(0xFCEAE6)}});
+  Gradient(cr, 0, kGroundY,
+           {{0, Richer(Hex(0xE1D6F4), 1.0)}, {0.7, Hex(0xF9DDE8)}, {1, Hex(0xFCEAE6)}});
   Twinkles(cr, rng, 16, 10, 10, kW - 10, 300, pal::kWhite, Tint(pal::kGold, 0.5), 5, 10);
   // Canopy: a striped cone with a scalloped rim.
   const Rgb a = Hex(0xF7C2D4), b = pal::kWhite;

@@ -420,7 +420,7 @@ void Bakery(cairo_t* cr, Rng& rng) {
 
 // bg23: the theatre stage.
 void Theatre(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, kGroundY, {{0, Hex(0xD8CCEC)}, {1, Hex(0xEAD9EC)}});
+  Gradient(cr, 0, kGroundY, {{0, Richer(Hex(0xD8CCEC), 0.8)}, {1, Hex(0xEAD9EC)}});
   Glow(cr, 376, 620, 340, Hex(0xFFF4DC), 0.8);
   Glow(cr, 200, 560, 180, Hex(0xFCE2EE), 0.5);
   Glow(cr, 552, 560, 180, Hex(0xE6E0FB), 0.5);
@@ -911,7 +911,7 @@ void Crystal(cairo_t* cr, double x, double baseY, double h, double w, double til
 
 // bg30: the crystal cave.
 void CrystalCave(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, kGroundY, {{0, Hex(0xCFC4E8)}, {1, Hex(0xE6DCF2)}});
+  Gradient(cr, 0, kGroundY, {{0, Richer(Hex(0xCFC4E8), 0.7)}, {1, Richer(Hex(0xE6DCF2), 0.4)}});
   // The cave mouth: a brighter opening behind the princess.
   Glow(cr, 376, 520, 320, Hex(0xF7F0FF), 0.9);
   // Rock walls and stalactites.
