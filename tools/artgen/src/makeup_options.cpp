@@ -48,7 +48,7 @@ Canvas OptionCard(Rect src, int width, const std::function<void(cairo_t*)>& draw
 const Rect kFaceArea = {244, 228, 264, 236};
 // Both eyes, centred: the wide cards show the pair.
 const Rect kEyeArea = {kCX - 64, kEyeY - 74, 128, 128};
-const Rect kCheekArea = {kCX - 150, 296, 150, 150};  // one cheek, close up
+const Rect kCheekArea = {kCX - 75, 296, 150, 150};  // both cheeks, close up
 const Rect kLipArea = {kCX - 38, kMouthY - 28, 76, 56};
 
 struct Category {
