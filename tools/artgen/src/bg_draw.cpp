@@ -422,6 +422,109 @@ void Snowflake(cairo_t* cr, double x, double y, double r, Rgb c, double alpha) {
   cairo_restore(cr);
 }
 
+void LightBand(cairo_t* cr, double x0, double y0, double x1, double y1, double bow, double w, Rgb c,
+               double alpha) {
+  const double mx = (x0 + x1) / 2, my = (y0 + y1) / 2 - bow;
+  cairo_save(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int k = 4; k >= 1; --k) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_curve_to(cr, mx - (x1 - x0) * 0.2, my, mx + (x1 - x0) * 0.2, my, x1, y1);
+    cairo_set_line_width(cr, w * k / 4.0);
+    SetColour(cr, WithAlpha(c, alpha / 2.5));
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
+void Peaks(cairo_t* cr, double baseY, std::initializer_list<std::pair<double, double>> peaks,
+           Rgb rock, Rgb snow) {
+  std::vector<std::pair<double, double>> pk(peaks);
+  auto range = [&](cairo_t* p) {
+    cairo_move_to(p, -20, baseY + 20);
+    for (auto [x, top] : pk) {
+      const double half = (baseY - top) * 0.9;
+      cairo_line_to(p, x - half, baseY);
+      cairo_line_to(p, x, top);
+      cairo_line_to(p, x + half, baseY);
+    }
+    cairo_line_to(p, kW + 20, baseY + 20);
+    cairo_close_path(p);
+  };
+  Shape(cr, range, Soft(rock, 0, 2));
+  // A snow cap on every peak: a third of the way down, with a wavy lower edge.
+  cairo_save(cr);
+  cairo_new_path(cr);
+  for (auto [x, top] : pk) {
+    const double d = (baseY - top) * 0.3, half = d * 0.9;
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x + half, top + d);
+    cairo_curve_to(cr, x + half * 0.5, top + d * 0.8, x + half * 0.3, top + d * 1.1, x,
+                   top + d * 0.85);
+    cairo_curve_to(cr, x - half * 0.3, top + d * 1.1, x - half * 0.5, top + d * 0.8, x - half,
+                   top + d);
+    cairo_close_path(cr);
+  }
+  SetColour(cr, snow);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void ArchDoor(cairo_t* cr, double x, double bottom, double halfW, double springY, Rgb fill,
+              double line) {
+  Shape(
+      cr,
+      [=](cairo_t* p) {
+        cairo_move_to(p, x - halfW, bottom);
+        cairo_line_to(p, x - halfW, springY);
+        cairo_arc(p, x, springY, halfW, kPi, 2 * kPi);
+        cairo_line_to(p, x + halfW, bottom);
+        cairo_close_path(p);
+      },
+      Soft(fill, 0, line));
+}
+
+void TowerLight(cairo_t* cr, double x, double baseY, double w, double h) {
+  const double top = baseY - h, y = top + h * 0.16;
+  Glow(cr, x, y + w * 0.21, w * 0.7, Hex(0xFFF0C8), 0.6);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  RoundedRect(cr, x - w * 0.13, y, w * 0.26, w * 0.42, w * 0.13);
+  SetColour(cr, Hex(0xFFEDC2));
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void Snowman(cairo_t* cr, double x, double baseY, double h) {
+  const double r1 = h * 0.3, r2 = h * 0.2;
+  Shape(
+      cr, [=](cairo_t* p) { Circle(p, x, baseY - r1, r1); }, Soft(Hex(0xFBFDFF), 5));
+  Shape(
+      cr, [=](cairo_t* p) { Circle(p, x, baseY - 2 * r1 - r2 + 6, r2); }, Soft(Hex(0xFBFDFF), 4));
+  const double ny = baseY - 2 * r1 - r2 + 6;
+  Shape(
+      cr, [=](cairo_t* p) { RoundedRect(p, x - r2, ny + r2 * 0.6, r2 * 2, r2 * 0.45, r2 * 0.2); },
+      Soft(Hex(0xF4A9BF), 2, 2));
+  Shape(
+      cr,
+      [=](cairo_t* p) {
+        cairo_move_to(p, x, ny - 3);
+        cairo_line_to(p, x - r2 * 0.9, ny + 2);
+        cairo_line_to(p, x, ny + 6);
+        cairo_close_path(p);
+      },
+      Soft(Hex(0xF7BE8A), 0, 1.5));
+  cairo_save(cr);
+  cairo_new_path(cr);
+  Circle(cr, x - r2 * 0.35, ny - r2 * 0.3, 3.5);
+  Circle(cr, x + r2 * 0.3, ny - r2 * 0.3, 3.5);
+  for (int i = 0; i < 3; ++i) Circle(cr, x, baseY - r1 * (1.55 - i * 0.45), 4);
+  SetColour(cr, Hex(0x8E8AA8));
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 void Moon(cairo_t* cr, double x, double y, double r, Rgb c) {
   Glow(cr, x, y, r * 3, Tint(c, 0.5), 0.5);
   Shape(

@@ -70,6 +70,11 @@ void Snowflake(cairo_t* cr, double x, double y, double r, Rgb c, double alpha = 
 void Moon(cairo_t* cr, double x, double y, double r, Rgb c);
 // A tower with a cone roof and a flag, its wall from baseY up to baseY - h.
 void Tower(cairo_t* cr, double x, double baseY, double w, double h, Rgb wall, Rgb roof);
+// An arched doorway from `bottom` up to the top of its round arch, `halfW` wide each side.
+void ArchDoor(cairo_t* cr, double x, double bottom, double halfW, double springY, Rgb fill,
+              double line = 2.5);
+// Warm lamplight in the window of a Tower drawn with the same numbers.
+void TowerLight(cairo_t* cr, double x, double baseY, double w, double h);
 // A heart or a star to hang as decoration.
 void HeartDeco(cairo_t* cr, double x, double y, double s, Rgb c);
 void StarDeco(cairo_t* cr, double x, double y, double s, Rgb c);
@@ -91,6 +96,17 @@ void ContactShadow(cairo_t* cr, double y, Rgb c, double depth = 70);
 void FrontBushes(cairo_t* cr, Rng& rng, Rgb leaf, std::initializer_list<Rgb> flowers);
 // Two ranges of hazy far hills behind a place, their tops near y: the land goes on.
 void FarHills(cairo_t* cr, double y, Rgb haze);
+
+// A soft ribbon of light along the curve (x0, y0) -> (x1, y1) bowed by `bow`, `w` wide:
+// the northern lights or the milky way, built from widening strokes of low alpha.
+void LightBand(cairo_t* cr, double x0, double y0, double x1, double y1, double bow, double w, Rgb c,
+               double alpha);
+// A range of pointed mountains with snowy tops, their feet at baseY, peaks at (x, top) pairs.
+void Peaks(cairo_t* cr, double baseY, std::initializer_list<std::pair<double, double>> peaks,
+           Rgb rock, Rgb snow);
+
+// A snowman of two balls with a scarf and a carrot nose, h tall from baseY up.
+void Snowman(cairo_t* cr, double x, double baseY, double h);
 
 // Larger pieces shared by several places.
 // A bright day sky down to y1 with a few clouds high up.

@@ -197,6 +197,18 @@ void Beach(cairo_t* cr, Rng& rng) {
 // bg3: the starry night.
 void StarryNight(cairo_t* cr, Rng& rng) {
   Gradient(cr, 0, kGroundY + 40, {{0, Hex(0x9C9AD3)}, {0.55, Hex(0xC4B6E6)}, {1, Hex(0xF0D3E6)}});
+  // The milky way across the sky, thick with little stars.
+  LightBand(cr, -40, 620, kW + 40, 60, 40, 150, Hex(0xE9DDFB), 0.4);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  for (int i = 0; i < 70; ++i) {
+    const double t = rng.Uniform(0, 1), d = rng.Uniform(-60, 60);
+    Circle(cr, -40 + t * (kW + 80) + d * 0.6, 620 - t * 560 - 40 * std::sin(t * kPi) + d,
+           rng.Uniform(0.8, 2));
+  }
+  SetColour(cr, WithAlpha(pal::kWhite, 0.85));
+  cairo_fill(cr);
+  cairo_restore(cr);
   Dots(cr, rng, 60, 0, 0, kW, 700, pal::kWhite, 1, 2.4, 0.8);
   Twinkles(cr, rng, 26, 10, 20, kW - 10, 720, pal::kWhite, Hex(0xFBE7A8), 5, 13);
   Moon(cr, 590, 190, 62, Hex(0xFBF0C6));
@@ -209,12 +221,37 @@ void StarryNight(cairo_t* cr, Rng& rng) {
       },
       WithAlpha(pal::kWhite, 0.6), 4);
   Sparkle(cr, 252, 201, 14, pal::kWhite);
-  // The far castle on its hill and the dark-lilac hills in front.
+  // Hazy far hills, then the castle on its hill with lit windows: the place's subject.
+  Hill(cr, 700, 640, 690, Hex(0xB9B0DE));
   Hill(cr, 760, 700, 740, Hex(0xB2A8D8));
-  Tower(cr, 560, 720, 50, 150, Hex(0xC5BCE2), Hex(0xB5A7DC));
-  Tower(cr, 620, 720, 40, 100, Hex(0xC5BCE2), Hex(0xB5A7DC));
-  Tower(cr, 500, 720, 40, 90, Hex(0xC5BCE2), Hex(0xB5A7DC));
+  const Rgb stone = Hex(0xC5BCE2), slate = Hex(0xB5A7DC);
+  Tower(cr, 470, 730, 46, 130, stone, slate);
+  Tower(cr, 680, 740, 46, 120, stone, slate);
+  Tower(cr, 630, 730, 56, 230, stone, slate);
+  Tower(cr, 530, 730, 56, 200, stone, slate);
+  Tower(cr, 580, 730, 70, 300, stone, slate);
+  Shape(
+      cr, [](cairo_t* p) { RoundedRect(p, 450, 620, 250, 120, 8); }, Soft(stone, 0));
+  for (auto [x, w, h] : {std::tuple{580.0, 70.0, 300.0}, std::tuple{530.0, 56.0, 200.0},
+                         std::tuple{630.0, 56.0, 230.0}}) {
+    TowerLight(cr, x, 730, w, h);
+  }
+  for (auto [x, y] : {std::pair{490.0, 660.0}, std::pair{560.0, 660.0}, std::pair{650.0, 660.0}}) {
+    Glow(cr, x, y, 26, Hex(0xFFEFC0), 0.7);
+    Shape(
+        cr, [=, x = x, y = y](cairo_t* p) { RoundedRect(p, x - 8, y - 12, 16, 24, 8); },
+        Soft(Hex(0xFFEDBE), 0, 1.5));
+  }
+  // Dark firs on the nearer slopes frame the view.
+  for (auto [x, h] : {std::pair{40.0, 260.0}, std::pair{120.0, 190.0}, std::pair{200.0, 140.0},
+                      std::pair{320.0, 110.0}, std::pair{730.0, 220.0}}) {
+    Pine(cr, x, 850, h, Hex(0xA79CD2), Hex(0xB3A6D4));
+  }
   Hill(cr, 860, 840, 880, Hex(0xC2B6E0));
+  // A still pond catching the moon in the front meadow.
+  Shape(
+      cr, [](cairo_t* p) { Ellipse(p, 560, 930, 150, 28); }, Soft(Hex(0xD3CBEE), 0, 2));
+  Glow(cr, 590, 930, 60, Hex(0xFBF0C6), 0.7);
   Gradient(cr, 960, kH, {{0, WithAlpha(Hex(0xD8CCEC), 0)}, {1, Hex(0xDDD2EE)}});
   // Fireflies.
   for (int i = 0; i < 12; ++i) {
@@ -227,9 +264,13 @@ void StarryNight(cairo_t* cr, Rng& rng) {
 void SnowPalace(cairo_t* cr, Rng& rng) {
   // A deep winter-blue sky over far mountains gives the pale palace something to stand out on.
   Gradient(cr, 0, kGroundY, {{0, Hex(0x8FBCE6)}, {0.7, Hex(0xC9E0F4)}, {1, Hex(0xE6F0FA)}});
+  // Northern lights behind the palace, then two ranges of snowy peaks: the far one hazier.
+  LightBand(cr, -40, 300, kW + 40, 180, 90, 90, Hex(0xBFF0DE), 0.35);
+  LightBand(cr, -40, 380, kW + 40, 250, 60, 60, Hex(0xE2CCF6), 0.3);
+  Dots(cr, rng, 40, 0, 0, kW, 360, pal::kWhite, 1, 2.2, 0.8);
   Moon(cr, 620, 170, 46, Hex(0xFBF3DA));
-  Hill(cr, 700, 520, 680, Hex(0xB7CBEA));
-  Hill(cr, 760, 610, 740, Hex(0xCCDCF1));
+  Peaks(cr, 700, {{60, 430}, {230, 470}, {520, 420}, {700, 470}}, Hex(0xB9CCEA), Hex(0xEEF4FC));
+  Peaks(cr, 760, {{-10, 540}, {160, 590}, {610, 560}, {770, 600}}, Hex(0xA9C1E6), Hex(0xF4F8FD));
   Glow(cr, 376, 460, 320, pal::kWhite, 0.55);
   const Rgb ice = Hex(0xE8F3FC), roof = Hex(0x9FB4EC);
   Tower(cr, 150, 760, 78, 320, ice, roof);
@@ -239,16 +280,7 @@ void SnowPalace(cairo_t* cr, Rng& rng) {
   Tower(cr, 376, 760, 110, 500, ice, roof);
   Shape(
       cr, [](cairo_t* p) { RoundedRect(p, 90, 560, 572, 240, 10); }, Soft(ice, 0));
-  Shape(
-      cr,
-      [](cairo_t* p) {
-        cairo_move_to(p, 316, 800);
-        cairo_line_to(p, 316, 680);
-        cairo_arc(p, 376, 680, 60, kPi, 2 * kPi);
-        cairo_line_to(p, 436, 800);
-        cairo_close_path(p);
-      },
-      Soft(Hex(0xCADCF2), 0));
+  ArchDoor(cr, 376, 800, 60, 680, Hex(0xCADCF2));
   // Icicles along the wall's top.
   Shape(
       cr,
@@ -262,12 +294,38 @@ void SnowPalace(cairo_t* cr, Rng& rng) {
         }
       },
       Soft(pal::kWhite, 0, 2));
+  // Warm light in the tower windows and over the door: someone is home.
+  for (auto [x, w, h] : {std::tuple{150.0, 78.0, 320.0}, std::tuple{602.0, 78.0, 320.0},
+                         std::tuple{265.0, 90.0, 420.0}, std::tuple{487.0, 90.0, 420.0},
+                         std::tuple{376.0, 110.0, 500.0}}) {
+    TowerLight(cr, x, 760, w, h);
+  }
+  Glow(cr, 376, 700, 90, Hex(0xFFF0C8), 0.5);
+  // Snowy firs along the palace wall, between the far and the near trees.
+  for (double x : {110.0, 200.0, 552.0, 642.0}) Pine(cr, x, 810, 130, Hex(0xA9D2C8));
   Pine(cr, 50, 860, 240, Hex(0x8FC8B8));
   Pine(cr, 700, 870, 260, Hex(0x8FC8B8));
   Pine(cr, 14, 900, 300, Hex(0x7DBBAA));
   // Snowy ground in soft mounds.
   Hill(cr, 850, 820, 860, Hex(0xF4F8FC));
-  Gradient(cr, 960, kH, {{0, WithAlpha(Hex(0xF8FBFD), 0)}, {1, Hex(0xF8FBFD)}});
+  // A trodden path from the gate winds down to the front.
+  Shape(
+      cr,
+      [](cairo_t* p) {
+        cairo_move_to(p, 346, 830);
+        cairo_line_to(p, 406, 830);
+        cairo_curve_to(p, 430, 880, 520, 930, 560, 1000);
+        cairo_line_to(p, 380, 1000);
+        cairo_curve_to(p, 370, 930, 330, 880, 346, 830);
+        cairo_close_path(p);
+      },
+      Soft(Hex(0xE6EEF9), 0, 0));
+  // Blue hollows between the mounds and a snowman by the right-hand fir.
+  for (auto [x, y, rx] : {std::tuple{150.0, 930.0, 120.0}, std::tuple{560.0, 960.0, 150.0}}) {
+    Glow(cr, x, y, rx, Hex(0xC9DCF2), 0.5);
+  }
+  Snowman(cr, 640, 1000, 120);
+  Gradient(cr, 1000, kH, {{0, WithAlpha(Hex(0xF8FBFD), 0)}, {1, Hex(0xF8FBFD)}});
   for (int i = 0; i < 34; ++i) {
     Snowflake(cr, rng.Uniform(0, kW), rng.Uniform(0, 820), rng.Uniform(5, 12), pal::kWhite);
   }

@@ -82,14 +82,41 @@ void FairyGlade(cairo_t* cr, Rng& rng) {
   FrontBushes(cr, rng, Hex(0x98CFB0), {Hex(0xD9B8F2), Hex(0xF6A8C6), Hex(0xA8D4F5)});
 }
 
+// A small grassy island floating on the sky with a tree, rocks hanging under it.
+void FloatingIsle(cairo_t* cr, double x, double y, double s, Rgb grass) {
+  Shape(
+      cr,
+      [=](cairo_t* p) {
+        cairo_move_to(p, x - s, y);
+        cairo_curve_to(p, x - s * 0.6, y + s * 0.5, x - s * 0.2, y + s * 1.1, x, y + s * 1.2);
+        cairo_curve_to(p, x + s * 0.2, y + s * 1.0, x + s * 0.7, y + s * 0.5, x + s, y);
+        cairo_close_path(p);
+      },
+      Soft(Hex(0xE6D6E4), s * 0.08));
+  Shape(
+      cr, [=](cairo_t* p) { Ellipse(p, x, y, s * 1.02, s * 0.18); }, Soft(grass, 0, 2));
+  RoundTree(cr, x + s * 0.3, y, s * 1.2, Tint(grass, 0.1));
+  Glow(cr, x, y + s * 0.6, s * 1.6, pal::kWhite, 0.25);
+}
+
 // bg17: the cloud kingdom.
 void CloudKingdom(cairo_t* cr, Rng& rng) {
   // A clear sky blue fading to a rosy horizon; far cloud banks give depth behind the castle.
   Gradient(cr, 0, kH, {{0, Hex(0x8EC6F0)}, {0.5, Hex(0xCBD3F4)}, {1, Hex(0xF6DCEA)}});
+  // Small islands floating in the distance.
+  FloatingIsle(cr, 110, 470, 70, Hex(0xCDE8D0));
+  FloatingIsle(cr, 650, 420, 56, Hex(0xD3E9D8));
   Cloud(cr, 90, 560, 90, Hex(0xE6EEFA));
   Cloud(cr, 680, 540, 100, Hex(0xE6EEFA));
   Glow(cr, 376, 380, 320, pal::kWhite, 0.5);
   Rainbow(cr, 376, 640, 300, 20, 0.85);
+  // Far cloud banks tinted by the low sun, in front of the rainbow's feet.
+  for (auto [x, y, sz, c] : {std::tuple{60.0, 700.0, 130.0, Hex(0xF2D6EC)},
+                             std::tuple{300.0, 720.0, 150.0, Hex(0xEFDDF4)},
+                             std::tuple{560.0, 710.0, 140.0, Hex(0xF2D6EC)},
+                             std::tuple{760.0, 690.0, 120.0, Hex(0xEFDDF4)}}) {
+    Cloud(cr, x, y, sz, c);
+  }
   // The castle on its own cloud.
   const Rgb wall = Hex(0xFBF4FC), roof = Hex(0xEC94BE);
   Tower(cr, 300, 620, 54, 210, wall, Hex(0xB79CEE));
@@ -97,9 +124,29 @@ void CloudKingdom(cairo_t* cr, Rng& rng) {
   Tower(cr, 376, 620, 76, 300, wall, roof);
   Shape(
       cr, [](cairo_t* p) { RoundedRect(p, 268, 520, 216, 110, 10); }, Soft(wall, 0));
+  // Lit windows, a door and pennants: a castle someone lives in.
+  for (auto [x, w, h] : {std::tuple{300.0, 54.0, 210.0}, std::tuple{452.0, 54.0, 210.0},
+                         std::tuple{376.0, 76.0, 300.0}}) {
+    TowerLight(cr, x, 620, w, h);
+  }
+  ArchDoor(cr, 376, 630, 26, 580, Hex(0xE7C7E6), 2);
+  Bunting(cr, 300, 420, 452, 420, 40, {Hex(0xF6B8D2), Hex(0xBFE0F6), Hex(0xFBE3A0), Hex(0xD5C6F2)});
   Cloud(cr, 376, 660, 150);
+  // A cloud stair winding down from the castle towards the princess.
+  for (int i = 0; i < 4; ++i) Cloud(cr, 376 + (i % 2 ? 60 : -60), 720 + i * 50, 70 - i * 4);
   Cloud(cr, 120, 300, 50);
   Cloud(cr, 640, 220, 44);
+  // Birds far off.
+  for (auto [x, y] : {std::pair{230.0, 180.0}, std::pair{270.0, 205.0}, std::pair{520.0, 330.0}}) {
+    Line(
+        cr,
+        [=, x = x, y = y](cairo_t* p) {
+          cairo_move_to(p, x - 12, y);
+          cairo_curve_to(p, x - 7, y - 7, x - 3, y - 6, x, y);
+          cairo_curve_to(p, x + 3, y - 6, x + 7, y - 7, x + 12, y);
+        },
+        Hex(0x9DA6D6), 2.5);
+  }
   // The floor is cloud: big puffs rising to about kGroundY, white below.
   UnionShape(
       cr,
@@ -112,6 +159,10 @@ void CloudKingdom(cairo_t* cr, Rng& rng) {
         cairo_rectangle(p, -20, 980, kW + 40, kH);
       },
       Soft(pal::kWhite, 0, 2.5));
+  // Soft lilac hollows between the near puffs give the cloud floor its roundness.
+  for (auto [x, y] : {std::pair{140.0, 990.0}, std::pair{520.0, 985.0}, std::pair{700.0, 1000.0}}) {
+    Glow(cr, x, y, 120, Hex(0xE4DAF4), 0.6);
+  }
   Gradient(cr, 1000, kH, {{0, WithAlpha(Hex(0xFBF6FC), 0)}, {1, Hex(0xFBF6FC)}});
   Twinkles(cr, rng, 18, 20, 20, kW - 20, 700, pal::kWhite, Tint(pal::kGold, 0.5), 5, 11);
 }
@@ -349,14 +400,52 @@ void WinterVillage(cairo_t* cr, Rng& rng) {
   Gradient(cr, 0, kGroundY + 40, {{0, Hex(0xC3B6E4)}, {0.6, Hex(0xEBCFE4)}, {1, Hex(0xF8E2DE)}});
   Dots(cr, rng, 30, 0, 0, kW, 400, pal::kWhite, 1, 2.2, 0.8);
   Moon(cr, 140, 170, 46, Hex(0xFBF2D4));
+  // Snowy mountains far behind the village, then the hill it sits on.
+  Peaks(cr, 700, {{120, 470}, {330, 520}, {560, 440}, {760, 500}}, Hex(0xCFC3E6), Hex(0xF6F2FB));
   Hill(cr, 760, 720, 740, Hex(0xEEF2F8));
-  Pine(cr, 380, 740, 170, Hex(0xC9E0DC));
+  // The chapel with its steeple and a lit round window: the heart of the village.
+  Shape(
+      cr, [](cairo_t* p) { cairo_rectangle(p, 345, 560, 70, 190); }, Soft(Hex(0xF8EEF2), 4));
+  Shape(
+      cr,
+      [](cairo_t* p) {
+        cairo_move_to(p, 335, 566);
+        cairo_line_to(p, 380, 440);
+        cairo_line_to(p, 425, 566);
+        cairo_close_path(p);
+      },
+      Soft(Hex(0xCBB9E6), 4));
+  Line(
+      cr,
+      [](cairo_t* p) {
+        cairo_move_to(p, 380, 440);
+        cairo_line_to(p, 380, 410);
+      },
+      Tint(pal::kGold, 0.2), 4);
+  StarDeco(cr, 380, 404, 22, Tint(pal::kGold, 0.3));
+  Glow(cr, 380, 610, 40, Hex(0xFFF0C0), 0.8);
+  Shape(
+      cr, [](cairo_t* p) { Circle(p, 380, 610, 16); }, Soft(Hex(0xFFEDC2), 0, 2));
+  Pine(cr, 440, 750, 130, Hex(0xC9E0DC));
+  Pine(cr, 320, 750, 110, Hex(0xC9E0DC));
   House(cr, 250, 760, 110, 110, Hex(0xF6E6E4), Hex(0xD9C6EA));
   House(cr, 520, 770, 130, 120, Hex(0xF2EEE0), Hex(0xF0C0CE));
   House(cr, 90, 880, 150, 150, Hex(0xF9EEE8), Hex(0xF1B9C9));
   House(cr, 660, 880, 150, 150, Hex(0xF0EEF8), Hex(0xC6D4F0));
   Hill(cr, 890, 870, 880, Hex(0xF5F7FB));
-  Gradient(cr, 960, kH, {{0, WithAlpha(Hex(0xF9FAFD), 0)}, {1, Hex(0xF9FAFD)}});
+  // A street lamp glowing in front of the left house and a snowman on the right.
+  Line(
+      cr,
+      [](cairo_t* p) {
+        cairo_move_to(p, 190, 960);
+        cairo_line_to(p, 190, 760);
+      },
+      Hex(0xB7A9CC), 6);
+  Glow(cr, 190, 750, 70, Hex(0xFFF0C0), 0.8);
+  Shape(
+      cr, [](cairo_t* p) { RoundedRect(p, 176, 730, 28, 36, 8); }, Soft(Hex(0xFFEDC2), 0, 2));
+  Snowman(cr, 590, 990, 120);
+  Gradient(cr, 1000, kH, {{0, WithAlpha(Hex(0xF9FAFD), 0)}, {1, Hex(0xF9FAFD)}});
   for (int i = 0; i < 40; ++i) {
     Snowflake(cr, rng.Uniform(0, kW), rng.Uniform(0, 860), rng.Uniform(4, 11), pal::kWhite);
   }
@@ -676,12 +765,67 @@ void Planet(cairo_t* cr, double x, double y, double r, Rgb c, Rgb ring) {
   Gloss(cr, x - r * 0.4, y - r * 0.45, r * 0.25, r * 0.12, -0.7, 0.6);
 }
 
+// A little rocket flying up and to the right, s long, with a flame behind.
+void Rocket(cairo_t* cr, double x, double y, double s) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, 0.6);
+  Shape(
+      cr, [=](cairo_t* p) { Teardrop(p, 0, s * 0.75, s * 0.16, s * 0.5, kPi / 2); },
+      Soft(Hex(0xFBD9A0), 0, 2));
+  for (double f : {-1.0, 1.0}) {
+    Shape(
+        cr,
+        [=](cairo_t* p) {
+          cairo_move_to(p, f * s * 0.18, s * 0.2);
+          cairo_line_to(p, f * s * 0.42, s * 0.62);
+          cairo_line_to(p, f * s * 0.18, s * 0.5);
+          cairo_close_path(p);
+        },
+        Soft(Hex(0xF2A7C4), 2, 2));
+  }
+  Shape(
+      cr,
+      [=](cairo_t* p) {
+        cairo_move_to(p, 0, -s * 0.6);
+        cairo_curve_to(p, s * 0.3, -s * 0.3, s * 0.24, s * 0.3, s * 0.18, s * 0.55);
+        cairo_line_to(p, -s * 0.18, s * 0.55);
+        cairo_curve_to(p, -s * 0.24, s * 0.3, -s * 0.3, -s * 0.3, 0, -s * 0.6);
+        cairo_close_path(p);
+      },
+      Soft(Hex(0xF8F4FC), 3));
+  Shape(
+      cr, [=](cairo_t* p) { Circle(p, 0, -s * 0.1, s * 0.11); }, Soft(Hex(0xA9D8F4), 0, 2));
+  cairo_restore(cr);
+}
+
 // bg27: among the stars.
 void Space(cairo_t* cr, Rng& rng) {
   // A violet night, still pastel, so the stars and planets glow; a soft band of light for depth.
   Gradient(cr, 0, kH, {{0, Hex(0x8A84CC)}, {0.55, Hex(0xB2A3DE)}, {1, Hex(0xE3D0EE)}});
   Glow(cr, 300, 380, 420, Hex(0xC9B8F2), 0.35);
+  // Far away first: a pink and blue nebula, the milky way and a spiral of stars.
+  LightBand(cr, -40, 760, kW + 40, 80, 60, 180, Hex(0xF2C8E6), 0.35);
+  LightBand(cr, -40, 820, kW + 40, 160, 30, 110, Hex(0xC6E4F8), 0.3);
+  Glow(cr, 470, 300, 90, Hex(0xFBEFFF), 0.6);
+  Line(
+      cr,
+      [](cairo_t* p) {
+        for (int arm = 0; arm < 2; ++arm) {
+          cairo_new_sub_path(p);
+          for (int k = 0; k <= 24; ++k) {
+            const double a = arm * kPi + k * 0.2, r = 6 + k * 2.6;
+            cairo_line_to(p, 470 + r * std::cos(a), 300 + r * std::sin(a) * 0.5);
+          }
+        }
+      },
+      WithAlpha(pal::kWhite, 0.5), 5);
   Dots(cr, rng, 140, 0, 0, kW, 900, pal::kWhite, 1, 2.6, 0.9);
+  // Small planets far off, paler than the near ones.
+  Shape(
+      cr, [](cairo_t* p) { Circle(p, 700, 90, 16); }, Soft(Hex(0xE4D6F6), 2, 2));
+  Shape(
+      cr, [](cairo_t* p) { Circle(p, 330, 120, 11); }, Soft(Hex(0xF6E0C8), 2, 2));
   Twinkles(cr, rng, 24, 10, 10, kW - 10, 880, pal::kWhite, Hex(0xFBE7A8), 5, 13);
   Planet(cr, 160, 220, 86, Hex(0xF6A9C6), Hex(0xFBE7A8));
   Planet(cr, 620, 420, 52, Hex(0x9FD3F2), Hex(0xE7DCFA));
@@ -697,6 +841,7 @@ void Space(cairo_t* cr, Rng& rng) {
       },
       WithAlpha(pal::kWhite, 0.5), 6);
   Sparkle(cr, 424, 622, 16, pal::kWhite);
+  Rocket(cr, 640, 640, 60);
   // The little moon the princess stands on, with soft craters.
   Shape(
       cr,
@@ -713,6 +858,30 @@ void Space(cairo_t* cr, Rng& rng) {
     Shape(
         cr, [=, rx = rx, x = x, y = y](cairo_t* p) { Ellipse(p, x, y, rx, rx * 0.35); },
         Soft(Hex(0xE0D8EA), 0, 2));
+  }
+  // Moon rocks and glowing crystals at the sides, nearest of all.
+  for (auto [x, y, r] : {std::tuple{30.0, 905.0, 60.0}, std::tuple{120.0, 925.0, 36.0},
+                         std::tuple{725.0, 915.0, 54.0}, std::tuple{650.0, 935.0, 28.0}}) {
+    Shape(
+        cr, [=, x = x, y = y, r = r](cairo_t* p) { Ellipse(p, x, y, r, r * 0.7); },
+        Soft(Hex(0xD9CFE8), r * 0.12));
+  }
+  for (auto [x, a, c] :
+       {std::tuple{70.0, -0.3, Hex(0xF4CADB)}, std::tuple{96.0, 0.25, Hex(0xC9E8F4)},
+        std::tuple{690.0, 0.3, Hex(0xD7CBF6)}}) {
+    const double tx = x + std::sin(a) * 60, ty = 880 - std::cos(a) * 60;
+    Glow(cr, tx, ty, 50, Tint(c, 0.4), 0.6);
+    Shape(
+        cr,
+        [=, x = x, tx = tx, ty = ty](cairo_t* p) {
+          cairo_move_to(p, x - 10, 885);
+          cairo_line_to(p, tx - 6, ty + 8);
+          cairo_line_to(p, tx, ty);
+          cairo_line_to(p, tx + 6, ty + 8);
+          cairo_line_to(p, x + 10, 885);
+          cairo_close_path(p);
+        },
+        Soft(c, 3, 2));
   }
   Gradient(cr, 1000, kH, {{0, WithAlpha(Hex(0xF2EEF6), 0)}, {1, Hex(0xF2EEF6)}});
 }
@@ -914,6 +1083,36 @@ void CrystalCave(cairo_t* cr, Rng& rng) {
   Gradient(cr, 0, kGroundY, {{0, Richer(Hex(0xCFC4E8), 0.7)}, {1, Richer(Hex(0xE6DCF2), 0.4)}});
   // The cave mouth: a brighter opening behind the princess.
   Glow(cr, 376, 520, 320, Hex(0xF7F0FF), 0.9);
+  // Far inside: a second, paler arch of rock and a glowing crystal heart in the hall beyond.
+  Shape(
+      cr,
+      [](cairo_t* p) {
+        cairo_move_to(p, 150, kGroundY);
+        cairo_curve_to(p, 170, 520, 220, 300, 376, 280);
+        cairo_curve_to(p, 532, 300, 582, 520, 602, kGroundY);
+        cairo_line_to(p, 560, kGroundY);
+        cairo_curve_to(p, 540, 560, 480, 360, 376, 350);
+        cairo_curve_to(p, 272, 360, 212, 560, 192, kGroundY);
+        cairo_close_path(p);
+      },
+      Soft(Hex(0xDDD2EE), 0, 2));
+  Glow(cr, 376, 560, 200, Hex(0xFBE8F6), 0.8);
+  for (auto [x, h, w, a, c] : {std::tuple{376.0, 300.0, 70.0, 0.0, Hex(0xEBD2F6)},
+                               std::tuple{320.0, 210.0, 54.0, -0.35, Hex(0xCFE4F8)},
+                               std::tuple{432.0, 220.0, 56.0, 0.35, Hex(0xF6D2E2)},
+                               std::tuple{270.0, 130.0, 40.0, -0.7, Hex(0xD9F0E6)},
+                               std::tuple{482.0, 140.0, 40.0, 0.7, Hex(0xE0D6F8)}}) {
+    Crystal(cr, x, 800, h, w, a, c);
+  }
+  // An underground pool at the foot of the crystals mirrors their light.
+  Shape(
+      cr, [](cairo_t* p) { Ellipse(p, 376, 830, 210, 34); }, Soft(Hex(0xD8E6F6), 0, 2));
+  Glow(cr, 376, 830, 120, Hex(0xF6E6FA), 0.7);
+  // Ice-like crystals hanging from the roof.
+  for (auto [x, h] : {std::pair{230.0, 120.0}, std::pair{300.0, 70.0}, std::pair{470.0, 90.0},
+                      std::pair{530.0, 130.0}}) {
+    Crystal(cr, x, 150, h, 26, kPi, Hex(0xE4D8F6));
+  }
   // Rock walls and stalactites.
   Shape(
       cr,
@@ -948,6 +1147,20 @@ void CrystalCave(cairo_t* cr, Rng& rng) {
   Crystal(cr, 640, 770, 140, 44, -0.55, Hex(0xF4CADB));
   Crystal(cr, 200, 890, 110, 36, -0.3, Hex(0xD7CBF6));
   Crystal(cr, 560, 890, 120, 40, 0.3, Hex(0xCFEBDF));
+  // Rounded stalagmites at the walls' feet, between the crystals and the front.
+  for (auto [x, h] : {std::pair{30.0, 170.0}, std::pair{722.0, 190.0}, std::pair{150.0, 90.0},
+                      std::pair{612.0, 100.0}}) {
+    Shape(
+        cr,
+        [=, x = x, h = h](cairo_t* p) {
+          cairo_move_to(p, x - h * 0.3, kGroundY + 10);
+          cairo_curve_to(p, x - h * 0.2, kGroundY - h * 0.5, x - 6, kGroundY - h, x, kGroundY - h);
+          cairo_curve_to(p, x + 6, kGroundY - h, x + h * 0.2, kGroundY - h * 0.5, x + h * 0.3,
+                         kGroundY + 10);
+          cairo_close_path(p);
+        },
+        Soft(Hex(0xBFAEDA), 5));
+  }
   // Smooth cave floor.
   Shape(
       cr,
