@@ -20,8 +20,8 @@ option::LayoutRule ChangeDress::RowRule() {
   return option::Pitched(277, 166, kDresses);
 }
 
-const char* ChangeDress::NextSceneName() {
-  return look::Store().HasKey(look::kIsFairy) ? scenes::kWings : scenes::kShoes;
+const char* ChangeDress::NextSceneName(const engine::PreferenceStore& store) {
+  return store.HasKey(look::kIsFairy) ? scenes::kWings : scenes::kShoes;
 }
 
 void ChangeDress::Start() {
@@ -40,7 +40,7 @@ void ChangeDress::SetDressId(std::optional<std::string> id) {
   _dressId = std::move(id);
   if (!_dressId) return;
   PutOn(dress.get(), "dress" + *_dressId);
-  look::Store().SetString(look::kDressId, *_dressId);
+  services().prefs->SetString(look::kDressId, *_dressId);
 }
 
 void ChangeDress::ChangeDressType() {
@@ -53,7 +53,7 @@ void ChangeDress::ChangeDressType(const option::Pick& p) {
 
 void ChangeDress::NextScene() {
   if (leaving_) return;
-  const char* next = NextSceneName();
+  const char* next = NextSceneName(*services().prefs);
   engine::World& world = gameObject().world();
   // Straight on, without the door; the next scene still decodes in the background.
   std::shared_ptr<engine::AsyncOperation> op = world.LoadSceneAsync(next);
