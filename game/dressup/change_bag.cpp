@@ -47,7 +47,8 @@ void ChangeBag::SetNowBagType(const std::string& value) {
     engine::Log("ChangeBag: the body has no animations; the princess stays as she is");
     return;
   }
-  const std::string& name = anis[static_cast<size_t>(rng::Range(0, static_cast<int>(anis.size())))];
+  const std::string& name =
+      anis[static_cast<size_t>(rng::Range(rng::Of(services()), 0, static_cast<int>(anis.size())))];
   engine::Ref<ChangeBag> self(this);
   for (engine::SkeletonPlayer* s : gameObject().GetComponentsInChildren<engine::SkeletonPlayer>()) {
     if (!s->valid()) continue;

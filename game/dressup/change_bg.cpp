@@ -65,7 +65,8 @@ void ChangeBG::SetNowBgType(const std::string& v) {
   PlayEffect(startVFX.get());
   services().prefs->SetString(look::kBgType, v);
   if (anis.empty()) return;
-  const std::string& name = anis[static_cast<size_t>(rng::Range(0, static_cast<int>(anis.size())))];
+  const std::string& name =
+      anis[static_cast<size_t>(rng::Range(rng::Of(services()), 0, static_cast<int>(anis.size())))];
   engine::Ref<ChangeBG> self(this);
   PlayOnAll(name, false, [self](skeleton::TrackEntry& e) {
     if (self) self->SetIdle(e);

@@ -4,8 +4,10 @@
 #include "engine/services.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/ads_dialog_control.hpp"
+#include "game/base/random.hpp"
 #include "game/base/scene_names.hpp"
 #include "game/dressup/change_dress.hpp"
+#include "game/family/parental_gate.hpp"
 #include "tests/dressup/chain_fixture.hpp"
 
 namespace {
@@ -68,6 +70,24 @@ TEST_F(HandedInTest, TheRewardedVideoIsAskedOfTheHandedInHost) {
   EXPECT_EQ(store.GetInt("dressBtn_7_lock", -1), 0);
   EXPECT_TRUE(hostCalls.calls.empty());
   EXPECT_EQ(prefs().Keys(), std::vector<std::string>{});
+}
+
+// The gate's sum is drawn from the generator handed to the world; the game's own one is left
+// as it was.
+TEST_F(HandedInTest, TheGatesQuestionComesFromTheHandedInGenerator) {
+  std::mt19937 handed(99), expected(99);
+  world().services().random = &handed;
+  const std::mt19937 before = game::rng::Generator();
+  Enter(scenes::kMain);
+  game::ParentalGate* gate = game::ParentalGate::Open(world(), [] {});
+  ASSERT_NE(gate, nullptr);
+  gate->HoldDown();
+  ASSERT_TRUE(FramesUntil([&] { return gate->step() == game::ParentalGate::Step::Ask; }, 400));
+  const game::GateQuestion want = game::DrawGateQuestion(expected);
+  EXPECT_EQ(gate->question().a, want.a);
+  EXPECT_EQ(gate->question().b, want.b);
+  EXPECT_TRUE(handed == expected);
+  EXPECT_TRUE(game::rng::Generator() == before);
 }
 
 }  // namespace
