@@ -21,8 +21,8 @@ option::LayoutRule ChangeDress::RowRule() {
   return option::Pitched(277, 166, kDresses);
 }
 
-const char* ChangeDress::NextSceneName() {
-  return look::Store().HasKey(look::kIsFairy) ? scenes::kWings : scenes::kShoes;
+const char* ChangeDress::NextSceneName(const engine::PreferenceStore& store) {
+  return store.HasKey(look::kIsFairy) ? scenes::kWings : scenes::kShoes;
 }
 
 void ChangeDress::Start() {
@@ -41,7 +41,7 @@ void ChangeDress::SetDressId(std::optional<std::string> id) {
   _dressId = std::move(id);
   if (!_dressId) return;
   PutOn(dress.get(), "dress" + *_dressId);
-  look::Store().SetString(look::kDressId, *_dressId);
+  services().prefs->SetString(look::kDressId, *_dressId);
 }
 
 void ChangeDress::ChangeDressType() {
@@ -54,7 +54,7 @@ void ChangeDress::ChangeDressType(const option::Pick& p) {
 
 void ChangeDress::NextScene() {
   if (leaving_) return;
-  const char* next = NextSceneName();
+  const char* next = NextSceneName(*services().prefs);
   engine::World& world = gameObject().world();
   // Straight on, without the door; the next scene still decodes in the background, and a
   // soft veil carries the change so it is no hard cut.

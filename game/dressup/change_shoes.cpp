@@ -32,7 +32,7 @@ void ChangeShoes::CreateChangeShoesBtns() {
 void ChangeShoes::SetShoesId(std::optional<std::string> id) {
   _shoesId = std::move(id);
   if (!_shoesId) return;
-  look::Store().SetString(look::kShoesId, *_shoesId);
+  services().prefs->SetString(look::kShoesId, *_shoesId);
   PutOnShoes(*_shoesId);
 }
 

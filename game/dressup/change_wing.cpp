@@ -35,7 +35,7 @@ void ChangeWing::SetWingId(std::optional<std::string> id) {
   _wingId = std::move(id);
   if (!_wingId) return;
   PutOn(wing.get(), "wing" + *_wingId);
-  look::Store().SetString(look::kWingId, *_wingId);
+  services().prefs->SetString(look::kWingId, *_wingId);
 }
 
 void ChangeWing::ChangeWingType() {

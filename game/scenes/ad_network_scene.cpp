@@ -31,7 +31,7 @@ class AdNetworkDemo : public engine::Behaviour<AdNetworkDemo> {
 
  protected:
   void Awake() override {
-    ads_ = std::make_shared<AdmobAds>();
+    ads_ = std::make_shared<AdmobAds>(services());
     ads_->init("desktop-app", "desktop-interstitial", "desktop-rewarded");
     ads_->initBanner("desktop-banner");
   }
@@ -60,7 +60,7 @@ void BuildAdNetwork(engine::World& w) {
                            {"Banner", "Banner", 820, &AdNetworkDemo::ToggleBanner}};
   for (const Entry& e : entries) {
     auto show = e.show;
-    kit::MakeButton(canvas, e.name, "UI/panel", 376, e.y, 440, 150, kit::WithClick([ref, show] {
+    kit::MakeButton(canvas, e.name, "UI/panel", 376, e.y, 440, 150, kit::WithClick(w, [ref, show] {
                       if (ref) (ref.get()->*show)();
                     }));
     kit::MakeText(canvas, std::string(e.name) + "Label", e.label, 376, e.y, 400, 120, 48,

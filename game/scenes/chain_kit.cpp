@@ -34,18 +34,19 @@ void MakeNav(const Frame& f, const std::string& backScene, std::function<void()>
   engine::Ref<LoadScene> load(f.loader);
   if (!backScene.empty()) {
     engine::Button* back = kit::MakeButton(f.canvas, "Back", "UI/btnBack", 80, 80, 110, 110,
-                                           kit::WithClick([load, backScene] {
+                                           kit::WithClick(f.canvas->world(), [load, backScene] {
                                              if (load) load->LoadSceneByName(backScene);
                                            }));
     kit::PinToSide(&back->gameObject());
   }
   if (!withNext) return;
-  engine::Button* next = kit::MakeButton(f.canvas, "Next", "UI/btnNext", 672, 80, 110, 110,
-                                         kit::WithClick([load, beforeNext, nextScene] {
-                                           if (!load || load->isLoading) return;
-                                           if (beforeNext) beforeNext();
-                                           if (nextScene) load->LoadSceneByName(nextScene());
-                                         }));
+  engine::Button* next =
+      kit::MakeButton(f.canvas, "Next", "UI/btnNext", 672, 80, 110, 110,
+                      kit::WithClick(f.canvas->world(), [load, beforeNext, nextScene] {
+                        if (!load || load->isLoading) return;
+                        if (beforeNext) beforeNext();
+                        if (nextScene) load->LoadSceneByName(nextScene());
+                      }));
   kit::PinToSide(&next->gameObject());
 }
 

@@ -51,7 +51,7 @@ GameObject* BuildGate(engine::World& w, GameObject* parent) {
   Sliced(panel);
   GameObject* p = &panel->gameObject();
   kit::MakeImage(p, "Icon", kButton, 300, 78, 96, 96)->raycastTarget = false;
-  kit::MakeButton(p, "Close", kClose, 540, 60, 84, 84, kit::WithClick([g] {
+  kit::MakeButton(p, "Close", kClose, 540, 60, 84, 84, kit::WithClick(p->world(), [g] {
                     if (g) g->Close();
                   }));
 
@@ -87,15 +87,15 @@ GameObject* BuildGate(engine::World& w, GameObject* parent) {
     const int digit = k < 9 ? k + 1 : k == 10 ? 0 : -1;
     const std::string label = digit >= 0 ? std::to_string(digit) : "\u2190";
     const std::string name = digit >= 0 ? "Key_" + label : "Key_erase";
-    engine::Button* key =
-        kit::MakeButton(ask, name, kKey, 150 + 150 * static_cast<float>(col),
-                        215 + 100 * static_cast<float>(row), 132, 86, kit::WithClick([g, digit] {
-                          if (!g) return;
-                          if (digit >= 0)
-                            g->Digit(digit);
-                          else
-                            g->EraseDigit();
-                        }));
+    engine::Button* key = kit::MakeButton(ask, name, kKey, 150 + 150 * static_cast<float>(col),
+                                          215 + 100 * static_cast<float>(row), 132, 86,
+                                          kit::WithClick(ask->world(), [g, digit] {
+                                            if (!g) return;
+                                            if (digit >= 0)
+                                              g->Digit(digit);
+                                            else
+                                              g->EraseDigit();
+                                          }));
     Sliced(key->gameObject().GetComponent<engine::Image>());
     kit::MakeText(&key->gameObject(), "Label", label, 66, 43, 120, 80, 44, kit::kInk);
   }
@@ -122,9 +122,9 @@ GameObject* BuildBreak(engine::World& w, GameObject* parent) {
                                   48, {1, 1, 1, 1});
   t->outlineColor = kit::kOutline;
   t->outlineWidth = 3;
-  kit::MakeButton(root, "GrownUps", kButton, 376, 1170, 110, 110, kit::WithClick([&w] {
-                    ParentalGate::Open(w, [] {
-                      if (BreakReminder* r = BreakReminder::instance()) r->Resume();
+  kit::MakeButton(root, "GrownUps", kButton, 376, 1170, 110, 110, kit::WithClick(w, [&w] {
+                    ParentalGate::Open(w, [&w] {
+                      if (BreakReminder* r = BreakReminder::instance(w)) r->Resume();
                     });
                   }));
   return root;
@@ -142,7 +142,7 @@ void AddGrownUpsButton(GameObject* canvas, LoadScene* loader) {
   engine::Ref<LoadScene> load(loader);
   engine::World& w = canvas->world();
   engine::Button* b =
-      kit::MakeButton(canvas, "GrownUps", kButton, 560, 80, 84, 84, kit::WithClick([&w, load] {
+      kit::MakeButton(canvas, "GrownUps", kButton, 560, 80, 84, 84, kit::WithClick(w, [&w, load] {
                         ParentalGate::Open(w, [load] {
                           if (load) load->LoadSceneByName(scenes::kCorner);
                         });

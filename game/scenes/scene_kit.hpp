@@ -46,8 +46,8 @@ engine::Image* MakeImage(engine::GameObject* parent, const std::string& name,
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name,
                            const std::string& sprite, float x, float yTop, float w, float h,
                            std::function<void()> onClick);
-// Plays the short clip "click", then runs `fn`.
-std::function<void()> WithClick(std::function<void()> fn);
+// Plays the short clip "click" through the sound of `w`, then runs `fn`.
+std::function<void()> WithClick(const engine::World& w, std::function<void()> fn);
 engine::Text* MakeText(engine::GameObject* parent, const std::string& name, const std::string& text,
                        float x, float yTop, float w, float h, float size,
                        engine::Color color = {0.353f, 0.2f, 0.314f, 1},

@@ -13,8 +13,8 @@ constexpr float kRefW = 752, kRefH = 1336;
 constexpr float kStageGrowth = 2.0f, kControlsGrowth = 1.25f;
 }  // namespace
 
-float BannerBand() {
-  AdManager* hub = AdManager::instance();
+float BannerBand(const engine::World& world) {
+  AdManager* hub = AdManager::instance(world);
   return hub && hub->isAdOpen() ? kBannerBand : 0.0f;
 }
 
@@ -168,7 +168,7 @@ void ScreenBands::Apply(const Item& it, const Map& map, engine::Vec2 size) const
 }
 
 void ScreenBands::Fit(engine::Vec2 size) {
-  const float banner = BannerBand();
+  const float banner = BannerBand(gameObject().world());
   if (size == fitted_ && banner == fittedBanner_) return;
   fitted_ = size;
   fittedBanner_ = banner;

@@ -17,7 +17,7 @@ namespace game::kit {
 // The host's banner covers this much of the canvas's bottom while ads are on.
 inline constexpr float kBannerBand = 100;
 // The banner's band now: kBannerBand while the hub reports ads on, else 0.
-float BannerBand();
+float BannerBand(const engine::World& world);
 
 enum class Band { kTop, kStage, kControls };
 

@@ -28,7 +28,7 @@ void Loading::LoadingMain() {
 
 void Loading::Update() {
   if (!isReady) return;
-  AdManager* hub = AdManager::instance();
+  AdManager* hub = AdManager::instance(gameObject().world());
   if (!hub) {
     if (!warned_) engine::Log("Loading: the first scene has no hub; waiting");
     warned_ = true;
@@ -45,13 +45,12 @@ bool LoadingControl::IsIphoneX(int w, int h) {
   return lw * 1242 == lh * 2688 || lw * 1125 == lh * 2436;
 }
 
-bool LoadingControl::IsIphoneX() {
-  engine::Engine* e = engine::Engine::Get();
+bool LoadingControl::IsIphoneX(const engine::Engine* e) {
   return e && IsIphoneX(e->screenWidth(), e->screenHeight());
 }
 
 void LoadingControl::Start() {
-  if (engine::Engine* e = engine::Engine::Get()) e->input().multiTouchEnabled = false;
+  if (engine::Input* input = services().input) input->multiTouchEnabled = false;
   asyncOperation = gameObject().world().LoadSceneAsync("Main");
   if (asyncOperation) asyncOperation->allowSceneActivation = false;
   StartCoroutine(LoadMain());

@@ -38,13 +38,11 @@ class ChainTest : public ::testing::Test {
       return true;
     }();
     (void)registered;
-    host::SetActivity(&hostCalls);
     hostCalls.answers["isAdOpen"] = false;
     Start();
   }
   void TearDown() override {
     eng.reset();
-    host::SetActivity(nullptr);
     engine::SetLogToStderr(true);
     std::filesystem::remove_all(dir);
   }
@@ -59,6 +57,7 @@ class ChainTest : public ::testing::Test {
     o.height = screenHeight;
     eng = std::make_unique<engine::Engine>(o);
     ASSERT_TRUE(eng->ok());
+    eng->world().services().host = &hostCalls;
   }
   void Restart() {
     eng.reset();

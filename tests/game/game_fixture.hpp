@@ -101,7 +101,6 @@ class GameTest : public ::testing::Test {
     WriteWav(dir / "assets/AudioClip/chime.wav", 1.5f);
     WriteWav(dir / "assets/AudioClip/sparkle.wav", 1.5f);
     WriteWav(dir / "assets/AudioClip/whoosh.wav", 1.5f);
-    host::SetActivity(&hostCalls);
     StartEngine();
   }
   void StartEngine() {
@@ -112,10 +111,10 @@ class GameTest : public ::testing::Test {
     o.assetRoot = dir / "assets";
     eng = std::make_unique<engine::Engine>(o);
     ASSERT_TRUE(eng->ok());
+    eng->world().services().host = &hostCalls;
   }
   void TearDown() override {
     eng.reset();
-    host::SetActivity(nullptr);
     std::filesystem::remove_all(dir);
   }
   void Frames(int n) {
