@@ -1,6 +1,6 @@
 #include "game/ui/set_iphonex.hpp"
 
-#include "game/shell/loading.hpp"
+#include "game/base/screen_shape.hpp"
 #include "game/ui/rect_transform_extensions.hpp"
 
 namespace game {
@@ -10,7 +10,7 @@ void SetIphonex::OnCloned(const engine::CloneMap& map) {
 }
 
 void SetIphonex::Start() {
-  Apply(LoadingControl::IsIphoneX());
+  Apply(screen::IsLongPhoneNow());
 }
 
 void SetIphonex::Apply(bool longScreen) {
