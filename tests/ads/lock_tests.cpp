@@ -25,8 +25,9 @@ void BuildLockScene(engine::World& w) {
   engine::GameObject* canvas = game::kit::MakeCanvas(w);
   for (int i = 0; i < 4; ++i) {
     std::string name = "hairBtn_" + std::to_string(i);
-    engine::Button* b =
-        game::kit::MakeButton(canvas, name, "UI/card", 110 + 177 * i, 600, 150, 150, [name] {
+    engine::Button* b = game::kit::MakeButton(
+        canvas, name, "UI/card",
+        {.x = static_cast<float>(110 + 177 * i), .y = 600, .w = 150, .h = 150}, [name] {
           if (g_clicks) g_clicks->push_back(name);
         });
     if (i % 2) b->gameObject().AddComponent<ItemLock>();
