@@ -4,8 +4,8 @@
 
 namespace game {
 
-float BannerBand() {
-  AdManager* hub = AdManager::instance();
+float BannerBand(const engine::World& world) {
+  AdManager* hub = AdManager::instance(world);
   return hub && hub->isAdOpen() ? kBannerBand : 0.0f;
 }
 

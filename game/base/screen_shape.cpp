@@ -9,8 +9,7 @@ bool IsLongPhone(int w, int h) {
   return lw * 1242 == lh * 2688 || lw * 1125 == lh * 2436;
 }
 
-bool IsLongPhoneNow() {
-  engine::Engine* e = engine::Engine::Get();
+bool IsLongPhone(const engine::Engine* e) {
   return e && IsLongPhone(e->screenWidth(), e->screenHeight());
 }
 

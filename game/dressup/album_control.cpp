@@ -18,8 +18,7 @@
 namespace game {
 namespace {
 
-std::shared_ptr<engine::Sprite> SpriteOf(const album::Decoded& d) {
-  engine::Engine* e = engine::Engine::Get();
+std::shared_ptr<engine::Sprite> SpriteOf(const engine::Engine* e, const album::Decoded& d) {
   if (!e || !e->renderer() || d.rgba.empty()) return nullptr;
   SDL_Texture* tex = SDL_CreateTexture(e->renderer(), SDL_PIXELFORMAT_RGBA32,
                                        SDL_TEXTUREACCESS_STATIC, d.width, d.height);
@@ -34,10 +33,6 @@ std::shared_ptr<engine::Sprite> SpriteOf(const album::Decoded& d) {
   s->rect = {0, 0, static_cast<float>(d.width), static_cast<float>(d.height)};
   s->name = "photo";
   return s;
-}
-
-void Play(const char* clip) {
-  if (AudioManager* am = AudioManager::instance()) am->PlayShortClip(clip);
 }
 
 }  // namespace
@@ -145,13 +140,13 @@ void AlbumControl::ClearPage(int page) {
 
 void AlbumControl::Update() {
   TakeResults();
-  engine::Engine* e = engine::Engine::Get();
-  if (viewerShown() && e && !(confirm && confirm->activeSelf())) {
-    if (e->input().GetKeyDown(SDLK_RIGHT))
+  engine::Input* input = services().input;
+  if (viewerShown() && input && !(confirm && confirm->activeSelf())) {
+    if (input->GetKeyDown(SDLK_RIGHT))
       Step(1);
-    else if (e->input().GetKeyDown(SDLK_LEFT))
+    else if (input->GetKeyDown(SDLK_LEFT))
       Step(-1);
-    else if (e->input().GetKeyDown(SDLK_ESCAPE))
+    else if (input->GetKeyDown(SDLK_ESCAPE))
       Close();
   }
   if (holding_) {
@@ -176,7 +171,8 @@ void AlbumControl::TakeResults() {
         if (c.ticket != ticket || !c.object) continue;
         c.ticket = 0;
         const std::string& name = photos[static_cast<size_t>(c.index)].name;
-        std::shared_ptr<engine::Sprite> s = d.problem.empty() ? SpriteOf(d) : nullptr;
+        std::shared_ptr<engine::Sprite> s =
+            d.problem.empty() ? SpriteOf(services().engine, d) : nullptr;
         if (!d.problem.empty())
           engine::Log("Album: \"" + name + "\" " + d.problem + "; shown as a broken photo");
         if (c.object->childCount() > 0)
@@ -194,7 +190,7 @@ bool AlbumControl::viewerShown() const {
 
 void AlbumControl::Open(int index) {
   if (index < 0 || index >= static_cast<int>(photos.size())) return;
-  Play("click");
+  PlayShortClip(gameObject().world(), "click");
   open_ = index;
   openLook_.reset();
   if (viewer) viewer->SetActive(true);
@@ -215,7 +211,7 @@ void AlbumControl::ShowOpened(album::Decoded d) {
   const std::string& name = photos[static_cast<size_t>(open_)].name;
   std::shared_ptr<engine::Sprite> s;
   if (d.problem.empty())
-    s = SpriteOf(d);
+    s = SpriteOf(services().engine, d);
   else
     engine::Log("Album: \"" + name + "\" " + d.problem + "; shown as a broken photo");
   if (viewerImage) {
@@ -259,9 +255,8 @@ void AlbumControl::Close() {
 
 void AlbumControl::WearThisLook() {
   if (!openLook_ || !goToScene) return;
-  Play("click");
-  engine::PreferenceStore& store = look::Store();
-  photo::WearReport r = photo::WearLook(*openLook_, store, photo::AdsOn());
+  PlayShortClip(gameObject().world(), "click");
+  photo::WearReport r = photo::WearLook(*openLook_, services(), photo::AdsOn(gameObject().world()));
   // The dress scene keeps the look's dress instead of starting from dress 0.
   if (std::find(r.written.begin(), r.written.end(), look::kDressId) != r.written.end())
     NoteWornLook(gameObject().world());
@@ -270,7 +265,7 @@ void AlbumControl::WearThisLook() {
 
 void AlbumControl::AskDelete() {
   if (open_ < 0 || !confirm) return;
-  Play("click");
+  PlayShortClip(gameObject().world(), "click");
   confirm->SetActive(true);
   HoldDelete(false);
 }
@@ -297,7 +292,7 @@ void AlbumControl::DeleteOpen() {
   const bool gone = !std::filesystem::exists(photo.file, ec);
   CancelDelete();
   if (!gone) return;  // logged; the photo stays in the album
-  Play("whoosh");
+  PlayShortClip(gameObject().world(), "whoosh");
   photos.erase(photos.begin() + at);
   Relist();
   if (photos.empty())

@@ -151,11 +151,12 @@ void AvatarRestore::InitLastScene() {
     InitSingleSkeleton();
     return;
   }
-  engine::PreferenceStore& store = look::Store();
+  engine::PreferenceStore& store = *services().prefs;
   skeleton::Skeleton* faceSk = SkeletonOf(face.get());
 
   int faceIndex = store.GetInt(look::kFaceIndex);
-  if (faceIndex != -1 && faceSk) face::Apply(*faceSk, face::LoadAtlas(faceIndex));
+  if (faceIndex != -1 && faceSk)
+    face::Apply(*faceSk, face::LoadAtlas(services().assets, faceIndex));
 
   int race = store.GetInt(look::kRaceIndex);
   if (const tone::RaceTone* t = tone::ForRace(race)) {
@@ -177,10 +178,10 @@ void AvatarRestore::InitLastScene() {
 void AvatarRestore::InitSingleSkeleton() {
   skeleton::Skeleton* sk = skeletonRenderer ? skeletonRenderer->skeleton() : nullptr;
   if (!sk) return;
-  engine::PreferenceStore& store = look::Store();
+  engine::PreferenceStore& store = *services().prefs;
   if (store.HasKey(look::kFaceIndex)) {
     int faceIndex = store.GetInt(look::kFaceIndex);
-    if (faceIndex != -1) face::Apply(*sk, face::LoadAtlas(faceIndex));
+    if (faceIndex != -1) face::Apply(*sk, face::LoadAtlas(services().assets, faceIndex));
   }
   // No tone chosen yet is the first tone, as the race chooser starts with it: the skeleton's
   // own skin is the untinted base, not a tone.
@@ -194,7 +195,7 @@ void AvatarRestore::InitSingleSkeleton() {
 }
 
 void AvatarRestore::RestoreMakeup(skeleton::Skeleton& faceSk) {
-  engine::PreferenceStore& store = look::Store();
+  engine::PreferenceStore& store = *services().prefs;
   for (const char* key : look::kMakeupKeys) {
     if (!store.HasKey(key)) continue;
     std::string name = store.GetString(key);
@@ -212,7 +213,7 @@ void AvatarRestore::RestoreMakeup(skeleton::Skeleton& faceSk) {
 }
 
 void AvatarRestore::Restore() {
-  engine::PreferenceStore& store = look::Store();
+  engine::PreferenceStore& store = *services().prefs;
   for (const char* key : form_.clears) store.DeleteKey(key);
   keptFromLook_.clear();
   engine::World& w = gameObject().world();
@@ -251,7 +252,7 @@ void AvatarRestore::Wear(Piece piece) {
       return;
     case Piece::kWings:
       // Without the flag a stored wing number shows nothing.
-      if (!look::Store().HasKey(look::kIsFairy)) return;
+      if (!services().prefs->HasKey(look::kIsFairy)) return;
       if (std::optional<std::string> id = StoredText(look::kWingId))
         PutOn(wing.get(), "wing" + *id);
       return;
@@ -280,9 +281,9 @@ void AvatarRestore::WearBackground() {
                 "\" is not one of 0..30; the scene's own stays");
     return;
   }
-  engine::Engine* e = engine::Engine::Get();
+  engine::Assets* assets = services().assets;
   std::shared_ptr<engine::Sprite> s =
-      e ? e->assets().LoadSprite(BgCrossFade::ImagePath(*b)) : nullptr;
+      assets ? assets->LoadSprite(BgCrossFade::ImagePath(*b)) : nullptr;
   if (!s) {
     engine::Log("ChangePose: background " + *v + " has no image; the scene's own stays");
     return;
@@ -311,8 +312,8 @@ bool AvatarRestore::PutOn(engine::GameObject* obj, const std::string& skin) {
   return true;
 }
 
-std::optional<std::string> AvatarRestore::StoredText(const char* key) {
-  engine::PreferenceStore& store = look::Store();
+std::optional<std::string> AvatarRestore::StoredText(const char* key) const {
+  engine::PreferenceStore& store = *services().prefs;
   if (!store.HasKey(key)) return std::nullopt;
   std::string value = store.GetString(key);
   if (value.empty()) {
@@ -324,20 +325,20 @@ std::optional<std::string> AvatarRestore::StoredText(const char* key) {
   return value;
 }
 
-const char* HairStyleProblem(const std::string& style) {
-  engine::Engine* e = engine::Engine::Get();
+const char* HairStyleProblem(const engine::Services& services, const std::string& style) {
+  engine::Assets* assets = services.assets;
   for (const char* layer : {"U", "B", "D"}) {
     const std::string path = AvatarRestore::HairDataPath(layer + style);
     if (!engine::Assets::IsSafePath(path)) return "would leave the asset folder";
-    if (!e || !e->assets().LoadSkeletonData(path)) return "has no skeleton data";
+    if (!assets || !assets->LoadSkeletonData(path)) return "has no skeleton data";
   }
   return nullptr;
 }
 
-std::optional<std::string> AvatarRestore::StoredHairStyle(bool log) {
+std::optional<std::string> AvatarRestore::StoredHairStyle(bool log) const {
   std::optional<std::string> s = StoredText(look::kHairType);
   if (!s) return std::nullopt;
-  const char* why = HairStyleProblem(*s);
+  const char* why = HairStyleProblem(services(), *s);
   if (!why) return s;
   if (log)
     engine::Log("Stored hair style \"" + s->substr(0, 40) + "\" " + why + "; read as no style");
@@ -362,12 +363,12 @@ void AvatarRestore::ChangeHairType() {
 bool AvatarRestore::ReloadHairLayer(engine::GameObject* obj, const std::string& st) {
   if (!obj) return false;
   const std::string path = HairDataPath(st);
-  engine::Engine* e = engine::Engine::Get();
+  engine::Assets* assets = services().assets;
   if (!engine::Assets::IsSafePath(path)) {
     engine::Log("Hair \"" + st + "\" would leave the asset folder; layer left as it is");
     return false;
   }
-  if (!e || !e->assets().LoadSkeletonData(path)) {
+  if (!assets || !assets->LoadSkeletonData(path)) {
     engine::Log("Hair \"" + st + "\" has no skeleton data; layer left as it is");
     return false;
   }
@@ -411,7 +412,7 @@ void OutfitChooser::OnCloned(const engine::CloneMap& map) {
 
 void OutfitChooser::PressOption(std::string_view who, int first, int last, const option::Pick& p,
                                 const std::function<void(const std::string&)>& apply) {
-  if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
+  PlayShortClip(gameObject().world(), "click");
   if (p.number < first || p.number > last) {
     engine::Log(std::string(who) + ": button \"" + p.button->name() + "\" names no option of " +
                 std::to_string(first) + " to " + std::to_string(last) + "; press ignored");

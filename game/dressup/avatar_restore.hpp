@@ -79,9 +79,9 @@ struct RestoreForm {
 void NoteWornLook(engine::World& w);
 
 // Why a hair style can't be put on (it would leave the asset folder, or a layer has no
-// skeleton data), or null when every layer has its data. The restore reads a stored style by
-// it, and "Wear this look" checks a photo's style by it.
-const char* HairStyleProblem(const std::string& style);
+// skeleton data among the assets of `services`), or null when every layer has its data. The
+// restore reads a stored style by it, and "Wear this look" checks a photo's style by it.
+const char* HairStyleProblem(const engine::Services& services, const std::string& style);
 
 class AvatarRestore : public engine::Component {
  public:
@@ -146,10 +146,10 @@ class AvatarRestore : public engine::Component {
   static bool PutOn(engine::GameObject* obj, const std::string& skin);
   // The text stored under `key`, when it is present and not empty; a value of another kind
   // is logged and read as absent.
-  static std::optional<std::string> StoredText(const char* key);
+  std::optional<std::string> StoredText(const char* key) const;
   // The stored hair style when every layer has data for it; one that would leave the asset
   // folder or has no data is read as absent (and logged with `log`).
-  static std::optional<std::string> StoredHairStyle(bool log);
+  std::optional<std::string> StoredHairStyle(bool log) const;
 
   static skeleton::Skeleton* SkeletonOf(engine::GameObject* obj);
   skeleton::Skeleton* BodySkeleton();

@@ -41,7 +41,7 @@ void ChangeBag::SetNowBagType(const std::string& value) {
   _nowBagType = value;
   PutOn(bag.get(), "bagL" + value);
   PutOn(bagBelt.get(), "bagL" + value);
-  look::Store().SetString(look::kBagType, value);
+  services().prefs->SetString(look::kBagType, value);
 
   if (anis.empty()) {
     engine::Log("ChangeBag: the body has no animations; the princess stays as she is");
@@ -69,7 +69,7 @@ void ChangeBag::SetIdle(skeleton::TrackEntry&) {
 void ChangeBag::SetNowGloveType(const std::string& value) {
   _nowGloveType = value;
   PutOn(glove.get(), "glove" + value);
-  look::Store().SetString(look::kGloveType, value);
+  services().prefs->SetString(look::kGloveType, value);
 }
 
 void ChangeBag::SetNowBagBtn(bool value) {

@@ -19,15 +19,15 @@ option::LayoutRule ChangeDress::RowRule() {
   return option::Pitched(277, 166, kDresses);
 }
 
-const char* ChangeDress::NextSceneName() {
-  return look::Store().HasKey(look::kIsFairy) ? scenes::kWings : scenes::kShoes;
+const char* ChangeDress::NextSceneName(const engine::PreferenceStore& store) {
+  return store.HasKey(look::kIsFairy) ? scenes::kWings : scenes::kShoes;
 }
 
 void ChangeDress::Start() {
   NumberedOutfitChooser::Start();
   // Straight from a worn look: its dress goes on through the setter, as a press puts it on.
   if (!KeptFromWornLook(look::kDressId)) return;
-  const std::string id = look::Store().GetString(look::kDressId);
+  const std::string id = services().prefs->GetString(look::kDressId);
   SetDressId(id);
   const std::optional<int> n = press::ParseNumber(id);
   if (n && *n >= 0 && *n < static_cast<int>(btns.size()))
@@ -38,12 +38,12 @@ void ChangeDress::SetDressId(std::optional<std::string> id) {
   chosen_ = std::move(id);
   if (!chosen_) return;
   PutOn(dress.get(), "dress" + *chosen_);
-  look::Store().SetString(look::kDressId, *chosen_);
+  services().prefs->SetString(look::kDressId, *chosen_);
 }
 
 void ChangeDress::NextScene() {
   if (leaving_) return;
-  const char* next = NextSceneName();
+  const char* next = NextSceneName(*services().prefs);
   engine::World& world = gameObject().world();
   // Straight on, without the door; the next scene still decodes in the background.
   std::shared_ptr<engine::AsyncOperation> op = world.LoadSceneAsync(next);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/prefs.hpp"
 #include "game/dressup/numbered_outfit.hpp"
 
 namespace game {
@@ -17,9 +18,9 @@ class ChangeDress : public engine::Behaviour<ChangeDress, NumberedOutfitChooser>
 
   // The row's spacing and length: spacing 277 - w0, length (277 - w0 + 166) x 40 + 166.
   static option::LayoutRule RowRule();
-  // The scene after this one: "Princess_3_Fairy" while "isFairy" is stored (any value),
-  // else "Princess_4".
-  static const char* NextSceneName();
+  // The scene after this one: "Princess_3_Fairy" while "isFairy" is stored in `store` (any
+  // value), else "Princess_4".
+  static const char* NextSceneName(const engine::PreferenceStore& store);
 
   void CreateChangeDressBtns() { CreateBtns(); }
   // The current dress; empty until the first press.

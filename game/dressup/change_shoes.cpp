@@ -19,7 +19,7 @@ option::LayoutRule ChangeShoes::RowRule() {
 void ChangeShoes::SetShoesId(std::optional<std::string> id) {
   chosen_ = std::move(id);
   if (!chosen_) return;
-  look::Store().SetString(look::kShoesId, *chosen_);
+  services().prefs->SetString(look::kShoesId, *chosen_);
   PutOnShoes(*chosen_);
 }
 

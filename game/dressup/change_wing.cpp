@@ -23,7 +23,7 @@ void ChangeWing::SetWingId(std::optional<std::string> id) {
   chosen_ = std::move(id);
   if (!chosen_) return;
   PutOn(wing.get(), "wing" + *chosen_);
-  look::Store().SetString(look::kWingId, *chosen_);
+  services().prefs->SetString(look::kWingId, *chosen_);
 }
 
 }  // namespace game

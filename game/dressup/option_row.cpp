@@ -79,7 +79,8 @@ Buttons BuildRow(engine::GameObject* content, engine::GameObject* tmpl, const Ro
   // The loaded pictures (null where missing: such a button keeps the template's picture).
   std::vector<std::shared_ptr<engine::Sprite>> pictures;
   for (int i = 0; i < desc.count; ++i) {
-    std::shared_ptr<engine::Sprite> sprite = desc.image ? LoadImage(desc.image(i)) : nullptr;
+    std::shared_ptr<engine::Sprite> sprite =
+        desc.image ? LoadImage(world.services().assets, desc.image(i)) : nullptr;
     pictures.push_back(sprite);
     engine::GameObject* b = world.Instantiate(*tmpl, content);
     // The lock reads the button's name when it starts, by then it is set.

@@ -31,7 +31,7 @@ class AdNetworkDemo : public engine::Behaviour<AdNetworkDemo> {
 
  protected:
   void Awake() override {
-    ads_ = std::make_shared<AdmobAds>();
+    ads_ = std::make_shared<AdmobAds>(services());
     ads_->init("desktop-app", "desktop-interstitial", "desktop-rewarded");
     ads_->initBanner("desktop-banner");
   }
@@ -62,7 +62,7 @@ void BuildAdNetwork(engine::World& w) {
   for (const Entry& e : entries) {
     auto show = e.show;
     kit::MakeButton(canvas, e.name, "UI/panel", {.x = 376, .y = e.y, .w = 440, .h = 150},
-                    kit::WithClick([ref, show] {
+                    kit::WithClick(w, [ref, show] {
                       if (ref) (ref.get()->*show)();
                     }));
     kit::MakeText(canvas, std::string(e.name) + "Label", e.label,

@@ -60,8 +60,8 @@ void MakeViewer(engine::World& w, AlbumControl& album) {
   veil->raycastTarget = true;  // nothing under the open photo takes a tap
   // A swipe across the photo goes to a neighbour: to the left the older one, as the pages do.
   auto* swipe = veil->gameObject().AddComponent<engine::EventTrigger>();
-  swipe->Add(engine::EventKind::EndDrag, [a](const engine::PointerEventData& d) {
-    engine::Engine* e = engine::Engine::Get();
+  swipe->Add(engine::EventKind::EndDrag, [a, &w](const engine::PointerEventData& d) {
+    engine::Engine* e = w.services().engine;
     if (!a || !e) return;
     const float dx = (d.position.x - d.pressPosition.x) / e->canvasScale();
     if (dx < -kSwipeUnits)
@@ -77,8 +77,8 @@ void MakeViewer(engine::World& w, AlbumControl& album) {
 
   auto button = [&](const char* name, const char* sprite, float x, float y, float size,
                     std::function<void()> fn) {
-    engine::Button* b = kit::MakeButton(viewer, name, sprite,
-                                        {.x = x, .y = y, .w = size, .h = size}, kit::WithClick(fn));
+    engine::Button* b = kit::MakeButton(
+        viewer, name, sprite, {.x = x, .y = y, .w = size, .h = size}, kit::WithClick(w, fn));
     kit::PinToSide(&b->gameObject());
     return &b->gameObject();
   };
@@ -135,7 +135,7 @@ void MakeViewer(engine::World& w, AlbumControl& album) {
   album.holdBar = bar;
   album.holdBarWidth = 200;
   kit::MakeButton(p, "No", "Ads/btnNo", {.x = 440, .y = 520, .w = 240, .h = 116},
-                  kit::WithClick([a] {
+                  kit::WithClick(p->world(), [a] {
                     if (a) a->CancelDelete();
                   }));
   album.confirm = confirm;
@@ -145,12 +145,12 @@ void MakeViewer(engine::World& w, AlbumControl& album) {
 }
 
 void BuildAlbum(engine::World& w) {
-  engine::Engine* eng = engine::Engine::Get();
+  engine::Engine* eng = w.services().engine;
   GameObject* controller = w.CreateObject("AlbumController");
   auto* loader = controller->AddComponent<LoadScene>();
   kit::MakeEventSystem(w);
 
-  const std::filesystem::path folder = album::PhotoFolder();
+  const std::filesystem::path folder = album::PhotoFolder(w.services());
   album::Listing listing = album::ListPhotos(folder);
   if (!listing.problem.empty()) engine::Log("Album: " + listing.problem);
 
@@ -187,12 +187,12 @@ void BuildAlbum(engine::World& w) {
   engine::Ref<ScrollPanel> pager(panel);
   engine::Button* prev =
       kit::MakeButton(nav, "PreviousPage", "UI/btnBack", {.x = 166, .y = 60, .w = 110, .h = 110},
-                      kit::WithClick([pager] {
+                      kit::WithClick(w, [pager] {
                         if (pager) pager->PreviousGroup();
                       }));
   engine::Button* next =
       kit::MakeButton(nav, "NextPage", "UI/btnNext", {.x = 586, .y = 60, .w = 110, .h = 110},
-                      kit::WithClick([pager] {
+                      kit::WithClick(w, [pager] {
                         if (pager) pager->NextGroup();
                       }));
   panel->previousButton = &prev->gameObject();
@@ -206,10 +206,11 @@ void BuildAlbum(engine::World& w) {
   album->pagerControls = nav;
 
   engine::Ref<LoadScene> load(loader);
-  engine::Button* home = kit::MakeButton(
-      canvas, "Home", "UI/btnHome", {.x = 672, .y = 80, .w = 110, .h = 110}, kit::WithClick([load] {
-        if (load) load->LoadSceneByName(scenes::kMain);
-      }));
+  engine::Button* home =
+      kit::MakeButton(canvas, "Home", "UI/btnHome", {.x = 672, .y = 80, .w = 110, .h = 110},
+                      kit::WithClick(w, [load] {
+                        if (load) load->LoadSceneByName(scenes::kMain);
+                      }));
   kit::PinToSide(&home->gameObject());
   MakeViewer(w, *album);
 }
@@ -220,9 +221,10 @@ void RegisterAlbumScene() {
   std::vector<std::string> assets(std::begin(kPictures), std::end(kPictures));
   // Wearing a look checks its make-up against the face's own attachments.
   assets.push_back(stage::LayerDataPath(stage::Layer::kFace, ""));
-  engine::SceneRegistry::Get().Register(scenes::kAlbum, BuildAlbum, std::move(assets), [] {
-    return engine::SceneRegistry::Get().TemplateAssets(LoadScene::kDoorTemplate);
-  });
+  engine::SceneRegistry::Get().Register(
+      scenes::kAlbum, BuildAlbum, std::move(assets), [](const engine::World&) {
+        return engine::SceneRegistry::Get().TemplateAssets(LoadScene::kDoorTemplate);
+      });
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@ void MakeNav(const Frame& f, const std::string& backScene, std::function<void()>
   if (!backScene.empty()) {
     engine::Button* back =
         kit::MakeButton(f.canvas, "Back", "UI/btnBack", {.x = 80, .y = 80, .w = 110, .h = 110},
-                        kit::WithClick([load, backScene] {
+                        kit::WithClick(f.canvas->world(), [load, backScene] {
                           if (load) load->LoadSceneByName(backScene);
                         }));
     kit::PinToSide(&back->gameObject());
@@ -45,7 +45,7 @@ void MakeNav(const Frame& f, const std::string& backScene, std::function<void()>
   if (!withNext) return;
   engine::Button* next =
       kit::MakeButton(f.canvas, "Next", "UI/btnNext", {.x = 672, .y = 80, .w = 110, .h = 110},
-                      kit::WithClick([load, beforeNext, nextScene] {
+                      kit::WithClick(f.canvas->world(), [load, beforeNext, nextScene] {
                         if (!load || load->isLoading) return;
                         if (beforeNext) beforeNext();
                         if (nextScene) load->LoadSceneByName(nextScene());

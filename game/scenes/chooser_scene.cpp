@@ -24,7 +24,7 @@ GameObject* Built::Button(const std::string& name) const {
 namespace detail {
 
 GameObject* MakeSceneButton(GameObject* parent, const ButtonParts& d) {
-  std::function<void()> press = d.click ? kit::WithClick(d.press) : d.press;
+  std::function<void()> press = d.click ? kit::WithClick(parent->world(), d.press) : d.press;
   engine::Button* b = kit::MakeButton(parent, d.name, d.sprite, d.at, press);
   GameObject* o = &b->gameObject();
   if (d.sliced)
@@ -147,7 +147,8 @@ std::vector<std::string> StageSkeletons(const StageDef& stage) {
   return paths;
 }
 
-std::vector<std::string> AtLoad(const StageDef& stage, bool optionRow) {
+std::vector<std::string> AtLoad(const engine::PreferenceStore& store, const StageDef& stage,
+                                bool optionRow) {
   // The door every chooser's back and next controls close over it, and the dialog of a
   // locked option.
   const engine::SceneRegistry& reg = engine::SceneRegistry::Get();
@@ -156,7 +157,6 @@ std::vector<std::string> AtLoad(const StageDef& stage, bool optionRow) {
     for (std::string& p : reg.TemplateAssets(std::string(ItemLock::kDialogPrefix) + "0"))
       paths.push_back(std::move(p));
   if (stage.figure != StageDef::Figure::kPrincess) return paths;
-  engine::PreferenceStore& store = look::Store();
   if (store.HasKey(look::kFaceIndex))
     if (int face = store.GetInt(look::kFaceIndex); face >= 0)
       paths.push_back(face::AtlasPath(face));

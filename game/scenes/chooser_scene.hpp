@@ -167,7 +167,8 @@ std::vector<std::string> StageSkeletons(const StageDef& stage);
 // What is read when the scene is asked for: the princess's hair style's skeletons and the
 // chosen face's atlas (the look so far), and the pictures of the templates the scene may
 // build (the door, and with an option row the rewarded-video dialog).
-std::vector<std::string> AtLoad(const StageDef& stage, bool optionRow);
+std::vector<std::string> AtLoad(const engine::PreferenceStore& store, const StageDef& stage,
+                                bool optionRow);
 // Where the controls start: the row's tray, the wheel's pointer or the highest tab.
 float ControlsTop(const std::optional<RowDef>& row, const std::optional<WheelDef>& wheel,
                   float tabsTop);
@@ -330,9 +331,10 @@ void RegisterChooser(ChooserDef<C> def) {
   std::vector<std::string> assets = PreloadList(def);
   if (def.feel && def.feel->sparkleAt) assets.push_back(feel::PickSparkle::kSprite);
   std::string name = def.scene;
-  std::function<std::vector<std::string>()> look = [stage = def.stage, row = def.row.has_value()] {
-    return detail::AtLoad(stage, row);
-  };
+  std::function<std::vector<std::string>(const engine::World&)> look =
+      [stage = def.stage, row = def.row.has_value()](const engine::World& w) {
+        return detail::AtLoad(*w.services().prefs, stage, row);
+      };
   engine::SceneRegistry::Get().Register(
       std::move(name), [def = std::move(def)](engine::World& w) { BuildChooser(w, def); },
       std::move(assets), std::move(look));

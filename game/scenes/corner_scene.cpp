@@ -57,9 +57,9 @@ constexpr const char* kCornerPictures[] = {kBackdrop,    kRow,
 constexpr float kRowWidth = 580, kRowHeight = 116, kRowGap = 128, kFirstRow = 252;
 constexpr float kIconX = 58, kTextX = 112, kControlX = 500;
 
-std::shared_ptr<engine::Sprite> Sprite(const char* path) {
-  engine::Engine* e = engine::Engine::Get();
-  return e ? e->assets().LoadSprite(path) : nullptr;
+std::shared_ptr<engine::Sprite> Sprite(const engine::World& w, const char* path) {
+  engine::Assets* assets = w.services().assets;
+  return assets ? assets->LoadSprite(path) : nullptr;
 }
 
 void Sliced(engine::Image* img) {
@@ -95,13 +95,13 @@ engine::Button* Switch(GameObject* row, const std::string& name, std::function<b
   engine::Button* b = kit::MakeButton(
       row, name, kSwitchOn, {.x = kControlX, .y = kRowHeight / 2, .w = 120, .h = 68}, nullptr);
   engine::Ref<engine::Image> img(b->gameObject().GetComponent<engine::Image>());
-  auto on = Sprite(kSwitchOn), off = Sprite(kSwitchOff);
+  auto on = Sprite(row->world(), kSwitchOn), off = Sprite(row->world(), kSwitchOff);
   auto show = [img, on, off, shown](bool v) {
     if (img && on && off) img->sprite = v ? on : off;
     if (shown) shown(v);
   };
   show(get());
-  b->onClick.AddListener(kit::WithClick([get, set, show] {
+  b->onClick.AddListener(kit::WithClick(b->gameObject().world(), [get, set, show] {
     const bool v = !get();
     set(v);
     show(v);
@@ -158,14 +158,14 @@ Confirm MakeConfirm(GameObject* canvas) {
   engine::Ref<GameObject> dialog(d);
   auto yes = c.onYes;
   kit::MakeButton(p, "Yes", "Ads/btnYes", {.x = 150, .y = 340, .w = 220, .h = 108},
-                  kit::WithClick([dialog, yes] {
+                  kit::WithClick(p->world(), [dialog, yes] {
                     if (dialog) MyUtils::closeDialog(dialog.get());
                     auto run = std::move(*yes);
                     *yes = nullptr;
                     if (run) run();
                   }));
   kit::MakeButton(p, "No", "Ads/btnNo", {.x = 410, .y = 340, .w = 220, .h = 108},
-                  kit::WithClick([dialog, yes] {
+                  kit::WithClick(p->world(), [dialog, yes] {
                     *yes = nullptr;
                     if (dialog) MyUtils::closeDialog(dialog.get());
                   }));
@@ -183,15 +183,16 @@ void BuildCorner(engine::World& w) {
   auto* loader = controller->AddComponent<LoadScene>();
   kit::MakeEventSystem(w);
   // No banner here: a grown-up's page; "Main" puts it back as it starts.
-  if (AdManager* hub = AdManager::instance()) hub->setBannerVisibility(false);
+  if (AdManager* hub = AdManager::instance(w)) hub->setBannerVisibility(false);
 
   GameObject* canvas = kit::MakeCanvas(w);
   kit::MakeBackdrop(canvas, kBackdrop, {0.97f, 0.93f, 0.98f, 1});
   engine::Ref<LoadScene> load(loader);
-  engine::Button* home = kit::MakeButton(
-      canvas, "Home", "UI/btnHome", {.x = 80, .y = 80, .w = 110, .h = 110}, kit::WithClick([load] {
-        if (load) load->LoadSceneByName(scenes::kMain);
-      }));
+  engine::Button* home =
+      kit::MakeButton(canvas, "Home", "UI/btnHome", {.x = 80, .y = 80, .w = 110, .h = 110},
+                      kit::WithClick(w, [load] {
+                        if (load) load->LoadSceneByName(scenes::kMain);
+                      }));
   kit::PinToSide(&home->gameObject());
   kit::MakeImage(canvas, "TitleIcon", "Corner/btnGrownups", {.x = 376, .y = 80, .w = 96, .h = 96})
       ->raycastTarget = false;
@@ -211,22 +212,26 @@ void BuildCorner(engine::World& w) {
                  .color = kit::kInk,
                  .align = engine::TextAnchor::MiddleLeft});
   Switch(
-      calm, "Switch", [] { return AdManager::instance() && AdManager::instance()->calmPlay(); },
-      [](bool v) {
-        if (AdManager* hub = AdManager::instance()) hub->SetCalmPlay(v);
+      calm, "Switch",
+      [&w] {
+        AdManager* hub = AdManager::instance(w);
+        return hub && hub->calmPlay();
+      },
+      [&w](bool v) {
+        if (AdManager* hub = AdManager::instance(w)) hub->SetCalmPlay(v);
       });
 
   // Sound and music: the same switches as on "Main", with their loudness.
   auto audioRow = [&](const char* name, int index, bool music) {
-    AudioManager* am = AudioManager::instance();
+    AudioManager* am = AudioManager::instance(w);
     const char* onIcon = music ? "UI/musicOn" : "UI/soundOn";
     const char* offIcon = music ? "UI/musicOff" : "UI/soundOff";
     GameObject* row = Row(canvas, name, index, onIcon);
     engine::Ref<engine::Image> icon(row->Find("Icon")->GetComponent<engine::Image>());
-    auto onSprite = Sprite(onIcon), offSprite = Sprite(offIcon);
+    auto onSprite = Sprite(w, onIcon), offSprite = Sprite(w, offIcon);
     Slider(row, "Volume", am ? (music ? am->musicVolume() : am->effectsVolume()) : 100,
-           [music](int v) {
-             AudioManager* a = AudioManager::instance();
+           [&w, music](int v) {
+             AudioManager* a = AudioManager::instance(w);
              if (!a) return;
              if (music)
                a->SetMusicVolume(v);
@@ -235,12 +240,12 @@ void BuildCorner(engine::World& w) {
            });
     Switch(
         row, "Switch",
-        [music] {
-          AudioManager* a = AudioManager::instance();
+        [&w, music] {
+          AudioManager* a = AudioManager::instance(w);
           return a && (music ? a->musicOn() : a->soundOn());
         },
-        [music](bool v) {
-          if (AudioManager* a = AudioManager::instance()) {
+        [&w, music](bool v) {
+          if (AudioManager* a = AudioManager::instance(w)) {
             if (music)
               a->SetMusicOn(v);
             else
@@ -257,9 +262,9 @@ void BuildCorner(engine::World& w) {
   // The break reminder: off, 15, 30 or 60 minutes.
   GameObject* brk = Row(canvas, "BreakReminder", 3, kIconBreak);
   auto chips = std::make_shared<std::vector<engine::Ref<engine::Image>>>();
-  auto showChips = [chips] {
-    const int now = BreakReminder::Minutes();
-    auto on = Sprite(kChipOn), off = Sprite(kChip);
+  auto showChips = [&w, chips] {
+    const int now = BreakReminder::Minutes(*w.services().prefs);
+    auto on = Sprite(w, kChipOn), off = Sprite(w, kChip);
     for (size_t i = 0; i < chips->size(); ++i)
       if (engine::Image* img = (*chips)[i].get(); img && on && off)
         img->sprite = BreakReminder::kChoices[i] == now ? on : off;
@@ -270,8 +275,8 @@ void BuildCorner(engine::World& w) {
     engine::Button* chip = kit::MakeButton(
         brk, "Minutes_" + std::to_string(minutes), kChip,
         {.x = 170 + 110 * static_cast<float>(i), .y = kRowHeight / 2, .w = 102, .h = 64},
-        kit::WithClick([minutes, showChips] {
-          BreakReminder::SetMinutes(minutes);
+        kit::WithClick(w, [&w, minutes, showChips] {
+          BreakReminder::SetMinutes(w, minutes);
           showChips();
         }));
     auto* img = chip->gameObject().GetComponent<engine::Image>();
@@ -293,16 +298,16 @@ void BuildCorner(engine::World& w) {
   Sliced(eraseLooks->gameObject().GetComponent<engine::Image>());
   kit::MakeText(&eraseLooks->gameObject(), "Label", "Erase",
                 {.at = {.x = 65, .y = 36, .w = 124, .h = 64}, .size = 26, .color = {1, 1, 1, 1}});
-  eraseLooks->onClick.AddListener(kit::WithClick([confirm] {
-    confirm.Ask("Erase the princess's looks and unlocked options?", [] {
-      const int n = family::EraseLooks(look::Store());
+  eraseLooks->onClick.AddListener(kit::WithClick(w, [&w, confirm] {
+    confirm.Ask("Erase the princess's looks and unlocked options?", [&w] {
+      const int n = family::EraseLooks(*w.services().prefs);
       engine::Log("Erased the princess's looks: " + std::to_string(n) + " keys");
     });
   }));
 
   // The photos in the data folder.
   GameObject* photos = Row(canvas, "ErasePhotos", 5, kIconPhotos);
-  engine::Ref<engine::Text> count(Label(photos, PhotoCount(family::Photos().size())));
+  engine::Ref<engine::Text> count(Label(photos, PhotoCount(family::Photos(w.services()).size())));
   engine::Button* erasePhotos =
       kit::MakeButton(photos, "Erase", kEraseButton,
                       {.x = kControlX, .y = kRowHeight / 2, .w = 130, .h = 72}, nullptr);
@@ -310,24 +315,24 @@ void BuildCorner(engine::World& w) {
   kit::MakeText(&erasePhotos->gameObject(), "Label", "Erase",
                 {.at = {.x = 65, .y = 36, .w = 124, .h = 64}, .size = 26, .color = {1, 1, 1, 1}});
   engine::Ref<engine::Button> photoButton(erasePhotos);
-  auto refresh = [count, photoButton] {
-    const size_t n = family::Photos().size();
+  auto refresh = [&w, count, photoButton] {
+    const size_t n = family::Photos(w.services()).size();
     if (count) count->text = PhotoCount(n);
     if (photoButton) photoButton->interactable = n > 0;
   };
   refresh();
-  erasePhotos->onClick.AddListener(kit::WithClick([confirm, refresh] {
-    const size_t n = family::Photos().size();
+  erasePhotos->onClick.AddListener(kit::WithClick(w, [&w, confirm, refresh] {
+    const size_t n = family::Photos(w.services()).size();
     if (n == 0) return;
-    confirm.Ask("Erase " + PhotoCount(n) + "?", [refresh] {
-      family::ErasePhotos();
+    confirm.Ask("Erase " + PhotoCount(n) + "?", [&w, refresh] {
+      family::ErasePhotos(w.services());
       refresh();
     });
   }));
 
   // Where the game keeps it all.
   GameObject* folder = Row(canvas, "DataFolder", 6, kIconFolder);
-  kit::MakeText(folder, "Path", MyUtils::getDataPath(),
+  kit::MakeText(folder, "Path", MyUtils::getDataPath(w.services()),
                 {.at = {.x = kTextX + 225, .y = kRowHeight / 2, .w = 450, .h = kRowHeight - 12},
                  .size = 20,
                  .color = kit::kInk,
@@ -336,8 +341,8 @@ void BuildCorner(engine::World& w) {
   GameObject* privacy = Row(canvas, "Privacy", 7, kIconPrivacy);
   Label(privacy, "Privacy");
   kit::MakeButton(privacy, "Open", "UI/btnNext",
-                  {.x = kControlX, .y = kRowHeight / 2, .w = 84, .h = 84}, kit::WithClick([] {
-                    if (AdManager* hub = AdManager::instance()) hub->showPrivacy(1);
+                  {.x = kControlX, .y = kRowHeight / 2, .w = 84, .h = 84}, kit::WithClick(w, [&w] {
+                    if (AdManager* hub = AdManager::instance(w)) hub->showPrivacy(1);
                   }));
   // Over every row.
   if (confirm.dialog) confirm.dialog->SetAsLastSibling();
@@ -350,9 +355,10 @@ void RegisterGateTemplates();
 void RegisterCornerScene() {
   RegisterGateTemplates();
   std::vector<std::string> pictures(std::begin(kCornerPictures), std::end(kCornerPictures));
-  engine::SceneRegistry::Get().Register(scenes::kCorner, BuildCorner, std::move(pictures), [] {
-    return engine::SceneRegistry::Get().TemplateAssets(LoadScene::kDoorTemplate);
-  });
+  engine::SceneRegistry::Get().Register(
+      scenes::kCorner, BuildCorner, std::move(pictures), [](const engine::World&) {
+        return engine::SceneRegistry::Get().TemplateAssets(LoadScene::kDoorTemplate);
+      });
 }
 
 }  // namespace game

@@ -52,7 +52,8 @@ GameObject* BuildGate(engine::World& w, GameObject* parent) {
   Sliced(panel);
   GameObject* p = &panel->gameObject();
   kit::MakeImage(p, "Icon", kButton, {.x = 300, .y = 78, .w = 96, .h = 96})->raycastTarget = false;
-  kit::MakeButton(p, "Close", kClose, {.x = 540, .y = 60, .w = 84, .h = 84}, kit::WithClick([g] {
+  kit::MakeButton(p, "Close", kClose, {.x = 540, .y = 60, .w = 84, .h = 84},
+                  kit::WithClick(p->world(), [g] {
                     if (g) g->Close();
                   }));
 
@@ -99,7 +100,7 @@ GameObject* BuildGate(engine::World& w, GameObject* parent) {
                                            .y = 215 + 100 * static_cast<float>(row),
                                            .w = 132,
                                            .h = 86},
-                                          kit::WithClick([g, digit] {
+                                          kit::WithClick(ask->world(), [g, digit] {
                                             if (!g) return;
                                             if (digit >= 0)
                                               g->Digit(digit);
@@ -137,9 +138,9 @@ GameObject* BuildBreak(engine::World& w, GameObject* parent) {
   t->outlineColor = kit::kOutline;
   t->outlineWidth = 3;
   kit::MakeButton(root, "GrownUps", kButton, {.x = 376, .y = 1170, .w = 110, .h = 110},
-                  kit::WithClick([&w] {
-                    ParentalGate::Open(w, [] {
-                      if (BreakReminder* r = BreakReminder::instance()) r->Resume();
+                  kit::WithClick(w, [&w] {
+                    ParentalGate::Open(w, [&w] {
+                      if (BreakReminder* r = BreakReminder::instance(w)) r->Resume();
                     });
                   }));
   return root;
@@ -158,7 +159,7 @@ void AddGrownUpsButton(GameObject* canvas, LoadScene* loader) {
   engine::World& w = canvas->world();
   engine::Button* b =
       kit::MakeButton(canvas, "GrownUps", kButton, {.x = 560, .y = 80, .w = 84, .h = 84},
-                      kit::WithClick([&w, load] {
+                      kit::WithClick(w, [&w, load] {
                         ParentalGate::Open(w, [load] {
                           if (load) load->LoadSceneByName(scenes::kCorner);
                         });

@@ -176,9 +176,9 @@ void MakeJewelPanel(GameObject* canvas, GameObject* jewel) {
 
 // The tab of the row that is shown is pink, the other white.
 void PaintTabs(const GameObject& tabs, bool shapeRow) {
-  engine::Engine* e = engine::Engine::Get();
-  if (!e || tabs.childCount() < 2) return;
-  auto on = e->assets().LoadSprite("UI/tabOn"), off = e->assets().LoadSprite("UI/tab");
+  engine::Assets* assets = tabs.world().services().assets;
+  if (!assets || tabs.childCount() < 2) return;
+  auto on = assets->LoadSprite("UI/tabOn"), off = assets->LoadSprite("UI/tab");
   for (size_t i = 0; i < 2; ++i)
     if (auto* img = tabs.child(i)->GetComponent<engine::Image>())
       img->sprite = (i == 0) == shapeRow ? on : off;

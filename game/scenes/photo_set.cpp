@@ -17,9 +17,9 @@ constexpr const char* kVeil = "Ads/veil";
 
 using engine::GameObject;
 
-std::shared_ptr<engine::Sprite> Load(const std::string& path) {
-  engine::Engine* e = engine::Engine::Get();
-  return e ? e->assets().LoadSprite(path) : nullptr;
+std::shared_ptr<engine::Sprite> Load(const engine::World& w, const std::string& path) {
+  engine::Assets* assets = w.services().assets;
+  return assets ? assets->LoadSprite(path) : nullptr;
 }
 
 // The art is drawn for the reference canvas; another shape scales it up to cover the whole
@@ -61,13 +61,14 @@ engine::Image* CoverImage(GameObject* canvas, const std::string& name,
 
 engine::Image* MakeBackgroundLayer(GameObject* canvas, const std::string& sprite,
                                    const std::string& name) {
-  engine::Image* img = CoverImage(canvas, name, sprite.empty() ? nullptr : Load(sprite));
+  engine::Image* img =
+      CoverImage(canvas, name, sprite.empty() ? nullptr : Load(canvas->world(), sprite));
   img->gameObject().SetAsFirstSibling();
   return img;
 }
 
 Layers MakeBackgroundLayers(GameObject* canvas, const std::string& sprite) {
-  std::shared_ptr<engine::Sprite> s = sprite.empty() ? nullptr : Load(sprite);
+  std::shared_ptr<engine::Sprite> s = sprite.empty() ? nullptr : Load(canvas->world(), sprite);
   Layers l;
   l.bg = CoverImage(canvas, "bg", s);
   l.bgTemp = CoverImage(canvas, "bgTemp", s);
@@ -81,7 +82,7 @@ engine::ParticleSystem* MakeStarBurst(GameObject* parent, float x, float yTop) {
   GameObject* o = kit::MakePanel(parent, "StartVFX", {.x = x, .y = yTop, .w = 10, .h = 10});
   auto* ps = o->AddComponent<engine::ParticleSystem>();
   ps->playOnAwake = false;
-  ps->sprite = Load("FX/star");
+  ps->sprite = Load(parent->world(), "FX/star");
   ps->blend = engine::BlendMode::Alpha;
   engine::ParticleSettings& s = ps->settings();
   s.duration = 1.6f;
@@ -116,7 +117,7 @@ GameObject* MakePhotoDialog(engine::World& w) {
   // A veil over the scene behind the preview, so the row and the camera button do not peek out
   // around the frame; it fades with the rest of the dialog and lets taps through as before.
   auto* veil = dialog->AddComponent<engine::Image>();
-  veil->sprite = Load(kVeil);
+  veil->sprite = Load(w, kVeil);
   veil->raycastTarget = false;
 
   // The frame's window is see-through from 60 units inside its edge; the photo lies under

@@ -8,9 +8,9 @@
 
 namespace game::kit {
 namespace {
-std::shared_ptr<engine::Sprite> Sprite(const std::string& path) {
-  engine::Engine* e = engine::Engine::Get();
-  return (e && !path.empty()) ? e->assets().LoadSprite(path) : nullptr;
+std::shared_ptr<engine::Sprite> Sprite(const engine::World& w, const std::string& path) {
+  engine::Assets* assets = w.services().assets;
+  return (assets && !path.empty()) ? assets->LoadSprite(path) : nullptr;
 }
 }  // namespace
 
@@ -97,7 +97,7 @@ engine::Image* MakeBackdrop(engine::GameObject* canvas, const std::string& sprit
   o->SetLayer(engine::GameObject::kUiLayer);
   o->transform().Stretch();
   auto* img = o->AddComponent<engine::Image>();
-  img->sprite = Sprite(sprite);
+  img->sprite = Sprite(canvas->world(), sprite);
   img->raycastTarget = false;
   if (!img->sprite) img->SetColor(fallback);
   return img;
@@ -105,7 +105,7 @@ engine::Image* MakeBackdrop(engine::GameObject* canvas, const std::string& sprit
 
 engine::Image* MakeImage(engine::GameObject* parent, const std::string& name,
                          const std::string& sprite, const Box& at) {
-  auto s = Sprite(sprite);
+  auto s = Sprite(parent->world(), sprite);
   float w = at.w, h = at.h;
   if (s && (w <= 0 || h <= 0)) {
     float sw = s->rect.w, sh = s->rect.h;
@@ -136,9 +136,9 @@ engine::Button* MakeButton(engine::GameObject* parent, const std::string& name,
   return b;
 }
 
-std::function<void()> WithClick(std::function<void()> fn) {
-  return [fn = std::move(fn)] {
-    if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
+std::function<void()> WithClick(const engine::World& w, std::function<void()> fn) {
+  return [&w, fn = std::move(fn)] {
+    if (AudioManager* am = AudioManager::instance(w)) am->PlayShortClip("click");
     if (fn) fn();
   };
 }

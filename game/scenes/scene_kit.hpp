@@ -49,8 +49,8 @@ engine::Image* MakeImage(engine::GameObject* parent, const std::string& name,
 // A button on an image. Choosers play their own sounds; see WithClick for other buttons.
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name,
                            const std::string& sprite, const Box& at, std::function<void()> onClick);
-// Plays the short clip "click", then runs `fn`.
-std::function<void()> WithClick(std::function<void()> fn);
+// Plays the short clip "click" through the sound of `w`, then runs `fn`.
+std::function<void()> WithClick(const engine::World& w, std::function<void()> fn);
 // The art's colours.
 inline constexpr engine::Color kInk{0.353f, 0.2f, 0.314f, 1};       // #5A3350
 inline constexpr engine::Color kOutline{0.69f, 0.282f, 0.478f, 1};  // #B0487A

@@ -162,7 +162,7 @@ void ScreenBands::Apply(const Item& it, const Map& map, engine::Vec2 size) const
 }
 
 void ScreenBands::Fit(engine::Vec2 size) {
-  const float banner = BannerBand();
+  const float banner = BannerBand(gameObject().world());
   if (size == fitted_ && banner == fittedBanner_) return;
   fitted_ = size;
   fittedBanner_ = banner;

@@ -42,7 +42,7 @@ GameObject* BuildDoor(World& w, GameObject* parent) {
   anim->startAnimation = "close";
   anim->loop = false;
   cover->door = anim;
-  if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("whoosh");
+  if (AudioManager* am = AudioManager::instance(w)) am->PlayShortClip("whoosh");
   return canvas;
 }
 
@@ -165,12 +165,13 @@ void BuildMain(World& w) {
         kit::MakeButton(page, std::string("Entry_") + e.label, "Menu/entryCard",
                         {.x = x, .y = kPageHeight / 2, .w = kCardWidth, .h = kCardHeight}, nullptr);
     engine::Ref<GameObject> cardObj(&card->gameObject());
-    card->onClick.AddListener(kit::WithClick([load, flag, scene, f, cardObj] {
-      if (cardObj) BtnScaleAni::Bounce(*cardObj);
-      if (flag && f == 1) flag->SetFairyKey();
-      if (flag && f == 0) flag->DeleteFairyKey();
-      if (load) load->LoadSceneByName(scene);
-    }));
+    card->onClick.AddListener(
+        kit::WithClick(card->gameObject().world(), [load, flag, scene, f, cardObj] {
+          if (cardObj) BtnScaleAni::Bounce(*cardObj);
+          if (flag && f == 1) flag->SetFairyKey();
+          if (flag && f == 0) flag->DeleteFairyKey();
+          if (load) load->LoadSceneByName(scene);
+        }));
     if (auto* img = card->gameObject().GetComponent<engine::Image>()) {
       img->type = engine::Image::Type::Sliced;
       if (!img->sprite) img->SetColor({1, 0.96f, 0.98f, 0.9f});
@@ -196,17 +197,17 @@ void BuildMain(World& w) {
   engine::Button* next = kit::MakeButton(canvas, "NextPage", "UI/btnNext",
                                          {.x = 586, .y = kNavTop, .w = 110, .h = 110}, nullptr);
   engine::Ref<ScrollPanel> pager(panel);
-  prev->onClick.AddListener(kit::WithClick([pager] {
+  prev->onClick.AddListener(kit::WithClick(w, [pager] {
     if (pager) pager->PreviousGroup();
   }));
-  next->onClick.AddListener(kit::WithClick([pager] {
+  next->onClick.AddListener(kit::WithClick(w, [pager] {
     if (pager) pager->NextGroup();
   }));
   panel->previousButton = &prev->gameObject();
   panel->nextButton = &next->gameObject();
-  if (engine::Engine* eng = engine::Engine::Get()) {
-    panel->pointerEnabled = eng->assets().LoadSprite("UI/heart");
-    panel->pointerDisabled = eng->assets().LoadSprite("FX/heart");
+  if (engine::Assets* assets = w.services().assets) {
+    panel->pointerEnabled = assets->LoadSprite("UI/heart");
+    panel->pointerDisabled = assets->LoadSprite("FX/heart");
   }
   for (int p = 0; p < kPages; ++p) {
     float x = 376 + (static_cast<float>(p) - (kPages - 1) / 2.0f) * 64;
@@ -229,9 +230,9 @@ void BuildMain(World& w) {
     auto* kc = b->gameObject().AddComponent<KeyControl>();
     kc->cd = 0.3f;
     kc->controlKeyName = key;
-    if (engine::Engine* eng = engine::Engine::Get()) {
-      kc->oldSprite = eng->assets().LoadSprite(on);
-      kc->swapSprite = eng->assets().LoadSprite(off);
+    if (engine::Assets* assets = w.services().assets) {
+      kc->oldSprite = assets->LoadSprite(on);
+      kc->swapSprite = assets->LoadSprite(off);
     }
     engine::Ref<KeyControl> k(kc);
     engine::Ref<PlayClip> p(clips);
@@ -251,7 +252,7 @@ void BuildMain(World& w) {
   engine::Ref<MainScript> script(controller->GetComponent<MainScript>());
   engine::Button* privacy =
       kit::MakeButton(canvas, "Privacy", "Menu/iconPrivacy",
-                      {.x = 672, .y = 80, .w = 100, .h = 100}, kit::WithClick([&w, script] {
+                      {.x = 672, .y = 80, .w = 100, .h = 100}, kit::WithClick(w, [&w, script] {
                         ParentalGate::Open(w, [script] {
                           if (script) script->showPrivacy(1);
                         });
@@ -271,7 +272,7 @@ void RegisterShellScenes() {
   std::vector<std::string> menu(std::begin(kMainPictures), std::end(kMainPictures));
   for (const Entry& e : kEntryList) menu.push_back(e.icon);
   menu.insert(menu.end(), GatePictures().begin(), GatePictures().end());
-  reg.Register(scenes::kMain, BuildMain, std::move(menu), [] {
+  reg.Register(scenes::kMain, BuildMain, std::move(menu), [](const World&) {
     return engine::SceneRegistry::Get().TemplateAssets(LoadScene::kDoorTemplate);
   });
   reg.RegisterTemplate(LoadScene::kDoorTemplate, BuildDoor, {LoadScene::kDoorSkeleton});

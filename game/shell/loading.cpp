@@ -29,7 +29,7 @@ void Loading::LoadingMain() {
 
 void Loading::Update() {
   if (!isReady) return;
-  AdManager* hub = AdManager::instance();
+  AdManager* hub = AdManager::instance(gameObject().world());
   if (!hub) {
     if (!warned_) engine::Log("Loading: the first scene has no hub; waiting");
     warned_ = true;
@@ -45,12 +45,12 @@ bool LoadingControl::IsIphoneX(int w, int h) {
   return screen::IsLongPhone(w, h);
 }
 
-bool LoadingControl::IsIphoneX() {
-  return screen::IsLongPhoneNow();
+bool LoadingControl::IsIphoneX(const engine::Engine* e) {
+  return screen::IsLongPhone(e);
 }
 
 void LoadingControl::Start() {
-  if (engine::Engine* e = engine::Engine::Get()) e->input().multiTouchEnabled = false;
+  if (engine::Input* input = services().input) input->multiTouchEnabled = false;
   asyncOperation = gameObject().world().LoadSceneAsync("Main");
   if (asyncOperation) asyncOperation->allowSceneActivation = false;
   StartCoroutine(LoadMain());

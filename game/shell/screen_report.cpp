@@ -21,7 +21,7 @@ void SetUpright(engine::Engine& e, bool upright) {
 
 std::string LayoutReport(engine::Engine& e, long frame) {
   const engine::ScreenLayout l = engine::CollectLayout(e);
-  const float band = BannerBand();
+  const float band = BannerBand(e.world());
   std::string banner = "null";
   if (band > 0) {
     char buf[128];

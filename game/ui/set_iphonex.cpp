@@ -1,5 +1,6 @@
 #include "game/ui/set_iphonex.hpp"
 
+#include "engine/services.hpp"
 #include "game/base/screen_shape.hpp"
 #include "game/ui/rect_transform_extensions.hpp"
 
@@ -10,7 +11,7 @@ void SetIphonex::OnCloned(const engine::CloneMap& map) {
 }
 
 void SetIphonex::Start() {
-  Apply(screen::IsLongPhoneNow());
+  Apply(screen::IsLongPhone(services().engine));
 }
 
 void SetIphonex::Apply(bool longScreen) {

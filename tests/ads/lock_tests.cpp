@@ -64,7 +64,7 @@ class LockTest : public ChainTest {
     Frames(40);
     return Dialog();
   }
-  void VideoWatched() { game::AdManager::instance()->OnVideoFinish("finished"); }
+  void VideoWatched() { game::AdManager::instance(world())->OnVideoFinish("finished"); }
   int Videos() { return hostCalls.Count("playVideo hairBtn"); }
   std::vector<std::string> clicks;
 };
@@ -274,7 +274,7 @@ TEST_F(LockTest, TheDesktopHostsVideoUnlocksTheOption) {
   host::DesktopHostSettings s;
   s.videoSeconds = 0.5f;
   host::DesktopHost desktop(*eng, s);
-  host::SetActivity(&desktop);
+  eng->world().services().host = &desktop;
   EnterLocks();
   Frames(5);  // the hub removes the splash on its third frame
   ASSERT_FALSE(desktop.splashShown());
@@ -293,7 +293,7 @@ TEST_F(LockTest, TheDesktopHostsVideoUnlocksTheOption) {
   EXPECT_EQ(clicks, std::vector<std::string>{"hairBtn_1"});
   eng->world().LoadSceneNow("Elsewhere");
   Frames(1);
-  host::SetActivity(&hostCalls);
+  eng->world().services().host = &hostCalls;
 }
 
 }  // namespace

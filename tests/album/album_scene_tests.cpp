@@ -235,7 +235,7 @@ TEST_F(AlbumScene, ErasingThePhotosTakesTheirThumbnailsToo) {
     return fs::exists(thumbs) &&
            std::distance(fs::directory_iterator(thumbs), fs::directory_iterator()) == 3;
   }));
-  EXPECT_EQ(game::family::ErasePhotos(), 3);
+  EXPECT_EQ(game::family::ErasePhotos(world().services()), 3);
   EXPECT_EQ(std::distance(fs::directory_iterator(thumbs), fs::directory_iterator()), 0);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 0);
 }

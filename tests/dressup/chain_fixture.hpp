@@ -39,13 +39,11 @@ class ChainTest : public ::testing::Test {
       return true;
     }();
     (void)registered;
-    host::SetActivity(&hostCalls);
     hostCalls.answers["isAdOpen"] = false;
     Start();
   }
   void TearDown() override {
     eng.reset();
-    host::SetActivity(nullptr);
     engine::SetLogToStderr(true);
     std::filesystem::remove_all(dir);
   }
@@ -58,6 +56,7 @@ class ChainTest : public ::testing::Test {
                                .prefs = true,
                                .audio = true});
     ASSERT_TRUE(eng->ok());
+    eng->world().services().host = &hostCalls;
   }
   void Restart() {
     eng.reset();

@@ -135,7 +135,7 @@ using ChainTestBackgrounds = chaintest::ChainTest;
 TEST_F(ChainTestBackgrounds, TheRowsLoadThumbnailsAndAChoiceDecodesNothingHere) {
   for (const char* scene : {"Princess_6", "Pony"}) {
     SCOPED_TRACE(scene);
-    const std::vector<std::string> assets = engine::SceneRegistry::Get().AssetsOf(scene);
+    const std::vector<std::string> assets = engine::SceneRegistry::Get().AssetsOf(scene, world());
     int full = 0, thumbs = 0;
     for (const auto& a : assets) {
       full += a.rfind("NewImage/BgChoose/", 0) == 0;

@@ -102,17 +102,16 @@ class GameTest : public ::testing::Test {
     WriteWav(dir / "assets/AudioClip/chime.wav", 1.5f);
     WriteWav(dir / "assets/AudioClip/sparkle.wav", 1.5f);
     WriteWav(dir / "assets/AudioClip/whoosh.wav", 1.5f);
-    host::SetActivity(&hostCalls);
     StartEngine();
   }
   void StartEngine() {
     eng = test::StartHeadless(
         {.dataDir = dir / "data", .assetRoot = dir / "assets", .prefs = true, .audio = true});
     ASSERT_TRUE(eng->ok());
+    eng->world().services().host = &hostCalls;
   }
   void TearDown() override {
     eng.reset();
-    host::SetActivity(nullptr);
     std::filesystem::remove_all(dir);
   }
   void Frames(int n) {

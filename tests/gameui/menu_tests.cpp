@@ -135,7 +135,7 @@ TEST_F(MainPagesTest, TheAdsDialogPopsInAndPopsOutBeforeItGoes) {
 }
 
 TEST_F(MainPagesTest, TheFaceReSkinShowsTheAtlasFaceWhenTheSceneStarts) {
-  auto atlas = game::face::LoadAtlas(2);
+  auto atlas = game::face::LoadAtlas(&eng->assets(), 2);
   ASSERT_NE(atlas, nullptr);
   engine::GameObject* o = world().CreateObject("princess");
   auto* player = o->AddComponent<engine::SkeletonPlayer>();

@@ -116,7 +116,7 @@ TEST_F(PhotoTest, TheFlashShowsThePictureOneSecondFadesItOverTwoAndCloses) {
   EXPECT_NEAR(2 * shown.rect.x + shown.rect.w, 616, 1e-3);
   // The frame: the canvas width x 675 / 752 across, 1100 high.
   const engine::Vec2 frame = dialog->child(0)->transform().sizeDelta();
-  EXPECT_NEAR(frame.x, game::Init::GetCanvasWidth() * 675 / 752, 1e-3);
+  EXPECT_NEAR(frame.x, game::Init::GetCanvasWidth(eng.get()) * 675 / 752, 1e-3);
   EXPECT_NEAR(frame.x, 553.5f, 0.1f);
   EXPECT_FLOAT_EQ(frame.y, 1100);
   const size_t images = Images().size();
