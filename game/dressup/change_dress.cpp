@@ -4,7 +4,7 @@
 #include "engine/world.hpp"
 #include "game/base/look_record.hpp"
 #include "game/base/scene_names.hpp"
-#include "game/shell/scene_fade.hpp"
+#include "game/ui/scene_fade.hpp"
 
 namespace game {
 

@@ -124,12 +124,13 @@ TEST_F(LockTest, TheBadgeSitsInTheCardsTopRightCorner) {
                                     << ", backing " << c.backing);
     engine::SceneRegistry::Get().Register("LockCard", [c](engine::World& w) {
       engine::GameObject* canvas = game::kit::MakeCanvas(w);
-      engine::Button* b = game::kit::MakeButton(canvas, "hairBtn_1", "UI/card", 376, 600, c.card.x,
-                                                c.card.y, nullptr);
+      engine::Button* b =
+          game::kit::MakeButton(canvas, "hairBtn_1", "UI/card",
+                                {.x = 376, .y = 600, .w = c.card.x, .h = c.card.y}, nullptr);
       b->transform().SetPivot(c.pivot);
       if (c.backing > 0) {
-        engine::Image* card =
-            game::kit::MakeImage(&b->gameObject(), ItemLock::kCardName, "UI/card", 0, 0, 1, 1);
+        engine::Image* card = game::kit::MakeImage(&b->gameObject(), ItemLock::kCardName, "UI/card",
+                                                   {.x = 0, .y = 0, .w = 1, .h = 1});
         engine::Transform& t = card->gameObject().transform();
         t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         t.SetSizeDelta({c.backing, c.card.y});
