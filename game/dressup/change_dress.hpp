@@ -40,6 +40,8 @@ class ChangeDress : public engine::Behaviour<ChangeDress, OutfitChooser> {
   void ChangeDressType(const option::Pick& p);
   // The next control: one scene change, however often it is pressed.
   void NextScene();
+  // How the scene's own part looks now, for an undo (pick_history.hpp).
+  pick::Snapshot Look();
 
  protected:
   void Start() override;

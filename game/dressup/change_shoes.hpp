@@ -32,6 +32,8 @@ class ChangeShoes : public engine::Behaviour<ChangeShoes, OutfitChooser> {
   void SetShoesId(std::optional<std::string> id);
   void ChangeShoesType();
   void ChangeShoesType(const option::Pick& p);
+  // How the scene's own part looks now, for an undo (pick_history.hpp).
+  pick::Snapshot Look();
 
  protected:
   void Start() override;

@@ -35,6 +35,8 @@ class ChangeWing : public engine::Behaviour<ChangeWing, OutfitChooser> {
   void SetWingId(std::optional<std::string> id);
   void ChangeWingType();
   void ChangeWingType(const option::Pick& p);
+  // How the scene's own part looks now, for an undo (pick_history.hpp).
+  pick::Snapshot Look();
 
  protected:
   void Start() override;
