@@ -5,6 +5,7 @@
 
 #include "engine/assets.hpp"
 #include "engine/log.hpp"
+#include "engine/ui_scroll.hpp"
 #include "game/ads/item_lock.hpp"
 #include "game/base/look_record.hpp"
 #include "game/dressup/face_atlas.hpp"
@@ -70,23 +71,30 @@ void MakePickButtons(Built& b, const PickButtonsDef& d, PickHooks hooks) {
   engine::Ref<pick::History> h(history);
   engine::Ref<GameObject> content(b.row.content), marker(b.heart);
 
-  engine::Button* undo = kit::MakeButton(canvas, "Undo", "UI/btnUndo", d.undoX, d.y, d.size, d.size,
-                                         kit::WithClick([h] {
-                                           if (h) h->Undo();
-                                         }));
-  engine::Button* surprise = kit::MakeButton(
-      canvas, "Surprise", "UI/btnSurprise", d.surpriseX, d.y, d.size, d.size,
-      [h, content, marker, extra = std::move(hooks.extra)] {
-        if (!h) return;
-        // One step for the whole surprise: the look before its first pick.
-        h->BeginBatch();
-        h->BeforePick();
-        std::vector<GameObject*> cards = surprise::PickRows(content.get(), marker.get());
-        if (extra) extra();
-        h->EndBatch();
-        if (feel::PickFeedback* f = FeedbackOf(&h->gameObject()))
-          f->Picked(cards.empty() ? nullptr : cards.front());
-      });
+  engine::Button* undo = kit::MakeButton(
+      canvas, "Undo", "UI/btnUndo", d.undoX, d.y, d.size, d.size, kit::WithClick([h, marker] {
+        if (!h || !h->Undo() || !marker) return;
+        // The card the marker went back to swipes into view.
+        GameObject* card = marker->parent();
+        if (card && card->activeInHierarchy() && card->parent() &&
+            card->parent()->GetComponent<option::RowSet>())
+          engine::ScrollIntoView(*card);
+      }));
+  std::function<void()> pickAll = [h, content, marker, extra = std::move(hooks.extra)] {
+    if (!h) return;
+    // One step for the whole surprise: the look before its first pick.
+    h->BeginBatch();
+    h->BeforePick();
+    std::vector<GameObject*> cards = surprise::PickRows(content.get(), marker.get());
+    if (extra) extra();
+    h->EndBatch();
+    if (feel::PickFeedback* f = FeedbackOf(&h->gameObject()))
+      f->Picked(cards.empty() ? nullptr : cards.front());
+  };
+  // The rows' presses sound their own click; a scene without a row sounds one here.
+  if (!content) pickAll = kit::WithClick(std::move(pickAll));
+  engine::Button* surprise = kit::MakeButton(canvas, "Surprise", "UI/btnSurprise", d.surpriseX, d.y,
+                                             d.size, d.size, std::move(pickAll));
   // The title's pill narrows to leave them room; a long title takes a smaller size.
   if (GameObject* pill = canvas->Find("TitleBar")) {
     pill->transform().SetSizeDelta({d.titleWidth, pill->transform().rectSize().y});

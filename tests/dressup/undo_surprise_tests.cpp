@@ -16,6 +16,7 @@
 #include "game/dressup/change_bag.hpp"
 #include "game/dressup/change_bg.hpp"
 #include "game/dressup/change_jewel.hpp"
+#include "game/dressup/pick_feedback.hpp"
 #include "game/dressup/pick_history.hpp"
 #include "game/dressup/pony_control.hpp"
 #include "game/dressup/princess_face_race.hpp"
@@ -309,6 +310,29 @@ TEST_P(SurpriseTest, ALockedOptionComesUpOnlyWithAdsOff) {
     }
     // Fourteen draws from half locked options: one of them comes up with ads off.
     EXPECT_EQ(locked, !ads);
+  }
+}
+
+TEST_F(UndoTest, ASurpriseIsFeltLikeAPickAndShowsWhatCameUp) {
+  game::rng::Seed(3);
+  EnterScene(game::scenes::kDress);
+  TapObject(*world().Find("Surprise"));
+  auto* hop = world().Find("Princess")->GetComponent<game::feel::HappyHop>();
+  ASSERT_TRUE(hop);
+  EXPECT_TRUE(hop->playing());
+  auto* sparkle = world().Find("Canvas")->GetComponentInChildren<game::feel::PickSparkle>();
+  ASSERT_TRUE(sparkle);
+  EXPECT_TRUE(sparkle->playing());
+  // However far along the row it lies, the dress that came up is in view under the marker.
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    Surprise();
+    GameObject* card = world().Find("dressBtn_" + prefs().GetString(game::look::kDressId));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(world().Find("Heart")->parent(), card);
+    const float x = card->transform().position().x;
+    EXPECT_GT(x, 0);
+    EXPECT_LT(x, eng->canvasWidth());
   }
 }
 
