@@ -11,6 +11,7 @@
 
 #include "../support/artgen_assets.hpp"
 #include "atlas.hpp"
+#include "atlas_opaque.hpp"
 #include "draw.hpp"
 #include "rig.hpp"
 #include "skeleton/atlas.hpp"
@@ -230,6 +231,77 @@ TEST(InkShape, CoversEveryInkedPixelOnceWithTrianglesThatMeetEdgeToEdge) {
       EXPECT_FALSE(insideX || insideY) << "vertex " << p / 2 << " splits an edge";
     }
   }
+}
+
+// Whether the point lies strictly inside one of the triangles (x, y pairs, indices in threes).
+bool InTriangles(const std::vector<int>& v, const std::vector<int>& t, double px, double py) {
+  auto cross = [](double ax, double ay, double bx, double by, double x, double y) {
+    return (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+  };
+  for (std::size_t k = 0; k + 2 < t.size(); k += 3) {
+    const int a = 2 * t[k], b = 2 * t[k + 1], c = 2 * t[k + 2];
+    const double d1 = cross(v[a], v[a + 1], v[b], v[b + 1], px, py);
+    const double d2 = cross(v[b], v[b + 1], v[c], v[c + 1], px, py);
+    const double d3 = cross(v[c], v[c + 1], v[a], v[a + 1], px, py);
+    if ((d1 > 0 && d2 > 0 && d3 > 0) || (d1 < 0 && d2 < 0 && d3 < 0)) return true;
+  }
+  return false;
+}
+
+TEST(OpaqueInterior, TheMiddleIsOpaqueAsFarAsFilteringReachesAndWithTheRestCoversTheInk) {
+  struct Case {
+    const char* what;
+    bool soft;  // a feathered edge: the middle must keep clear of it
+  } cases[] = {{"hard disc", false}, {"feathered disc", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    artgen::Canvas image(340, 320);
+    if (c.soft) {
+      cairo_pattern_t* p = cairo_pattern_create_radial(170, 160, 125, 170, 160, 150);
+      cairo_pattern_add_color_stop_rgba(p, 0, 0.9, 0.3, 0.4, 1);
+      cairo_pattern_add_color_stop_rgba(p, 1, 0.9, 0.3, 0.4, 0);
+      cairo_set_source(image.cr(), p);
+      cairo_pattern_destroy(p);
+    } else {
+      cairo_set_source_rgba(image.cr(), 0.2, 0.6, 0.3, 1);
+    }
+    cairo_arc(image.cr(), 170, 160, 150, 0, 6.2832);
+    cairo_fill(image.cr());
+    const artgen::InkShape cut = artgen::ShapeOfInk(image.surface());
+    const artgen::OpaqueInterior in = artgen::OpaqueInteriorOf(image.surface(), cut);
+    ASSERT_FALSE(in.empty());
+    // A square in a disc of radius 150 has sides up to 212; in its opaque core of 125, 176.
+    EXPECT_GT(in.width * in.height, c.soft ? 160 * 160 : 190 * 190);
+    for (int y = in.y - 1; y <= in.y + in.height; ++y) {
+      for (int x = in.x - 1; x <= in.x + in.width; ++x) {
+        ASSERT_EQ(Pixel(image.surface(), cut.x + x, cut.y + y) >> 24, 255u) << x << "," << y;
+      }
+    }
+    const std::vector<int>& v = in.rest.vertices;
+    const std::vector<int>& t = in.rest.triangles;
+    long restInside = 0;
+    for (int y = 0; y < cut.height; ++y) {
+      for (int x = 0; x < cut.width; ++x) {
+        const double px = x + 0.5137, py = y + 0.5071;
+        const bool middle = x >= in.x && x < in.x + in.width && y >= in.y && y < in.y + in.height;
+        const bool rest = InTriangles(v, t, px, py);
+        if (Inked(image.surface(), cut.x + x, cut.y + y)) {
+          ASSERT_TRUE(middle || rest) << "pixel " << x << "," << y << " left out";
+        }
+        if (middle && rest) ++restInside;
+        // The rest reaches into the middle by two pixels at the sides and by at most a band
+        // of rows (eight) at the top and bottom, never further.
+        const bool deep =
+            x >= in.x + 3 && x < in.x + in.width - 3 && y >= in.y + 10 && y < in.y + in.height - 10;
+        ASSERT_FALSE(deep && rest) << "pixel " << x << "," << y << " drawn blended twice";
+      }
+    }
+    EXPECT_GT(restInside, 0) << "the two parts overlap, so no seam can open between them";
+  }
+
+  // A thin ring has no middle worth a draw of its own.
+  const artgen::Canvas ring = RingAndDot();
+  EXPECT_TRUE(artgen::OpaqueInteriorOf(ring.surface(), artgen::ShapeOfInk(ring.surface())).empty());
 }
 
 TEST_F(Scratch, TrimmedRegionsKeepTheirPlaceAndPixels) {

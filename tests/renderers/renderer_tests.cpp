@@ -50,9 +50,9 @@ std::string ReadAll(const fs::path& file) {
 // Runs the program on one scene with one renderer and returns its last frame; `log` gets
 // the game's log. The environment line may break the GL drivers on purpose.
 Picture RunScene(const std::string& scene, const std::string& renderer, std::string* log = nullptr,
-                 const std::string& env = "") {
-  const std::string tag =
-      scene + "-" + (renderer.empty() ? "auto" : renderer) + (env.empty() ? "" : "-env");
+                 const std::string& env = "", const std::string& more = "") {
+  const std::string tag = scene + "-" + (renderer.empty() ? "auto" : renderer) +
+                          (env.empty() ? "" : "-env") + (more.empty() ? "" : "-more");
   const fs::path dir = fs::temp_directory_path() / ("princess-renderers-" + tag);
   fs::remove_all(dir);
   // Under the sanitizers the program's exit would report the GL driver's blocks as leaks
@@ -61,8 +61,8 @@ Picture RunScene(const std::string& scene, const std::string& renderer, std::str
       "ASAN_OPTIONS=detect_leaks=0 " + env + (env.empty() ? "" : " ") + "'" PRINCESS_BIN "'" +
       " --headless --fixed-dt --seed 7 --ads off --video none --frames 90" +
       " --size 752x1336 --scene " + scene + (renderer.empty() ? "" : " --renderer " + renderer) +
-      " --shots '" + (dir / "shots").string() + "' --shot-at 89 --data-dir '" +
-      (dir / "data").string() + "' >/dev/null 2>&1";
+      (more.empty() ? "" : " " + more) + " --shots '" + (dir / "shots").string() +
+      "' --shot-at 89 --data-dir '" + (dir / "data").string() + "' >/dev/null 2>&1";
   const int rc = std::system(cmd.c_str());
   EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << cmd;
   if (log) *log = ReadAll(dir / "data/princess.log");
@@ -171,6 +171,26 @@ INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene,
                                            "Princess_5", "Princess_6", "Princess_7", "Crown",
                                            "Pony"),
                          [](const auto& param) { return std::string(param.param); });
+
+// The drawing that leaves blending out where nothing shows through (opaque pictures, the
+// opaque middles of character parts) and hidden pictures out altogether looks like the
+// plain drawing that blends everything, to within rounding, on the renderer chosen here.
+TEST(Renderers, LessBlendingLooksLikeThePlainDrawing) {
+  for (const char* scene : {"Princess_7", "Pony", "Princess_3_Fairy"}) {
+    SCOPED_TRACE(scene);
+    const Picture plain = RunScene(scene, "", nullptr, "", "--plain-drawing");
+    const Picture fast = RunScene(scene, "");
+    ASSERT_GT(plain.w, 0);
+    ASSERT_EQ(plain.rgb.size(), fast.rgb.size());
+    size_t off = 0;
+    for (size_t i = 0; i < plain.rgb.size(); ++i)
+      if (std::abs(int(plain.rgb[i]) - int(fast.rgb[i])) > 2) ++off;
+    EXPECT_EQ(off, 0u);
+    if (off > 0)
+      ADD_FAILURE() << "differences: "
+                    << WriteDifference(plain, fast, std::string(scene) + "-plain");
+  }
+}
 
 TEST(Renderers, DesktopOpenGlDrawsTheMenu) {
   const Difference d = Compare(RunScene("Main", "gles2"), RunScene("Main", "opengl"));

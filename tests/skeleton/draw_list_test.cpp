@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "skeleton/skeleton.hpp"
@@ -183,12 +185,17 @@ class SkeletonShapedRegionTest : public ::testing::Test {
     for (Slot& slot : s.slots()) {
       if (slot.data().name != "back") slot.attachment = nullptr;
     }
+    if (alpha) s.color.a = *alpha;
     DrawList list;
-    AppendSkeleton(s, list);
+    AppendSkeleton(s, list, splitOpaque);
     indices = list.indices;
+    batches = list.batches;
     return list.vertices;
   }
   std::vector<int> indices;
+  std::vector<Batch> batches;
+  bool splitOpaque = false;
+  std::optional<float> alpha;
 };
 
 struct Expected {
@@ -238,6 +245,59 @@ TEST_F(SkeletonShapedRegionTest, EmptyShapeDrawsNothingAndMultiplyDrawsTheWholeR
       Draw(half, "multiply"),
       {{-32, 268, 0, 0.25f}, {-32, 332, 0, 0}, {32, 332, 0.125f, 0}, {32, 268, 0.125f, 0.25f}});
   EXPECT_EQ(Draw(half, "additive").size(), 3u);
+}
+
+TEST_F(SkeletonShapedRegionTest, AnOpaqueMiddleIsABatchOfItsOwnOnlyWhereNothingShowsThrough) {
+  // The whole picture as its shape; the middle 32 x 32 opaque, the rest one triangle.
+  const Json region = {
+      {"shape", {{"vertices", {0, 0, 64, 0, 64, 64, 0, 64}}, {"triangles", {0, 1, 2, 0, 2, 3}}}},
+      {"opaque",
+       {{"x", 16},
+        {"y", 8},
+        {"width", 32},
+        {"height", 32},
+        {"vertices", {0, 0, 64, 0, 0, 64}},
+        {"triangles", {0, 1, 2}}}}};
+  struct Case {
+    const char* what;
+    bool split;
+    const char* blend;
+    float alpha;
+    bool parts;
+  } cases[] = {
+      {"split at full alpha", true, "normal", 1, true},
+      {"not asked to split", false, "normal", 1, false},
+      {"half transparent", true, "normal", 0.5f, false},
+      {"additive", true, "additive", 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    splitOpaque = c.split;
+    alpha = c.alpha;
+    std::vector<Vertex> v = Draw(region, c.blend);
+    if (!c.parts) {
+      ASSERT_EQ(batches.size(), 1u);
+      EXPECT_FALSE(batches[0].opaque);
+      EXPECT_EQ(v.size(), 4u) << "the whole shape, as without a middle";
+      continue;
+    }
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_FALSE(batches[0].opaque);
+    EXPECT_EQ(batches[0].indexCount, 3) << "the rest, blended";
+    EXPECT_TRUE(batches[1].opaque);
+    EXPECT_EQ(batches[1].firstVertex, 3);
+    EXPECT_EQ(batches[1].indexCount, 6);
+    // The rest's triangle, then the middle's corners from its bottom-left, in the same
+    // place and texels as the whole picture has them.
+    ExpectVertices(v, {{-32, 332, 0, 0},
+                       {32, 332, 0.125f, 0},
+                       {-32, 268, 0, 0.25f},
+                       {-16, 292, 16.0f / 512, 40.0f / 256},
+                       {-16, 324, 16.0f / 512, 8.0f / 256},
+                       {16, 324, 48.0f / 512, 8.0f / 256},
+                       {16, 292, 48.0f / 512, 40.0f / 256}});
+    for (const Vertex& x : v) EXPECT_EQ(x.a, 255);
+  }
 }
 
 }  // namespace

@@ -195,6 +195,17 @@ void Shape(Json& root, std::vector<double> vertices, std::vector<int> triangles)
   root["regions"][0]["shape"] = {{"vertices", vertices}, {"triangles", triangles}};
 }
 
+// Gives the first region an opaque middle and the rest as one triangle.
+void Opaque(Json& root, int x, int y, int w, int h,
+            std::vector<double> vertices = {0, 0, 64, 0, 0, 64}) {
+  root["regions"][0]["opaque"] = {{"x", x},
+                                  {"y", y},
+                                  {"width", w},
+                                  {"height", h},
+                                  {"vertices", vertices},
+                                  {"triangles", {0, 1, 2}}};
+}
+
 const Bad kBadAtlases[] = {
     {"page outside the folder", [](Json& j) { j["pages"][0]["file"] = "../x.png"; }, "plain .png"},
     {"page in a sub-folder", [](Json& j) { j["pages"][0]["file"] = "a/b.png"; }, "plain .png"},
@@ -252,6 +263,27 @@ const Bad kBadAtlases[] = {
        j["regions"][0]["shape"]["quads"] = 1;
      },
      "unknown key \"quads\""},
+    {"opaque middle past the image", [](Json& j) { Opaque(j, 40, 8, 25, 16); },
+     "regions[0].opaque.width: integer out of range"},
+    {"opaque middle of no size", [](Json& j) { Opaque(j, 8, 8, 16, 0); },
+     "regions[0].opaque.height: integer out of range"},
+    {"opaque middle without its rest",
+     [](Json& j) {
+       Opaque(j, 8, 8, 16, 16);
+       j["regions"][0]["opaque"].erase("triangles");
+     },
+     "missing key \"triangles\""},
+    {"opaque rest vertex past the image",
+     [](Json& j) {
+       Opaque(j, 8, 8, 16, 16, {0, 0, 64, 0, 0, 65});
+     },
+     "regions[0].opaque.vertices[5]: integer out of range"},
+    {"unknown opaque key",
+     [](Json& j) {
+       Opaque(j, 8, 8, 16, 16);
+       j["regions"][0]["opaque"]["alpha"] = 1;
+     },
+     "unknown key \"alpha\""},
     {"wrong format", [](Json& j) { j["format"] = "princess-skeleton"; }, "not an atlas file"},
     {"no regions", [](Json& j) { j.erase("regions"); }, "missing key \"regions\""},
 };

@@ -47,9 +47,24 @@ struct Slot {
   std::uint8_t silence = 0;
 };
 
+// The mixer's one stream: a streamed clip decoded as it sounds. Its loop count is fixed when
+// it starts, so a loop switched off during a looped pass ends the play where the position
+// wraps, and one switched on during a single pass starts it again as it ends.
+struct Stream {
+  Mix_Music* music = nullptr;  // owned
+  int owner = 0;               // id of the AudioChannel playing it
+  std::shared_ptr<AudioClip> clip;
+  bool loop = false;          // the owner's wish now
+  bool playedLooped = false;  // started with endless repeats
+  bool paused = false;
+  double lastPosition = 0;  // seconds, as last seen
+};
+
 struct Mixer {
   AudioLogSink sink;
   bool open = false;
+  float streamAboveSeconds = 8;
+  Stream stream;
   std::uint64_t generation = 0;  // changes on every open and close
   int nextId = 1;
   std::uint8_t silence = 0;
@@ -79,6 +94,39 @@ struct Mixer {
     return have;
   }
 
+  void EndStream() {
+    if (!stream.music) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(stream.music);
+    stream = Stream{};
+  }
+
+  // No one's play sounds on the stream (a finished one's owner gives it up).
+  bool StreamFree() {
+    PollStream();
+    return !stream.music || (!stream.paused && Mix_PlayingMusic() == 0);
+  }
+
+  // Keeps the stream's loop wish: called on every state query and once a frame.
+  void PollStream() {
+    Stream& st = stream;
+    if (!st.music || st.paused) return;
+    if (Mix_PlayingMusic() == 0) {
+      if (st.loop && Mix_PlayMusic(st.music, -1) == 0) {
+        st.playedLooped = true;
+        st.lastPosition = 0;
+      }
+      return;
+    }
+    double at = Mix_GetMusicPosition(st.music);
+    if (at < 0) return;
+    if (st.playedLooped && !st.loop && at + 1e-3 < st.lastPosition) {
+      Mix_HaltMusic();  // wrapped into a pass nobody wants
+      return;
+    }
+    st.lastPosition = at;
+  }
+
   void Grow(int count) {
     while (static_cast<int>(slots.size()) < count) {
       slots.push_back(std::make_unique<Slot>());
@@ -92,6 +140,21 @@ struct Mixer {
 namespace {
 
 const detail::Mixer* g_holder = nullptr;  // the mixer that has the device open
+
+bool IsOgg(SDL_RWops* rw) {
+  char magic[4] = {};
+  bool ogg = SDL_RWread(rw, magic, 1, 4) == 4 && std::memcmp(magic, "OggS", 4) == 0;
+  SDL_RWseek(rw, 0, RW_SEEK_SET);
+  return ogg;
+}
+
+std::vector<std::uint8_t> ReadAll(SDL_RWops* rw) {
+  std::vector<std::uint8_t> bytes;
+  std::uint8_t block[64 << 10];
+  for (std::size_t n; (n = SDL_RWread(rw, block, 1, sizeof block)) > 0;)
+    bytes.insert(bytes.end(), block, block + n);
+  return bytes;
+}
 
 // Mixer effect on a channel's clip; runs on the audio thread. The mixer hands the clip to
 // effects in pieces that end exactly at the clip's end, so a pass ends when the count
@@ -166,6 +229,7 @@ bool AudioSystem::Open(const AudioSettings& requested) {
   Uint16 format = 0;
   Mix_QuerySpec(&frequency, &format, &channels);
   mixer_->silence = format == AUDIO_U8 ? 0x80 : 0;
+  mixer_->streamAboveSeconds = s.streamAboveSeconds;
   mixer_->slots.clear();
   mixer_->Grow(Mix_AllocateChannels(s.mixerChannels));
   mixer_->open = true;
@@ -176,6 +240,7 @@ bool AudioSystem::Open(const AudioSettings& requested) {
 
 void AudioSystem::Close() {
   if (!mixer_->open) return;
+  mixer_->EndStream();
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
   Mix_Quit();
@@ -192,6 +257,7 @@ bool AudioSystem::isOpen() const {
 
 void AudioSystem::Update() {
   if (!mixer_->open) return;
+  mixer_->PollStream();
   for (std::size_t i = 0; i < mixer_->slots.size(); ++i) {
     detail::Slot& s = *mixer_->slots[i];
     int channel = static_cast<int>(i);
@@ -221,6 +287,14 @@ AudioClip::~AudioClip() {
   if (chunk_) Mix_FreeChunk(chunk_);
 }
 
+Mix_Chunk* AudioClip::Samples() {
+  if (!chunk_ && encoded_ && g_holder) {
+    chunk_ =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(encoded_->data(), static_cast<int>(encoded_->size())), 1);
+  }
+  return chunk_;
+}
+
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view label,
                                              const std::function<SDL_RWops*()>& open,
                                              const AudioLogSink& sink) {
@@ -235,12 +309,34 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view 
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
+    auto frameBytes = static_cast<std::uint32_t>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
+    auto bytesPerSecond = frameBytes * static_cast<std::uint32_t>(frequency);
+    std::vector<std::uint8_t> encoded;
+    const float streamAbove = g_holder ? g_holder->streamAboveSeconds : -1;
+    if (streamAbove >= 0 && IsOgg(rw)) {
+      encoded = ReadAll(rw);
+      SDL_RWclose(rw);
+      if (encoded.size() > static_cast<std::size_t>(INT_MAX)) return fail("decode");
+      auto memory = [&] {
+        return SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+      };
+      // Opening the stream reads only its headers, enough for the length.
+      if (Mix_Music* music = Mix_LoadMUS_RW(memory(), 1)) {
+        double seconds = Mix_MusicDuration(music);
+        Mix_FreeMusic(music);
+        if (seconds > streamAbove) {
+          auto clip = std::shared_ptr<AudioClip>(
+              new AudioClip(std::move(name), nullptr, static_cast<float>(seconds), bytesPerSecond));
+          clip->encoded_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(encoded));
+          return clip;
+        }
+      }
+      rw = memory();
+    }
     // Closed here rather than by the mixer, which forgets to on some short files.
     Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
     SDL_RWclose(rw);
     if (!chunk) return fail("decode");
-    auto frameBytes = static_cast<std::uint32_t>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
-    auto bytesPerSecond = frameBytes * static_cast<std::uint32_t>(frequency);
     // An empty chunk would spin the mixer forever when repeated.
     if (chunk->alen < frameBytes || bytesPerSecond == 0) {
       Mix_FreeChunk(chunk);
@@ -342,6 +438,38 @@ detail::Slot* AudioChannel::Main() const {
   return mixer_->slots[static_cast<std::size_t>(slot_)].get();
 }
 
+bool AudioChannel::Streaming() const {
+  return mixer_ && mixer_->open && mixer_->stream.music && mixer_->stream.owner == id_;
+}
+
+void AudioChannel::EndStream() {
+  if (Streaming()) mixer_->EndStream();
+}
+
+bool AudioChannel::StartStream() {
+  mixer_->EndStream();
+  const auto& bytes = *clip_->encoded_;
+  Mix_Music* music =
+      Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  if (!music) {
+    mixer_->Log("audio: cannot play clip \"" + clip_->name() + "\": " + Mix_GetError());
+    return false;
+  }
+  Mix_VolumeMusic(ToMixVolume(volume_));
+  if (Mix_PlayMusic(music, loop_ ? -1 : 0) < 0) {
+    mixer_->Log("audio: cannot play clip \"" + clip_->name() + "\": " + Mix_GetError());
+    Mix_FreeMusic(music);
+    return false;
+  }
+  detail::Stream& st = mixer_->stream;
+  st.music = music;
+  st.owner = id_;
+  st.clip = clip_;
+  st.loop = loop_;
+  st.playedLooped = loop_;
+  return true;
+}
+
 void AudioChannel::Release() {
   if (!mixer_) return;
   Stop();
@@ -352,13 +480,32 @@ void AudioChannel::Release() {
 void AudioChannel::SetClip(std::shared_ptr<AudioClip> clip) {
   if (clip == clip_) return;
   if (state_ != State::Stopped && Main()) Mix_HaltChannel(slot_);
+  EndStream();
   state_ = State::Stopped;
   clip_ = std::move(clip);
 }
 
 void AudioChannel::Play() {
-  if (!mixer_ || !mixer_->open || !clip_ || !clip_->chunk_) return;
+  if (!mixer_ || !mixer_->open || !clip_ || !clip_->playable()) return;
   detail::Slot* s = Main();
+  if (clip_->streamed() && (Streaming() || mixer_->StreamFree())) {
+    if (state_ == State::Paused && Streaming() && mixer_->stream.paused) {
+      Mix_ResumeMusic();
+      mixer_->stream.paused = false;
+      state_ = State::Playing;
+      return;
+    }
+    if (s) Mix_HaltChannel(slot_);  // it sounded decoded there before
+    state_ = StartStream() ? State::Playing : State::Stopped;
+    return;
+  }
+  EndStream();
+  Mix_Chunk* chunk = clip_->Samples();
+  if (!chunk) {
+    mixer_->Log("audio: cannot play clip \"" + clip_->name() + "\": " + Mix_GetError());
+    state_ = State::Stopped;
+    return;
+  }
   if (state_ == State::Paused && s && !s->done.load()) {
     Mix_Resume(slot_);
     state_ = State::Playing;
@@ -380,12 +527,12 @@ void AudioChannel::Play() {
   s->loop.store(loop_);
   s->done.store(false);
   s->position.store(0);
-  s->length.store(clip_->chunk_->alen);
+  s->length.store(chunk->alen);
   if (Mix_RegisterEffect(slot_, TrackPlay, nullptr, s) == 0) {
     mixer_->Log("audio: cannot track clip \"" + clip_->name() + "\": " + Mix_GetError());
   }
   Mix_Volume(slot_, ToMixVolume(volume_));
-  if (Mix_PlayChannel(slot_, clip_->chunk_, -1) < 0) {
+  if (Mix_PlayChannel(slot_, chunk, -1) < 0) {
     mixer_->Log("audio: cannot play clip \"" + clip_->name() + "\": " + Mix_GetError());
     Mix_UnregisterAllEffects(slot_);
     state_ = State::Stopped;
@@ -396,7 +543,12 @@ void AudioChannel::Play() {
 
 void AudioChannel::Pause() {
   if (!IsPlaying()) return;
-  Mix_Pause(slot_);
+  if (Streaming()) {
+    Mix_PauseMusic();
+    mixer_->stream.paused = true;
+  } else {
+    Mix_Pause(slot_);
+  }
   state_ = State::Paused;
 }
 
@@ -406,6 +558,7 @@ void AudioChannel::Stop() {
     return;
   }
   if (Main()) Mix_HaltChannel(slot_);
+  EndStream();
   state_ = State::Stopped;
   for (std::size_t i = 0; i < mixer_->slots.size(); ++i) {
     detail::Slot& s = *mixer_->slots[i];
@@ -418,17 +571,28 @@ void AudioChannel::Stop() {
 
 bool AudioChannel::IsPlaying() const {
   if (state_ != State::Playing || !clip_) return false;
+  if (Streaming()) {
+    mixer_->PollStream();
+    return Mix_PlayingMusic() != 0;
+  }
+  if (clip_->streamed() && !Main()) return false;
   detail::Slot* s = Main();
   return s && !s->done.load(std::memory_order_acquire);
 }
 
 bool AudioChannel::IsPaused() const {
   if (state_ != State::Paused || !clip_) return false;
+  if (Streaming()) return true;
   detail::Slot* s = Main();
   return s && !s->done.load(std::memory_order_acquire);
 }
 
 float AudioChannel::time() const {
+  if (Streaming() && state_ != State::Stopped) {
+    mixer_->PollStream();
+    double at = Mix_PlayingMusic() ? Mix_GetMusicPosition(mixer_->stream.music) : 0;
+    return at > 0 ? static_cast<float>(at) : 0;
+  }
   detail::Slot* s = Main();
   if (state_ == State::Stopped || !s || !clip_ || clip_->bytesPerSecond_ == 0) return 0;
   return static_cast<float>(static_cast<double>(s->position.load()) / clip_->bytesPerSecond_);
@@ -436,13 +600,19 @@ float AudioChannel::time() const {
 
 void AudioChannel::SetLoop(bool loop) {
   loop_ = loop;
-  if (detail::Slot* s = Main(); s && state_ != State::Stopped) s->loop.store(loop);
+  if (Streaming()) {
+    mixer_->PollStream();  // the position before the switch, to see the wrap after it
+    mixer_->stream.loop = loop;
+  } else if (detail::Slot* s = Main(); s && state_ != State::Stopped) {
+    s->loop.store(loop);
+  }
 }
 
 void AudioChannel::SetVolume(float volume) {
   volume_ = ClampVolume(volume);
   if (!mixer_ || !mixer_->open) return;
   if (Main()) Mix_Volume(slot_, ToMixVolume(volume_));
+  if (Streaming()) Mix_VolumeMusic(ToMixVolume(volume_));
   for (std::size_t i = 0; i < mixer_->slots.size(); ++i) {
     const detail::Slot& s = *mixer_->slots[i];
     if (s.oneShotOwner == id_ && !s.oneShotFixed) {
@@ -460,7 +630,12 @@ bool AudioChannel::PlayOneShotAt(std::shared_ptr<AudioClip> clip, float volume) 
 }
 
 bool AudioChannel::StartOneShot(std::shared_ptr<AudioClip> clip, float volume, bool fixed) {
-  if (!mixer_ || !mixer_->open || !clip || !clip->chunk_) return false;
+  if (!mixer_ || !mixer_->open || !clip || !clip->playable()) return false;
+  Mix_Chunk* chunk = clip->Samples();
+  if (!chunk) {
+    mixer_->Log("audio: cannot play clip \"" + clip->name() + "\": " + Mix_GetError());
+    return false;
+  }
   int channel = mixer_->Acquire();
   if (channel < 0) return false;
   detail::Slot& s = *mixer_->slots[static_cast<std::size_t>(channel)];
@@ -469,7 +644,7 @@ bool AudioChannel::StartOneShot(std::shared_ptr<AudioClip> clip, float volume, b
   s.oneShotFixed = fixed;
   s.oneShotScale = volume >= 0 ? volume : 0;  // NaN too
   Mix_Volume(channel, ToMixVolume(ClampVolume(fixed ? s.oneShotScale : volume_ * s.oneShotScale)));
-  if (Mix_PlayChannel(channel, clip->chunk_, 0) < 0) {
+  if (Mix_PlayChannel(channel, chunk, 0) < 0) {
     mixer_->Log("audio: cannot play clip \"" + clip->name() + "\": " + Mix_GetError());
     s.oneShotOwner = 0;
     return false;

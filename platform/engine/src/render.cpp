@@ -237,9 +237,10 @@ void DrawList::Triangles(SDL_Texture* tex, const float* xy, const float* uv, con
 
 void DrawList::Vertices(SDL_Texture* tex, const Affine& toWorld, const void* vertices,
                         int vertexCount, const int* indices, int indexCount, BlendMode blend,
-                        Color tint) {
+                        Color tint, bool opaqueTexels) {
   if (vertexCount <= 0 || indexCount <= 0) return;
-  Batch& b = BatchFor(tex, blend);
+  const bool opaque = opaqueTexels && !plain_ && blend == BlendMode::Alpha && tint.a >= 1;
+  Batch& b = BatchFor(tex, blend, opaque);
   int base = static_cast<int>(vertices_.size());
   const SDL_Vertex* in = static_cast<const SDL_Vertex*>(vertices);
   bool tinted = !(tint == Color{});

@@ -77,7 +77,8 @@ void SkeletonPlayer::Update() {
 void SkeletonPlayer::Draw(DrawList& list) {
   if (!skeleton_) return;
   triangles_.Clear();
-  skeleton::AppendSkeleton(*skeleton_, triangles_);
+  // The plain drawing (the reference for the look) keeps every picture whole.
+  skeleton::AppendSkeleton(*skeleton_, triangles_, color.a >= 1 && !list.plain());
   Affine m = transform().LocalToWorld();
   for (const auto& b : triangles_.batches) {
     if (!b.rendererObject) continue;  // a page that couldn't be loaded draws nothing
@@ -86,7 +87,7 @@ void SkeletonPlayer::Draw(DrawList& list) {
     if (b.blend == skeleton::BlendMode::kMultiply) blend = BlendMode::Multiply;
     list.Vertices(static_cast<SDL_Texture*>(b.rendererObject), m,
                   triangles_.vertices.data() + b.firstVertex, b.vertexCount,
-                  triangles_.indices.data() + b.firstIndex, b.indexCount, blend, color);
+                  triangles_.indices.data() + b.firstIndex, b.indexCount, blend, color, b.opaque);
   }
 }
 

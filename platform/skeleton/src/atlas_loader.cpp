@@ -90,7 +90,7 @@ class AtlasBuilder {
   bool ReadRegion(const detail::Json& j, Atlas& atlas) {
     if (!r_.ExpectObject(j)) return false;
     if (!r_.CheckKeys(j, {"name", "page", "x", "y", "width", "height", "rotated", "offsetX",
-                          "offsetY", "originalWidth", "originalHeight", "shape"})) {
+                          "offsetY", "originalWidth", "originalHeight", "shape", "opaque"})) {
       return false;
     }
     AtlasRegion region;
@@ -123,7 +123,22 @@ class AtlasBuilder {
     }
     if (const detail::Json* shape = r_.Member(j, "shape", false)) {
       detail::Reader::Scope s(r_, "shape");
-      if (!ReadShape(*shape, region)) return false;
+      if (!ReadShape(*shape, region, region.shapeVertices, region.shapeTriangles, false))
+        return false;
+      region.hasShape = true;
+    }
+    if (const detail::Json* opaque = r_.Member(j, "opaque", false)) {
+      detail::Reader::Scope s(r_, "opaque");
+      if (!r_.ExpectObject(*opaque)) return false;
+      const int w = region.UprightWidth(), h = region.UprightHeight();
+      if (!r_.Int(*opaque, "x", region.opaqueX, true, 0, w - 1) ||
+          !r_.Int(*opaque, "y", region.opaqueY, true, 0, h - 1) ||
+          !r_.Int(*opaque, "width", region.opaqueWidth, true, 1, w - region.opaqueX) ||
+          !r_.Int(*opaque, "height", region.opaqueHeight, true, 1, h - region.opaqueY) ||
+          !ReadShape(*opaque, region, region.opaqueRestVertices, region.opaqueRestTriangles,
+                     true)) {
+        return false;
+      }
     }
     if (!atlas.byName_.emplace(region.name, region.index).second) {
       return r_.Fail("duplicate region name \"" + region.name + "\"");
@@ -133,9 +148,13 @@ class AtlasBuilder {
   }
 
   // Vertices inside the stored upright image, whole triangles of existing vertices.
-  bool ReadShape(const detail::Json& j, AtlasRegion& region) {
+  bool ReadShape(const detail::Json& j, const AtlasRegion& region, std::vector<float>& outVertices,
+                 std::vector<std::uint16_t>& outTriangles, bool withRectangle) {
     using Scope = detail::Reader::Scope;
-    if (!r_.ExpectObject(j) || !r_.CheckKeys(j, {"vertices", "triangles"})) return false;
+    if (!r_.ExpectObject(j)) return false;
+    if (withRectangle ? !r_.CheckKeys(j, {"x", "y", "width", "height", "vertices", "triangles"})
+                      : !r_.CheckKeys(j, {"vertices", "triangles"}))
+      return false;
     const detail::Json* vertices = r_.Member(j, "vertices", true);
     const detail::Json* triangles = vertices ? r_.Member(j, "triangles", true) : nullptr;
     if (!triangles) return false;
@@ -143,27 +162,26 @@ class AtlasBuilder {
       Scope s(r_, "vertices");
       if (!r_.ExpectArray(*vertices, 2 * kMaxShapeVertices)) return false;
       if (vertices->size() % 2 != 0) return r_.Fail("vertices come in x, y pairs");
-      region.shapeVertices.resize(vertices->size());
+      outVertices.resize(vertices->size());
       for (std::size_t i = 0; i < vertices->size(); ++i) {
         Scope si(r_, i);
         const int limit = i % 2 == 0 ? region.UprightWidth() : region.UprightHeight();
         int value = 0;
         if (!r_.IntValue((*vertices)[i], value, 0, limit)) return false;
-        region.shapeVertices[i] = static_cast<float>(value);
+        outVertices[i] = static_cast<float>(value);
       }
     }
     Scope s(r_, "triangles");
     if (!r_.ExpectArray(*triangles, 3 * 2 * kMaxShapeVertices)) return false;
     if (triangles->size() % 3 != 0) return r_.Fail("triangles come in threes");
     const int count = static_cast<int>(vertices->size() / 2);
-    region.shapeTriangles.resize(triangles->size());
+    outTriangles.resize(triangles->size());
     for (std::size_t i = 0; i < triangles->size(); ++i) {
       Scope si(r_, i);
       int index = 0;
       if (!r_.IntValue((*triangles)[i], index, 0, count - 1)) return false;
-      region.shapeTriangles[i] = static_cast<std::uint16_t>(index);
+      outTriangles[i] = static_cast<std::uint16_t>(index);
     }
-    region.hasShape = true;
     return true;
   }
 

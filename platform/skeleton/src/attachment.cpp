@@ -34,6 +34,33 @@ RegionAttachment::RegionAttachment(std::string name, std::string path, Color col
     place(st[2 * i], st[2 * i + 1], corners_ + 2 * i);
     region.StoredUV(st[2 * i], st[2 * i + 1], uvs_[2 * i], uvs_[2 * i + 1]);
   }
+  const float sw = static_cast<float>(region.UprightWidth());
+  const float sh = static_cast<float>(region.UprightHeight());
+  // Vertices in pixels of the stored image to the bone's space and the page.
+  auto placeAll = [&](const std::vector<float>& pixels, std::vector<float>& xy,
+                      std::vector<float>& uv) {
+    xy.resize(pixels.size());
+    uv.resize(pixels.size());
+    for (size_t i = 0; i + 1 < pixels.size(); i += 2) {
+      float s = pixels[i] / sw, t = pixels[i + 1] / sh;
+      place(s, t, &xy[i]);
+      region.StoredUV(s, t, uv[i], uv[i + 1]);
+    }
+  };
+  if (region.hasOpaque()) {
+    hasOpaque_ = true;
+    const float x0 = static_cast<float>(region.opaqueX) / sw;
+    const float y0 = static_cast<float>(region.opaqueY) / sh;
+    const float x1 = static_cast<float>(region.opaqueX + region.opaqueWidth) / sw;
+    const float y1 = static_cast<float>(region.opaqueY + region.opaqueHeight) / sh;
+    const float rect[8] = {x0, y1, x0, y0, x1, y0, x1, y1};  // as the corners
+    for (int i = 0; i < 4; ++i) {
+      place(rect[2 * i], rect[2 * i + 1], opaqueCorners_ + 2 * i);
+      region.StoredUV(rect[2 * i], rect[2 * i + 1], opaqueUVs_[2 * i], opaqueUVs_[2 * i + 1]);
+    }
+    placeAll(region.opaqueRestVertices, restCorners_, restUVs_);
+    restTriangles_ = region.opaqueRestTriangles;
+  }
   if (!region.hasShape) {
     shapeCorners_.assign(corners_, corners_ + 8);
     shapeUVs_.assign(uvs_, uvs_ + 8);
@@ -41,16 +68,7 @@ RegionAttachment::RegionAttachment(std::string name, std::string path, Color col
     return;
   }
   // Only the inked part: the rest of the rectangle is transparent and would cost fill.
-  const float sw = static_cast<float>(region.UprightWidth());
-  const float sh = static_cast<float>(region.UprightHeight());
-  const std::vector<float>& shape = region.shapeVertices;
-  shapeCorners_.resize(shape.size());
-  shapeUVs_.resize(shape.size());
-  for (size_t i = 0; i + 1 < shape.size(); i += 2) {
-    float s = shape[i] / sw, t = shape[i + 1] / sh;
-    place(s, t, &shapeCorners_[i]);
-    region.StoredUV(s, t, shapeUVs_[i], shapeUVs_[i + 1]);
-  }
+  placeAll(region.shapeVertices, shapeCorners_, shapeUVs_);
   shapeTriangles_ = region.shapeTriangles;
 }
 

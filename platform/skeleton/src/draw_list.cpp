@@ -15,15 +15,16 @@ std::uint8_t ToByte(float channel) {
 }
 
 // The batch the next triangles go into: the last one when page and blend match.
-Batch& BatchFor(DrawList& out, const AtlasPage& page, BlendMode blend) {
+Batch& BatchFor(DrawList& out, const AtlasPage& page, BlendMode blend, bool opaque = false) {
   if (!out.batches.empty()) {
     Batch& last = out.batches.back();
-    if (last.page == &page && last.blend == blend) return last;
+    if (last.page == &page && last.blend == blend && last.opaque == opaque) return last;
   }
   Batch& b = out.batches.emplace_back();
   b.page = &page;
   b.rendererObject = page.rendererObject;
   b.blend = blend;
+  b.opaque = opaque;
   b.firstVertex = static_cast<int>(out.vertices.size());
   b.firstIndex = static_cast<int>(out.indices.size());
   return b;
@@ -43,17 +44,12 @@ int* GrowIndices(DrawList& out, size_t count) {
   return out.indices.data() + at;
 }
 
-void AppendRegion(const RegionAttachment& region, const Bone& bone, const Color& color,
-                  BlendMode blend, Batch& batch, DrawList& out) {
-  static const std::vector<std::uint16_t> kQuad = {0, 1, 2, 2, 3, 0};
-  // Multiplying by a transparent pixel is not "no change": that blend gets the whole picture.
-  const bool whole = blend == BlendMode::kMultiply;
-  const std::vector<float>& corners = region.shapeCorners();
-  const std::vector<float>& uvs = region.shapeUVs();
-  const std::vector<std::uint16_t>& triangles = whole ? kQuad : region.shapeTriangles();
-  const float* xy = whole ? region.corners() : corners.data();
-  const float* uv = whole ? region.uvs() : uvs.data();
-  const size_t count = whole ? 4 : corners.size() / 2;
+const std::vector<std::uint16_t> kQuad = {0, 1, 2, 2, 3, 0};
+
+// Triangles of one attachment on a bone into the batch.
+void AppendTriangles(const float* xy, const float* uv, size_t count,
+                     const std::vector<std::uint16_t>& triangles, const Bone& bone,
+                     const Color& color, Batch& batch, DrawList& out) {
   if (triangles.empty()) return;
   int base = static_cast<int>(out.vertices.size()) - batch.firstVertex;
   std::uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
@@ -73,6 +69,29 @@ void AppendRegion(const RegionAttachment& region, const Bone& bone, const Color&
   for (std::uint16_t i : triangles) *index++ = base + i;
   batch.vertexCount += static_cast<int>(count);
   batch.indexCount += static_cast<int>(triangles.size());
+}
+
+void AppendRegion(const RegionAttachment& region, const Bone& bone, const Color& color,
+                  BlendMode blend, bool splitOpaque, DrawList& out) {
+  const AtlasPage& page = region.page();
+  // Multiplying by a transparent pixel is not "no change": that blend gets the whole picture.
+  if (blend == BlendMode::kMultiply) {
+    AppendTriangles(region.corners(), region.uvs(), 4, kQuad, bone, color,
+                    BatchFor(out, page, blend), out);
+    return;
+  }
+  if (splitOpaque && region.hasOpaque() && blend == BlendMode::kNormal && ToByte(color.a) == 255) {
+    // The rest first, so that it joins the batch before when that one blends too.
+    const std::vector<float>& rest = region.restCorners();
+    AppendTriangles(rest.data(), region.restUVs().data(), rest.size() / 2, region.restTriangles(),
+                    bone, color, BatchFor(out, page, blend), out);
+    AppendTriangles(region.opaqueCorners(), region.opaqueUVs(), 4, kQuad, bone, color,
+                    BatchFor(out, page, blend, true), out);
+    return;
+  }
+  const std::vector<float>& corners = region.shapeCorners();
+  AppendTriangles(corners.data(), region.shapeUVs().data(), corners.size() / 2,
+                  region.shapeTriangles(), bone, color, BatchFor(out, page, blend), out);
 }
 
 void AppendMesh(const MeshAttachment& mesh, const Bone& slotBone, std::span<const Bone> bones,
@@ -118,20 +137,19 @@ void AppendMesh(const MeshAttachment& mesh, const Bone& slotBone, std::span<cons
 
 }  // namespace
 
-void AppendSkeleton(const Skeleton& skeleton, DrawList& out) {
+void AppendSkeleton(const Skeleton& skeleton, DrawList& out, bool splitOpaque) {
   std::span<const Bone> bones = skeleton.bones();
   for (const Slot& slot : skeleton.slots()) {
     const Attachment* attachment = slot.attachment;
     if (!attachment) continue;
     Color color = skeleton.color * slot.color * attachment->color();
     if (color.a <= 0) continue;
-    Batch& batch = BatchFor(out, attachment->page(), slot.data().blend);
     if (attachment->type() == AttachmentType::kRegion) {
       AppendRegion(static_cast<const RegionAttachment&>(*attachment), slot.bone(), color,
-                   slot.data().blend, batch, out);
+                   slot.data().blend, splitOpaque, out);
     } else {
-      AppendMesh(static_cast<const MeshAttachment&>(*attachment), slot.bone(), bones, color, batch,
-                 out);
+      AppendMesh(static_cast<const MeshAttachment&>(*attachment), slot.bone(), bones, color,
+                 BatchFor(out, attachment->page(), slot.data().blend), out);
     }
   }
 }

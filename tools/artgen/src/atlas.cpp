@@ -1,5 +1,7 @@
 #include "atlas.hpp"
 
+#include "atlas_opaque.hpp"
+
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb_rect_pack.h>
 
@@ -337,6 +339,7 @@ bool WriteAtlas(const Context& ctx, std::string_view path, const std::vector<Atl
     rj["width"] = r.width;
     rj["height"] = r.height;
     AddTrim(rj, cuts[i], entries[i].image->width(), entries[i].image->height());
+    AddOpaque(rj, OpaqueInteriorOf(entries[i].image->surface(), cuts[i]));
     regionList.push_back(rj);
   }
   json["pages"] = pageList;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Mix_Chunk;
 struct SDL_RWops;
@@ -31,6 +32,9 @@ struct AudioSettings {
   int outputChannels = 2;    // 1 mono, 2 stereo
   int bufferSamples = 1024;  // device buffer: latency and how often the mixer runs (~23 ms)
   int mixerChannels = 16;    // first allocation; grows when channels and one-shots need more
+  // Compressed clips (Ogg) longer than this are kept compressed and decoded while they play,
+  // so a long music loop costs its file's size, not its samples'. Negative: never.
+  float streamAboveSeconds = 8;
 };
 
 // Owns the mixer device; one system holds it at a time. Channels and clips may outlive the
@@ -85,16 +89,22 @@ class AudioClip {
   // Length in seconds (0 for a non-WAV file loaded without a mixer).
   float duration() const { return duration_; }
   // Whether it has samples the mixer can play.
-  bool playable() const { return chunk_ != nullptr; }
+  bool playable() const { return chunk_ != nullptr || encoded_ != nullptr; }
+  // Kept compressed and decoded as it plays (see AudioSettings::streamAboveSeconds).
+  bool streamed() const { return encoded_ != nullptr; }
 
  private:
   AudioClip(std::string name, Mix_Chunk* chunk, float duration, std::uint32_t bytesPerSecond);
   static std::shared_ptr<AudioClip> Decode(std::string name, std::string_view label,
                                            const std::function<SDL_RWops*()>& open,
                                            const AudioLogSink& sink);
+  // The samples; a streamed clip decodes them whole on first need (when the one stream is
+  // taken, or for a one-shot). Null when they can't be had.
+  Mix_Chunk* Samples();
 
   std::string name_;
-  Mix_Chunk* chunk_ = nullptr;  // owned
+  Mix_Chunk* chunk_ = nullptr;                                // owned
+  std::shared_ptr<const std::vector<std::uint8_t>> encoded_;  // the file of a streamed clip
   float duration_ = 0;
   std::uint32_t bytesPerSecond_ = 0;
   friend class AudioChannel;
@@ -103,6 +113,8 @@ class AudioClip {
 // A player: one current clip (or none) on its own mixer channel, plus one-shots mixed over
 // it on free mixer channels. Mixer channels are taken on first play and given back when
 // the player dies. Holds the mixer state, so it may outlive its AudioSystem (then silent).
+// The mixer has one stream for streamed clips: the first channel to play one takes it; a
+// streamed clip played elsewhere meanwhile is decoded whole and played like any other.
 class AudioChannel {
  public:
   explicit AudioChannel(AudioSystem& system);
@@ -156,6 +168,9 @@ class AudioChannel {
  private:
   enum class State { Stopped, Playing, Paused };
   detail::Slot* Main() const;  // the mixer slot of the clip, or null
+  bool Streaming() const;      // the clip plays on the mixer's stream
+  bool StartStream();
+  void EndStream();
   bool StartOneShot(std::shared_ptr<AudioClip> clip, float volume, bool fixed);
   void Release();
 

@@ -91,9 +91,12 @@ class DrawList {
   void Triangles(SDL_Texture* tex, const float* xy, const float* uv, const Color* colors,
                  int vertexCount, const int* indices, int indexCount, BlendMode blend);
   // Vertices laid out like SDL_Vertex (x, y, rgba bytes, u, v) in a local space that
-  // `toWorld` maps to world units; indices relative to `vertices`.
+  // `toWorld` maps to world units; indices relative to `vertices`. `opaqueTexels`: the
+  // triangles cover only fully opaque texels and the vertices have full alpha, so at full
+  // tint they are drawn without blending.
   void Vertices(SDL_Texture* tex, const Affine& toWorld, const void* vertices, int vertexCount,
-                const int* indices, int indexCount, BlendMode blend, Color tint = {});
+                const int* indices, int indexCount, BlendMode blend, Color tint = {},
+                bool opaqueTexels = false);
   // Clipping in world units; nested clips intersect.
   void PushClip(const Rect& worldRect);
   void PopClip();
@@ -131,6 +134,7 @@ class DrawList {
   // Plain drawing blends everything and hides nothing under opaque pictures: the same
   // look at a higher cost, to compare against.
   void SetPlain(bool plain) { plain_ = plain; }
+  bool plain() const { return plain_; }
   // Keeps every call of the next Submits in `sent` (null stops it).
   void Record(std::vector<SentBatch>* sent) { record_ = sent; }
   const std::vector<SDL_Vertex>& vertices() const { return vertices_; }

@@ -37,6 +37,13 @@ struct AtlasRegion {
   bool hasShape = false;
   std::vector<float> shapeVertices;
   std::vector<std::uint16_t> shapeTriangles;
+  // An opaque middle that may be drawn without blending (pixels of the stored upright image,
+  // y down; empty when width is 0), and the triangles of the rest, in the same form as the
+  // shape. Drawn together at full alpha they look exactly like the shape.
+  int opaqueX = 0, opaqueY = 0, opaqueWidth = 0, opaqueHeight = 0;
+  std::vector<float> opaqueRestVertices;
+  std::vector<std::uint16_t> opaqueRestTriangles;
+  bool hasOpaque() const { return opaqueWidth > 0 && opaqueHeight > 0; }
 
   // Size of the stored image as it is shown (upright), in pixels.
   int UprightWidth() const { return rotated ? height : width; }

@@ -77,10 +77,26 @@ class RegionAttachment final : public Attachment {
   const std::vector<float>& shapeUVs() const { return shapeUVs_; }
   const std::vector<std::uint16_t>& shapeTriangles() const { return shapeTriangles_; }
 
+  // The same picture in two parts when its region has an opaque middle: the middle's four
+  // corners (as corners()) with their texture coordinates, which may be drawn without
+  // blending at full alpha, and the rest in the form of the shape.
+  bool hasOpaque() const { return hasOpaque_; }
+  const float* opaqueCorners() const { return opaqueCorners_; }
+  const float* opaqueUVs() const { return opaqueUVs_; }
+  const std::vector<float>& restCorners() const { return restCorners_; }
+  const std::vector<float>& restUVs() const { return restUVs_; }
+  const std::vector<std::uint16_t>& restTriangles() const { return restTriangles_; }
+
  private:
   RegionPlacement placement_;
   float corners_[8];
   float uvs_[8];
+  bool hasOpaque_ = false;
+  float opaqueCorners_[8] = {};
+  float opaqueUVs_[8] = {};
+  std::vector<float> restCorners_;
+  std::vector<float> restUVs_;
+  std::vector<std::uint16_t> restTriangles_;
   std::vector<float> shapeCorners_;
   std::vector<float> shapeUVs_;
   std::vector<std::uint16_t> shapeTriangles_;

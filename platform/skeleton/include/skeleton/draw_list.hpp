@@ -25,6 +25,8 @@ struct Batch {
   const AtlasPage* page = nullptr;
   void* rendererObject = nullptr;  // page->rendererObject when the batch was built
   BlendMode blend = BlendMode::kNormal;
+  // Only fully opaque pixels at full alpha: drawing them without blending looks the same.
+  bool opaque = false;
   int firstVertex = 0, vertexCount = 0;
   int firstIndex = 0, indexCount = 0;
 };
@@ -45,7 +47,9 @@ struct DrawList {
 // Appends the skeleton's visible attachments in draw order. Colour = skeleton colour x slot
 // colour x attachment colour. Bone world transforms must be up to date. Consecutive
 // attachments on the same page with the same blend mode share a batch, also across skeletons
-// appended one after another; fully transparent attachments are left out.
-void AppendSkeleton(const Skeleton& skeleton, DrawList& out);
+// appended one after another; fully transparent attachments are left out. With
+// `splitOpaque`, regions with an opaque middle drawn at full alpha in the normal blend mode
+// give that middle a batch of its own (marked opaque), and the rest goes in the usual one.
+void AppendSkeleton(const Skeleton& skeleton, DrawList& out, bool splitOpaque = false);
 
 }  // namespace skeleton
