@@ -24,7 +24,6 @@ int main(int argc, char** argv) {
   const auto data = std::filesystem::temp_directory_path() / "gate-monkey-bench";
   std::filesystem::remove_all(data);
   QuietHost quiet;
-  host::SetActivity(&quiet);
   engine::EngineOptions o;
   o.headless = true;
   o.fixedDt = true;
@@ -34,6 +33,7 @@ int main(int argc, char** argv) {
   o.assetRoot = GATE_ASSET_ROOT;
   engine::Engine eng(o);
   if (!eng.ok()) return 2;
+  eng.world().services().host = &quiet;
   engine::SetLogToStderr(false);
   game::RegisterScenes();
   {
@@ -45,7 +45,6 @@ int main(int argc, char** argv) {
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   std::printf("%s\ngates opened %d, passed %d, frames on the question %ld, %.1f s\n",
               r.summary.c_str(), r.opened, r.passed, r.askFrames, s);
-  host::SetActivity(nullptr);
   std::filesystem::remove_all(data);
   return r.passed == 0 && r.askFrames == 0 ? 0 : 1;
 }

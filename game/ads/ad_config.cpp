@@ -19,8 +19,6 @@ AdControlSettings& Settings() {
   return settings;
 }
 
-engine::Ref<AdControl> g_instance;
-
 const char* Bool(bool b) {
   return b ? "True" : "False";
 }
@@ -62,18 +60,18 @@ AdControl::AdControl() : settings_(Settings()) {
   PackageVersion = settings_.packageVersion;
 }
 
-AdControl* AdControl::instance() {
-  return g_instance.get();
+AdControl* AdControl::instance(const engine::World& world) {
+  return world.services().Find<AdControl>();
 }
 
 void AdControl::Awake() {
-  if (g_instance) return;
-  g_instance = this;
+  if (instance(gameObject().world())) return;
+  services().Provide(this);
   LOG(PackageName + ":version:" + settings_.appVersion + ":current language:" + LanguageName());
 }
 
 void AdControl::Start() {
-  if (settings_.fetchOnStart && g_instance.get() == this) StartFetch();
+  if (settings_.fetchOnStart && instance(gameObject().world()) == this) StartFetch();
 }
 
 bool AdControl::StartFetch() {
@@ -217,12 +215,7 @@ bool AdControl::ReadConfig(const ConfigDocument& data) {
 }
 
 void AdControl::setAdmobTime() {
-  engine::Engine* engine = engine::Engine::Get();
-  if (!engine) {
-    LOG("Ad configuration: no preference store; the start counters are left alone");
-    return;
-  }
-  engine::PreferenceStore& prefs = engine->prefs();
+  engine::PreferenceStore& prefs = *services().prefs;
   const std::int32_t n = prefs.GetInt("admob_time", 0);
   if (admob_first && n < admob_time) ad_config[2] = "0";
   if (showAdmobInter()) prefs.SetInt("admob_time", adconfig::SaturatingAdd(n, 1));

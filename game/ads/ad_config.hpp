@@ -47,7 +47,8 @@ const AdControlSettings& CurrentAdControlSettings();
 class AdControl : public engine::Behaviour<AdControl> {
  public:
   AdControl();
-  static AdControl* instance();
+  // The first configuration that woke in `world`, or null.
+  static AdControl* instance(const engine::World& world);
 
   bool DEBUG = true;  // LOG writes to the engine's log while set
   std::string default_url;

@@ -7,25 +7,21 @@
 #include "game/base/look_record.hpp"
 
 namespace game {
-namespace {
-engine::Ref<AdManager> g_instance;
-}
-
 AdManager::AdManager() {
   Receive("OnVideoFinish", &AdManager::OnVideoFinish);
   Receive("setLoadFinished", &AdManager::setLoadFinished);
 }
 
-AdManager* AdManager::instance() {
-  return g_instance.get();
+AdManager* AdManager::instance(const engine::World& world) {
+  return world.services().Find<AdManager>();
 }
 
 void AdManager::Awake() {
-  if (g_instance && g_instance.get() != this) {
+  if (AdManager* first = instance(gameObject().world()); first && first != this) {
     gameObject().world().Destroy(&gameObject());
     return;
   }
-  g_instance = this;
+  services().Provide(this);
   gameObject().AddComponent<AdControl>();
   gameObject().world().time.targetFrameRate = 60;
   if (engine::GameObject* logo = gameObject().world().Find("logo")) {
@@ -34,7 +30,7 @@ void AdManager::Awake() {
         .Append(engine::LocalMoveBy(*logo, {0, -100, 0}, 0.3f).SetEase(tween::Ease::kInSine))
         .SetLoops(-1);
   }
-  androidSDK = std::make_shared<AndroidSDK>();
+  androidSDK = std::make_shared<AndroidSDK>(services());
   isLoading = false;
   gameObject().world().DontDestroyOnLoad(&gameObject());
 }
@@ -57,11 +53,11 @@ void AdManager::init() {
 }
 
 bool AdManager::calmPlay() const {
-  return look::Store().GetInt(kCalmPlayKey, 0) == 1;
+  return services().prefs->GetInt(kCalmPlayKey, 0) == 1;
 }
 
 void AdManager::SetCalmPlay(bool on) {
-  look::Store().SetInt(kCalmPlayKey, on ? 1 : 0);
+  services().prefs->SetInt(kCalmPlayKey, on ? 1 : 0);
   // Switched off, the banner comes back where the game shows it: on "Main"'s next start.
   if (on) setBannerVisibility(false);
 }
@@ -123,7 +119,7 @@ void AdManager::setLoadFinished() {
 }
 
 void HideBanner::Start() {
-  if (AdManager* hub = AdManager::instance()) hub->setBannerBottom(false);
+  if (AdManager* hub = AdManager::instance(gameObject().world())) hub->setBannerBottom(false);
 }
 
 }  // namespace game

@@ -16,7 +16,8 @@ class AdManager : public engine::Behaviour<AdManager> {
  public:
   AdManager();
   // The live hub, or null.
-  static AdManager* instance();
+  // The hub of `world`, or null before it woke or once it is gone.
+  static AdManager* instance(const engine::World& world);
 
   bool hasInited = false;
   bool isLoading = true;

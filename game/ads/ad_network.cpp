@@ -25,7 +25,7 @@ AdmobAds::~AdmobAds() {
 
 void AdmobAds::init(const std::string& /*appId*/, const std::string& interId,
                     const std::string& videoId) {
-  if (adnetwork::Network* network = adnetwork::Current()) network->Initialize([] {});
+  if (adnetwork::Network* network = services_.adNetwork) network->Initialize([] {});
   interstitialId = interId;
   rewardId = videoId;
   RequestInterstitial();
@@ -34,7 +34,7 @@ void AdmobAds::init(const std::string& /*appId*/, const std::string& interId,
 
 void AdmobAds::RequestInterstitial() {
   Discard(interstitial);
-  adnetwork::Network* network = adnetwork::Current();
+  adnetwork::Network* network = services_.adNetwork;
   if (!network) {
     engine::Log("Ads: no ad network; no interstitial");
     return;
@@ -63,7 +63,7 @@ void AdmobAds::InterstitialClosed() {
 
 void AdmobAds::RequestRewarded() {
   Discard(rewardVideo);
-  adnetwork::Network* network = adnetwork::Current();
+  adnetwork::Network* network = services_.adNetwork;
   if (!network) {
     engine::Log("Ads: no ad network; no rewarded video");
     return;
@@ -141,7 +141,7 @@ bool AdmobAds::showRewardedAd(std::function<void()> call) {
 
 void AdmobAds::initBanner(const std::string& bannerId) {
   Discard(bannerView);
-  adnetwork::Network* network = adnetwork::Current();
+  adnetwork::Network* network = services_.adNetwork;
   if (!network) {
     engine::Log("Ads: no ad network; no banner");
     return;
@@ -187,7 +187,7 @@ void AdmobAds::HoldInput() {
       system->SetEnabled(false);
     }
   }
-  if (engine::Engine* engine = engine::Engine::Get(); engine && !closeWatch_.active())
+  if (engine::Engine* engine = services_.engine; engine && !closeWatch_.active())
     closeWatch_ = engine->AddFrameHook([this] { WatchClose(); });
 }
 
@@ -200,7 +200,7 @@ void AdmobAds::GiveInputBack() {
 }
 
 void AdmobAds::WatchClose() {
-  engine::Engine* engine = engine::Engine::Get();
+  engine::Engine* engine = services_.engine;
   if (!engine) return;
   heldFor_ += engine->time().unscaledDeltaTime;
   if (heldFor_ < closeWaitSeconds) return;

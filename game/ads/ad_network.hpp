@@ -1,7 +1,8 @@
 #pragma once
 // The ad network wrapper: shows the game's three kinds of ads (interstitial, rewarded video,
 // banner) through the in-game ad network, keeping one of each loaded and loading the next
-// as soon as one closes. Whoever makes it passes the ad unit ids. Nothing in the game makes
+// as soon as one closes. Whoever makes it passes the world's services (the ad network and
+// the engine's frame hooks come from there) and the ad unit ids. Nothing in the game makes
 // one: every ad in play comes from the native host through the hub. The "AdNetwork" scene
 // shows each kind for a look.
 //
@@ -21,7 +22,8 @@ namespace game {
 
 class AdmobAds {
  public:
-  AdmobAds() = default;
+  // `services` must outlive the wrapper.
+  explicit AdmobAds(engine::Services& services) : services_(services) {}
   // Takes its ads off the screen, drops their events and gives input back.
   ~AdmobAds();
   AdmobAds(const AdmobAds&) = delete;
@@ -62,6 +64,7 @@ class AdmobAds {
   void GiveInputBack();
   void WatchClose();
 
+  engine::Services& services_;
   bool interFailed_ = false;
   bool rewardFailed_ = false;
   enum class Shown { None, Interstitial, Rewarded };

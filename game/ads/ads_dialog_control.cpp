@@ -13,10 +13,6 @@
 namespace game {
 namespace {
 
-void Click(const char* clip = "click") {
-  if (AudioManager* am = AudioManager::instance()) am->PlayShortClip(clip);
-}
-
 // Frees the option: the badge goes, and the lock comes off the button it sits on.
 void FreeButton(engine::World& world, engine::GameObject* badge, engine::GameObject* button) {
   engine::GameObject* owner = badge && badge->parent() ? badge->parent() : button;
@@ -54,15 +50,15 @@ void AdsDialogControl::Start() {
 void AdsDialogControl::Update() {
   // Nothing reaches the game while a video covers it: a tap that does means the player is
   // back, with or without the reward, and may ask again.
-  engine::Engine* e = engine::Engine::Get();
-  if (videoAsked_ && e && e->input().pointerWentDown() &&
+  engine::Input* input = services().input;
+  if (videoAsked_ && input && input->pointerWentDown() &&
       gameObject().world().time.frameCount > askedFrame_)
     videoAsked_ = false;
 }
 
 void AdsDialogControl::Yes() {
   if (closing_) return;
-  Click();
+  PlayShortClip(gameObject().world(), "click");
   if (!obj) {
     engine::Log("Ads dialog: its option button is gone; Yes ignored");
     return;
@@ -71,7 +67,7 @@ void AdsDialogControl::Yes() {
     engine::Log("Ads dialog: a video is already playing; Yes ignored");
     return;
   }
-  AdManager* hub = AdManager::instance();
+  AdManager* hub = AdManager::instance(gameObject().world());
   if (!hub) {
     engine::Log("Ads dialog: no hub; Yes ignored");
     return;
@@ -80,7 +76,9 @@ void AdsDialogControl::Yes() {
   engine::Ref<AdsDialogControl> self(this);
   engine::Ref<engine::GameObject> badge = lockObj, button = obj;
   if (hub->showRewardedAd(press::Family(obj->name()),
-                          [self, key, badge, button] { Unlock(self, key, badge, button); })) {
+                          [&w = gameObject().world(), self, key, badge, button] {
+                            Unlock(w, self, key, badge, button);
+                          })) {
     videoAsked_ = true;
     askedFrame_ = gameObject().world().time.frameCount;
   }
@@ -88,7 +86,7 @@ void AdsDialogControl::Yes() {
 
 void AdsDialogControl::No() {
   if (closing_) return;
-  Click();
+  PlayShortClip(gameObject().world(), "click");
   Close();
 }
 
@@ -116,24 +114,24 @@ void AdsDialogControl::OnDisable() {
   if (closing_ && !destroyPending()) gameObject().world().Destroy(&gameObject());
 }
 
-void AdsDialogControl::Unlock(engine::Ref<AdsDialogControl> dialog, const std::string& key,
-                              engine::Ref<engine::GameObject> badge,
+void AdsDialogControl::Unlock(engine::World& world, engine::Ref<AdsDialogControl> dialog,
+                              const std::string& key, engine::Ref<engine::GameObject> badge,
                               engine::Ref<engine::GameObject> button) {
-  look::Store().SetInt(key, 0);
+  world.services().prefs->SetInt(key, 0);
   if (AdsDialogControl* d = dialog.get(); d && !d->destroyPending() && !d->closing_) {
     d->PlayUnlock();
     return;
   }
   // The dialog was closed (or is popping out) before the video ended: free the option
   // without the picture.
-  if (engine::World* w = engine::World::Current()) FreeButton(*w, badge.get(), button.get());
+  FreeButton(world, badge.get(), button.get());
 }
 
 void AdsDialogControl::PlayUnlock() {
   videoAsked_ = false;
   engine::World& world = gameObject().world();
   if (panel) world.Destroy(panel.get());
-  Click("unlock");
+  PlayShortClip(gameObject().world(), "unlock");
   engine::Ref<AdsDialogControl> self(this);
   auto finish = [self] {
     if (!self) return;

@@ -33,9 +33,10 @@ class AdsDialogControl : public engine::Behaviour<AdsDialogControl> {
 
   // What the hub runs when the video was watched. The player watched it, so the key is
   // stored as 0 even if the dialog, the badge or the button are gone by then; the steps on
-  // those are skipped when their objects are.
-  static void Unlock(engine::Ref<AdsDialogControl> dialog, const std::string& key,
-                     engine::Ref<engine::GameObject> badge, engine::Ref<engine::GameObject> button);
+  // those are skipped when their objects are. The key goes into the store of `world`.
+  static void Unlock(engine::World& world, engine::Ref<AdsDialogControl> dialog,
+                     const std::string& key, engine::Ref<engine::GameObject> badge,
+                     engine::Ref<engine::GameObject> button);
 
   // Whether a video asked for by this dialog may still be playing.
   bool videoAsked() const { return videoAsked_; }

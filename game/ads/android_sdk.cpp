@@ -4,14 +4,13 @@
 
 namespace game {
 
-AndroidSDK::AndroidSDK() : activity_(host::Activity()) {}
-
 host::Value AndroidSDK::Call(const char* method, std::vector<host::Value> args) {
-  if (!activity_) {
+  host::NativeHost* activity = services_.host;
+  if (!activity) {
     engine::Log(std::string("No native host for ") + method);
     return {};
   }
-  return activity_->Call(method, args);
+  return activity->Call(method, args);
 }
 
 bool AndroidSDK::Ask(const char* method) {

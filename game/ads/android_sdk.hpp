@@ -2,15 +2,16 @@
 // The bridge to the native host: one call of one host method per operation.
 #include <string>
 
+#include "engine/services.hpp"
 #include "host/native_host.hpp"
 
 namespace game {
 
 class AndroidSDK {
  public:
-  // Binds the process's host (host::Activity()); without one every call is logged and
-  // skipped, and queries answer false.
-  AndroidSDK();
+  // Calls the host of `services` (a world's, which outlive the bridge) as it is at each
+  // call; without one every call is logged and skipped, and queries answer false.
+  explicit AndroidSDK(const engine::Services& services) : services_(services) {}
 
   void initAdsAndroid();
   bool isDebugAndroid();
@@ -31,7 +32,7 @@ class AndroidSDK {
  private:
   host::Value Call(const char* method, std::vector<host::Value> args = {});
   bool Ask(const char* method);
-  host::NativeHost* activity_;
+  const engine::Services& services_;
 };
 
 }  // namespace game

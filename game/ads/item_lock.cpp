@@ -18,14 +18,14 @@ void ItemLock::OnCloned(const engine::CloneMap& map) {
 }
 
 void ItemLock::Start() {
-  AdManager* hub = AdManager::instance();
+  AdManager* hub = AdManager::instance(gameObject().world());
   isAdsOpen = hub && hub->isAdOpen();
   engine::World& world = gameObject().world();
   if (!isAdsOpen) {
     world.Destroy(this);
     return;
   }
-  engine::PreferenceStore& store = look::Store();
+  engine::PreferenceStore& store = *services().prefs;
   const std::string key = KeyFor(name());
   if (!store.HasKey(key)) {
     CreateBadge();
@@ -42,9 +42,9 @@ void ItemLock::CreateBadge() {
   engine::GameObject* badge = button.world().CreateUIObject("lock", &button);
   badge->SetLayer(button.layer());
   auto* img = badge->AddComponent<engine::Image>();
-  engine::Engine* e = engine::Engine::Get();
+  engine::Assets* assets = services().assets;
   const std::string path = kBadgePrefix + std::to_string(_spriteType);
-  img->sprite = e ? e->assets().LoadSprite(path) : nullptr;
+  img->sprite = assets ? assets->LoadSprite(path) : nullptr;
   if (!img->sprite) {
     engine::Log("Lock badge \"" + path + "\" is missing");
     img->SetColor(engine::Color::Clear());
@@ -68,14 +68,14 @@ void ItemLock::CreateBadge() {
 }
 
 bool ItemLock::IsRaycastLocationValid(engine::Vec2) {
-  engine::Engine* e = engine::Engine::Get();
-  if (!e) return false;
+  const engine::Input* input = services().input;
+  if (!input) return false;
   // The flags below are per frame while this runs once per raycast: several times in a
   // frame with more than one pointer event. Read them once.
   const long frame = gameObject().world().time.frameCount;
   if (frame == seenFrame_) return false;
   seenFrame_ = frame;
-  const engine::Input& in = e->input();
+  const engine::Input& in = *input;
   const bool down = in.pointerWentDown(), up = in.pointerWentUp();
   if (down && up && !in.pointerHeld()) {
     // A tap shorter than a frame: pressed and released since the last one.

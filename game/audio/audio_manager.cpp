@@ -1,12 +1,12 @@
 #include "game/audio/audio_manager.hpp"
 
-#include "engine/engine.hpp"
+#include "engine/assets.hpp"
 #include "engine/log.hpp"
-#include "game/base/look_record.hpp"
+#include "engine/prefs.hpp"
+#include "engine/world.hpp"
 
 namespace game {
 namespace {
-engine::Ref<AudioManager> g_instance;
 bool g_haveAudio = false;
 
 int ClampPercent(int v) {
@@ -17,15 +17,18 @@ float Gain(int percent) {
 }
 }  // namespace
 
-AudioManager* AudioManager::instance() {
-  return g_instance.get();
+AudioManager* AudioManager::instance(const engine::World& world) {
+  return world.services().Find<AudioManager>();
 }
 bool AudioManager::isHaveAudio() {
   return g_haveAudio;
 }
+void PlayShortClip(const engine::World& world, const std::string& clipName) {
+  if (AudioManager* am = AudioManager::instance(world)) am->PlayShortClip(clipName);
+}
+
 void ResetAudioManagerForTests() {
   g_haveAudio = false;
-  g_instance = nullptr;
 }
 
 void AudioManager::Awake() {
@@ -34,16 +37,16 @@ void AudioManager::Awake() {
     return;
   }
   g_haveAudio = true;
-  g_instance = this;
+  services().Provide(this);
   gameObject().world().DontDestroyOnLoad(&gameObject());
-  if (engine::Engine* e = engine::Engine::Get())
-    for (auto& clip : e->assets().LoadAllAudio("AudioClip")) _soundDictionary[clip->name()] = clip;
+  if (engine::Assets* assets = services().assets)
+    for (auto& clip : assets->LoadAllAudio("AudioClip")) _soundDictionary[clip->name()] = clip;
   engine::AudioSource* music = gameObject().GetComponent<engine::AudioSource>();
   if (!music) music = gameObject().AddComponent<engine::AudioSource>();
   music->playOnAwake = false;
   _audioSources[0] = music;
 
-  auto& store = look::Store();
+  auto& store = *services().prefs;
   // Before the switches: music that starts here starts at its own loudness.
   musicVolume_ = ClampPercent(store.GetInt(kMusicVolumeKey, 100));
   effectsVolume_ = ClampPercent(store.GetInt(kEffectsVolumeKey, 100));
@@ -62,7 +65,7 @@ void AudioManager::Awake() {
 
 void AudioManager::SetSoundOn(bool v) {
   _soundOn = v;
-  auto& store = look::Store();
+  auto& store = *services().prefs;
   store.SetInt(kLongClipKey, v ? 1 : 0);
   store.SetInt(kShortClipKey, v ? 1 : 0);
   SetLongClipKey(v ? 1 : 0);
@@ -79,7 +82,7 @@ void AudioManager::SetLongClipKey(int v) {
 
 void AudioManager::SetMusicOn(bool v) {
   _musicOn = v;
-  look::Store().SetInt(kBgmKey, v ? 1 : 0);
+  services().prefs->SetInt(kBgmKey, v ? 1 : 0);
   SetBgmKey(v ? 1 : 0);
 }
 
@@ -93,13 +96,13 @@ void AudioManager::SetBgmKey(int v) {
 
 void AudioManager::SetMusicVolume(int percent) {
   musicVolume_ = ClampPercent(percent);
-  look::Store().SetInt(kMusicVolumeKey, musicVolume_);
+  services().prefs->SetInt(kMusicVolumeKey, musicVolume_);
   ApplyVolumes();
 }
 
 void AudioManager::SetEffectsVolume(int percent) {
   effectsVolume_ = ClampPercent(percent);
-  look::Store().SetInt(kEffectsVolumeKey, effectsVolume_);
+  services().prefs->SetInt(kEffectsVolumeKey, effectsVolume_);
   ApplyVolumes();
 }
 

@@ -21,7 +21,8 @@ class AudioManager : public engine::Behaviour<AudioManager> {
   static constexpr const char* kMusicVolumeKey = "corner_musicVolume";
   static constexpr const char* kEffectsVolumeKey = "corner_effectsVolume";
 
-  static AudioManager* instance();
+  // The manager of `world`, or null before it woke or once it is gone.
+  static AudioManager* instance(const engine::World& world);
   // True once the first manager woke; never cleared.
   static bool isHaveAudio();
 
@@ -71,6 +72,9 @@ class AudioManager : public engine::Behaviour<AudioManager> {
   std::map<std::string, std::shared_ptr<engine::AudioClip>> _soundDictionary;
   std::map<int, engine::AudioSource*> _audioSources;
 };
+
+// Plays the short clip through the manager of `world`; nothing when it has none.
+void PlayShortClip(const engine::World& world, const std::string& clipName);
 
 // Forces the test-visible "first manager" flag back (tests only: one per process otherwise).
 void ResetAudioManagerForTests();

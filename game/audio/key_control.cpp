@@ -5,7 +5,7 @@
 namespace game {
 
 void KeyControl::Start() {
-  auto& store = look::Store();
+  auto& store = *services().prefs;
   if (store.HasKey(controlKeyName))
     key = store.GetInt(controlKeyName) == 1;
   else
@@ -31,7 +31,7 @@ void KeyControl::OnBtnClick() {
   key = !key;
   Show();
   if (!controlKeyName.empty() && controlKeyName != "null")
-    look::Store().SetInt(controlKeyName, key ? 1 : 0);
+    services().prefs->SetInt(controlKeyName, key ? 1 : 0);
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "game/audio/sound_hooks.hpp"
 
+#include "engine/prefs.hpp"
 #include "engine/world.hpp"
 #include "game/audio/audio_manager.hpp"
-#include "game/base/look_record.hpp"
 
 namespace game {
 
@@ -11,9 +11,9 @@ void PlayBgm::Start() {
 }
 
 void PlayBgm::Bgm() {
-  AudioManager* am = AudioManager::instance();
+  AudioManager* am = AudioManager::instance(gameObject().world());
   if (!am) return;
-  if (look::Store().GetInt(AudioManager::kBgmKey, 0) == 1)
+  if (services().prefs->GetInt(AudioManager::kBgmKey, 0) == 1)
     am->PlayBGM(bgmClip);
   else
     am->StopBGM();
@@ -21,40 +21,40 @@ void PlayBgm::Bgm() {
 
 namespace {
 template <class Fn>
-void WithManager(Fn fn) {
-  if (AudioManager* am = AudioManager::instance()) fn(*am);
+void WithManager(const engine::Component& c, Fn fn) {
+  if (AudioManager* am = AudioManager::instance(c.gameObject().world())) fn(*am);
 }
 }  // namespace
 
 void PlayClip::PlayShortClip(const std::string& n) {
-  WithManager([&](AudioManager& a) { a.PlayShortClip(n); });
+  WithManager(*this, [&](AudioManager& a) { a.PlayShortClip(n); });
 }
 void PlayClip::PlayLongClipLoop(const std::string& n) {
-  WithManager([&](AudioManager& a) { a.PlayLongClip(n, true); });
+  WithManager(*this, [&](AudioManager& a) { a.PlayLongClip(n, true); });
 }
 void PlayClip::PlayLongClipDontLoop(const std::string& n) {
-  WithManager([&](AudioManager& a) { a.PlayLongClip(n, false); });
+  WithManager(*this, [&](AudioManager& a) { a.PlayLongClip(n, false); });
 }
 void PlayClip::StopLongClip(const std::string& n) {
-  WithManager([&](AudioManager& a) { a.StopLongClip(n); });
+  WithManager(*this, [&](AudioManager& a) { a.StopLongClip(n); });
 }
 void PlayClip::PauseLongClip(const std::string& n) {
-  WithManager([&](AudioManager& a) { a.PauseLongClip(n); });
+  WithManager(*this, [&](AudioManager& a) { a.PauseLongClip(n); });
 }
 void PlayClip::PauseAllLongClip() {
-  WithManager([](AudioManager& a) { a.PauseAllLongClip(); });
+  WithManager(*this, [](AudioManager& a) { a.PauseAllLongClip(); });
 }
 void PlayClip::StopAllLongClip() {
-  WithManager([](AudioManager& a) { a.StopAllLongClip(); });
+  WithManager(*this, [](AudioManager& a) { a.StopAllLongClip(); });
 }
 void PlayClip::Soundkey() {
-  WithManager([](AudioManager& a) { a.SetSoundOn(!a.soundOn()); });
+  WithManager(*this, [](AudioManager& a) { a.SetSoundOn(!a.soundOn()); });
 }
 void PlayClip::Musickey() {
-  WithManager([](AudioManager& a) { a.SetMusicOn(!a.musicOn()); });
+  WithManager(*this, [](AudioManager& a) { a.SetMusicOn(!a.musicOn()); });
 }
 void PlayClip::AllAudioControl() {
-  WithManager([](AudioManager& a) {
+  WithManager(*this, [](AudioManager& a) {
     a.SetSoundOn(!a.soundOn());
     a.SetMusicOn(!a.musicOn());
   });

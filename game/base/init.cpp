@@ -10,8 +10,7 @@ float Init::GetCanvasWidth(int w, int h) {
   return static_cast<float>(preHeight) * static_cast<float>(w) / static_cast<float>(h);
 }
 
-float Init::GetCanvasWidth() {
-  engine::Engine* e = engine::Engine::Get();
+float Init::GetCanvasWidth(const engine::Engine* e) {
   return e ? GetCanvasWidth(e->screenWidth(), e->screenHeight()) : static_cast<float>(preWidth);
 }
 

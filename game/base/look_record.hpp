@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/prefs.hpp"
+#include "engine/services.hpp"
 
 namespace game::look {
 
@@ -27,8 +28,5 @@ inline constexpr std::array<const char*, 12> kMakeupKeys = {
     "xoa_lenL",          "xoa_lenR",        "xoa_ebL",           "xoa_ebR",
     "xoa_eyelashL_down", "xoa_eyelashL_up", "xoa_eyelashR_down", "xoa_eyelashR_up",
     "xoa_lip_up",        "xoa_lip_down",    "xoa_eye_blushR",    "xoa_eye_blushL"};
-
-// The running game's store.
-engine::PreferenceStore& Store();
 
 }  // namespace game::look

@@ -9,6 +9,10 @@ std::mt19937& Generator() {
   return generator;
 }
 
+std::mt19937& Of(const engine::Services& services) {
+  return services.random ? *services.random : Generator();
+}
+
 void Seed(std::uint32_t seed) {
   Generator().seed(seed);
 }
@@ -19,17 +23,25 @@ void SeedFromClock() {
 }
 
 int Range(int a, int b) {
+  return Range(Generator(), a, b);
+}
+
+int Range(std::mt19937& generator, int a, int b) {
   if (a >= b) return a;
   // The span is counted in 64 bits: b - a may not fit an int.
   const std::int64_t span = static_cast<std::int64_t>(b) - a;
   std::uniform_int_distribution<std::int64_t> pick(0, span - 1);
-  return static_cast<int>(a + pick(Generator()));
+  return static_cast<int>(a + pick(generator));
 }
 
 float RangeF(float a, float b) {
+  return RangeF(Generator(), a, b);
+}
+
+float RangeF(std::mt19937& generator, float a, float b) {
   if (!(a < b)) return a;
   std::uniform_real_distribution<float> pick(a, b);
-  return pick(Generator());
+  return pick(generator);
 }
 
 }  // namespace game::rng

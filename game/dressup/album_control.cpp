@@ -10,17 +10,15 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/base/look_record.hpp"
 #include "game/base/scene_names.hpp"
-#include "game/dressup/change_dress.hpp"
+#include "game/dressup/avatar_restore.hpp"
 #include "game/dressup/look_wear.hpp"
 #include "game/dressup/option_row.hpp"
-#include "game/shell/load_scene.hpp"
 #include "game/ui/scroll_panel.hpp"
 
 namespace game {
 namespace {
 
-std::shared_ptr<engine::Sprite> SpriteOf(const album::Decoded& d) {
-  engine::Engine* e = engine::Engine::Get();
+std::shared_ptr<engine::Sprite> SpriteOf(const engine::Engine* e, const album::Decoded& d) {
   if (!e || !e->renderer() || d.rgba.empty()) return nullptr;
   SDL_Texture* tex = SDL_CreateTexture(e->renderer(), SDL_PIXELFORMAT_RGBA32,
                                        SDL_TEXTUREACCESS_STATIC, d.width, d.height);
@@ -37,36 +35,6 @@ std::shared_ptr<engine::Sprite> SpriteOf(const album::Decoded& d) {
   return s;
 }
 
-// Puts the photo's dress back on once the dress scene has started: its visit starts from
-// dress 0, and the look's dress then goes on through the scene's own setter, as a press
-// would put it on. Lives across the scene change and ends itself.
-class WornDress : public engine::Behaviour<WornDress> {
- public:
-  std::string dress;
-  int framesLeft = 600;  // the door and the load, with room to spare
-
- protected:
-  void Update() override {
-    engine::World& w = gameObject().world();
-    if (--framesLeft < 0) {
-      w.Destroy(&gameObject());
-      return;
-    }
-    if (w.activeSceneName() != scenes::kDress) return;
-    ChangeDress* chooser = w.FindObjectOfType<ChangeDress>();
-    if (!chooser || chooser->btns.empty()) return;
-    chooser->SetDressId(dress);
-    const int n = std::stoi(dress);
-    if (n >= 0 && n < static_cast<int>(chooser->btns.size()))
-      option::MoveMarker(chooser->heart.get(), chooser->btns[static_cast<size_t>(n)].get());
-    w.Destroy(&gameObject());
-  }
-};
-
-void Play(const char* clip) {
-  if (AudioManager* am = AudioManager::instance()) am->PlayShortClip(clip);
-}
-
 }  // namespace
 
 int AlbumControl::PageCount(size_t photos) {
@@ -79,7 +47,6 @@ void AlbumControl::OnCloned(const engine::CloneMap& map) {
     *r = map.Map(r->get());
   pager = map.Map(pager.get());
   viewerImage = map.Map(viewerImage.get());
-  loader = map.Map(loader.get());
   filled_.clear();
   loader_.reset();
 }
@@ -173,13 +140,13 @@ void AlbumControl::ClearPage(int page) {
 
 void AlbumControl::Update() {
   TakeResults();
-  engine::Engine* e = engine::Engine::Get();
-  if (viewerShown() && e && !(confirm && confirm->activeSelf())) {
-    if (e->input().GetKeyDown(SDLK_RIGHT))
+  engine::Input* input = services().input;
+  if (viewerShown() && input && !(confirm && confirm->activeSelf())) {
+    if (input->GetKeyDown(SDLK_RIGHT))
       Step(1);
-    else if (e->input().GetKeyDown(SDLK_LEFT))
+    else if (input->GetKeyDown(SDLK_LEFT))
       Step(-1);
-    else if (e->input().GetKeyDown(SDLK_ESCAPE))
+    else if (input->GetKeyDown(SDLK_ESCAPE))
       Close();
   }
   if (holding_) {
@@ -204,7 +171,8 @@ void AlbumControl::TakeResults() {
         if (c.ticket != ticket || !c.object) continue;
         c.ticket = 0;
         const std::string& name = photos[static_cast<size_t>(c.index)].name;
-        std::shared_ptr<engine::Sprite> s = d.problem.empty() ? SpriteOf(d) : nullptr;
+        std::shared_ptr<engine::Sprite> s =
+            d.problem.empty() ? SpriteOf(services().engine, d) : nullptr;
         if (!d.problem.empty())
           engine::Log("Album: \"" + name + "\" " + d.problem + "; shown as a broken photo");
         if (c.object->childCount() > 0)
@@ -222,7 +190,7 @@ bool AlbumControl::viewerShown() const {
 
 void AlbumControl::Open(int index) {
   if (index < 0 || index >= static_cast<int>(photos.size())) return;
-  Play("click");
+  PlayShortClip(gameObject().world(), "click");
   open_ = index;
   openLook_.reset();
   if (viewer) viewer->SetActive(true);
@@ -243,7 +211,7 @@ void AlbumControl::ShowOpened(album::Decoded d) {
   const std::string& name = photos[static_cast<size_t>(open_)].name;
   std::shared_ptr<engine::Sprite> s;
   if (d.problem.empty())
-    s = SpriteOf(d);
+    s = SpriteOf(services().engine, d);
   else
     engine::Log("Album: \"" + name + "\" " + d.problem + "; shown as a broken photo");
   if (viewerImage) {
@@ -286,21 +254,18 @@ void AlbumControl::Close() {
 }
 
 void AlbumControl::WearThisLook() {
-  if (!openLook_ || !loader) return;
-  Play("click");
-  engine::PreferenceStore& store = look::Store();
-  photo::WearReport r = photo::WearLook(*openLook_, store, photo::AdsOn());
-  if (std::find(r.written.begin(), r.written.end(), look::kDressId) != r.written.end()) {
-    engine::GameObject* keeper = gameObject().world().CreateObject("WornDress");
-    gameObject().world().DontDestroyOnLoad(keeper);
-    keeper->AddComponent<WornDress>()->dress = store.GetString(look::kDressId);
-  }
-  loader->LoadSceneByName(scenes::kDress);
+  if (!openLook_ || !goToScene) return;
+  PlayShortClip(gameObject().world(), "click");
+  photo::WearReport r = photo::WearLook(*openLook_, services(), photo::AdsOn(gameObject().world()));
+  // The dress scene keeps the look's dress instead of starting from dress 0.
+  if (std::find(r.written.begin(), r.written.end(), look::kDressId) != r.written.end())
+    NoteWornLook(gameObject().world());
+  goToScene(scenes::kDress);
 }
 
 void AlbumControl::AskDelete() {
   if (open_ < 0 || !confirm) return;
-  Play("click");
+  PlayShortClip(gameObject().world(), "click");
   confirm->SetActive(true);
   HoldDelete(false);
 }
@@ -327,7 +292,7 @@ void AlbumControl::DeleteOpen() {
   const bool gone = !std::filesystem::exists(photo.file, ec);
   CancelDelete();
   if (!gone) return;  // logged; the photo stays in the album
-  Play("whoosh");
+  PlayShortClip(gameObject().world(), "whoosh");
   photos.erase(photos.begin() + at);
   Relist();
   if (photos.empty())

@@ -13,7 +13,6 @@
 
 #include "engine/assets.hpp"
 #include "engine/capture.hpp"
-#include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/png_text.hpp"
 
@@ -110,19 +109,13 @@ std::filesystem::path ThumbnailFolder(const std::filesystem::path& dataDir) {
   return dataDir / kThumbFolder;
 }
 
-std::filesystem::path ThumbnailFolder() {
-  engine::Engine* e = engine::Engine::Get();
-  return e ? ThumbnailFolder(e->dataDir()) : std::filesystem::path();
-}
-
 std::filesystem::path ThumbnailOf(const std::filesystem::path& dataDir,
                                   const std::filesystem::path& photo) {
   return ThumbnailFolder(dataDir) / photo.filename();
 }
 
-std::filesystem::path PhotoFolder() {
-  engine::Engine* e = engine::Engine::Get();
-  return e ? e->photos().folder() : std::filesystem::path();
+std::filesystem::path PhotoFolder(const engine::Services& services) {
+  return services.photos ? services.photos->folder() : std::filesystem::path();
 }
 
 Listing ListPhotos(const std::filesystem::path& folder) {

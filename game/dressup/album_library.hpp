@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/services.hpp"
 #include "game/dressup/photo_look.hpp"
 
 namespace game::album {
@@ -20,13 +21,11 @@ namespace game::album {
 // The thumbnail cache: "<data folder>/AlbumThumbs". Whoever removes photos removes their
 // thumbnails here too (ThumbnailOf).
 std::filesystem::path ThumbnailFolder(const std::filesystem::path& dataDir);
-// The cache of the running game's data folder (empty without an engine).
-std::filesystem::path ThumbnailFolder();
 // The thumbnail file of a photo file: the cache folder, the photo's name, ".png".
 std::filesystem::path ThumbnailOf(const std::filesystem::path& dataDir,
                                   const std::filesystem::path& photo);
-// The running game's photo folder, "<data folder>/Screenshot".
-std::filesystem::path PhotoFolder();
+// The game's photo folder, "<data folder>/Screenshot" (empty without a photo writer).
+std::filesystem::path PhotoFolder(const engine::Services& services);
 
 // Pictures larger than this on a side, or than kMaxPixels in all, are not decoded.
 inline constexpr uint32_t kMaxSide = 8192;

@@ -1,5 +1,7 @@
 #include "game/dressup/avatar_restore.hpp"
 
+#include <algorithm>
+
 #include "engine/assets.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -33,7 +35,27 @@ std::vector<const char*> LongHands() {
   return Join({tone::kHandLongSlots});
 }
 
+constexpr const char* kWornLookNote = "WornLook";
+
+// Ends itself after the door and the load, with room to spare, when no scene took it.
+class WornLookNote : public engine::Behaviour<WornLookNote> {
+ public:
+  int framesLeft = 600;
+
+ protected:
+  void Update() override {
+    if (--framesLeft < 0) gameObject().world().Destroy(&gameObject());
+  }
+};
+
 }  // namespace
+
+void NoteWornLook(engine::World& w) {
+  if (w.Find(kWornLookNote)) return;
+  engine::GameObject* note = w.CreateObject(kWornLookNote);
+  w.DontDestroyOnLoad(note);
+  note->AddComponent<WornLookNote>();
+}
 
 RestoreForm RestoreForm::FaceOthers() {
   RestoreForm f;
@@ -56,6 +78,8 @@ RestoreForm RestoreForm::HairTypeAndColor() {
 RestoreForm RestoreForm::ChangeDress() {
   RestoreForm f = LaterScene(ShortHands());
   f.zeroes = {look::kDressId};
+  // Straight from the album's "Wear this look" the look's dress stays on.
+  f.keptFromWornLook = {look::kDressId};
   return f;
 }
 
@@ -127,11 +151,12 @@ void AvatarRestore::InitLastScene() {
     InitSingleSkeleton();
     return;
   }
-  engine::PreferenceStore& store = look::Store();
+  engine::PreferenceStore& store = *services().prefs;
   skeleton::Skeleton* faceSk = SkeletonOf(face.get());
 
   int faceIndex = store.GetInt(look::kFaceIndex);
-  if (faceIndex != -1 && faceSk) face::Apply(*faceSk, face::LoadAtlas(faceIndex));
+  if (faceIndex != -1 && faceSk)
+    face::Apply(*faceSk, face::LoadAtlas(services().assets, faceIndex));
 
   int race = store.GetInt(look::kRaceIndex);
   if (const tone::RaceTone* t = tone::ForRace(race)) {
@@ -153,10 +178,10 @@ void AvatarRestore::InitLastScene() {
 void AvatarRestore::InitSingleSkeleton() {
   skeleton::Skeleton* sk = skeletonRenderer ? skeletonRenderer->skeleton() : nullptr;
   if (!sk) return;
-  engine::PreferenceStore& store = look::Store();
+  engine::PreferenceStore& store = *services().prefs;
   if (store.HasKey(look::kFaceIndex)) {
     int faceIndex = store.GetInt(look::kFaceIndex);
-    if (faceIndex != -1) face::Apply(*sk, face::LoadAtlas(faceIndex));
+    if (faceIndex != -1) face::Apply(*sk, face::LoadAtlas(services().assets, faceIndex));
   }
   // No tone chosen yet is the first tone, as the race chooser starts with it: the skeleton's
   // own skin is the untinted base, not a tone.
@@ -170,7 +195,7 @@ void AvatarRestore::InitSingleSkeleton() {
 }
 
 void AvatarRestore::RestoreMakeup(skeleton::Skeleton& faceSk) {
-  engine::PreferenceStore& store = look::Store();
+  engine::PreferenceStore& store = *services().prefs;
   for (const char* key : look::kMakeupKeys) {
     if (!store.HasKey(key)) continue;
     std::string name = store.GetString(key);
@@ -188,9 +213,22 @@ void AvatarRestore::RestoreMakeup(skeleton::Skeleton& faceSk) {
 }
 
 void AvatarRestore::Restore() {
-  engine::PreferenceStore& store = look::Store();
+  engine::PreferenceStore& store = *services().prefs;
   for (const char* key : form_.clears) store.DeleteKey(key);
-  for (const char* key : form_.zeroes) store.SetString(key, "0");
+  keptFromLook_.clear();
+  engine::World& w = gameObject().world();
+  engine::GameObject* note = form_.keptFromWornLook.empty() ? nullptr : w.Find(kWornLookNote);
+  if (note) w.Destroy(note);
+  for (const char* key : form_.zeroes) {
+    const auto& kept = form_.keptFromWornLook;
+    if (note && store.HasKey(key) && std::find_if(kept.begin(), kept.end(), [&](const char* k) {
+                                       return std::string_view(k) == key;
+                                     }) != kept.end()) {
+      keptFromLook_.emplace_back(key);
+      continue;
+    }
+    store.SetString(key, "0");
+  }
   if (form_.singleSkeleton) skeletonRenderer = gameObject().GetComponent<engine::SkeletonPlayer>();
   InitLastScene();
   if (form_.hair) {
@@ -198,6 +236,10 @@ void AvatarRestore::Restore() {
     ChangeHairColor();
   }
   for (Piece piece : form_.wears) Wear(piece);
+}
+
+bool AvatarRestore::KeptFromWornLook(const char* key) const {
+  return std::find(keptFromLook_.begin(), keptFromLook_.end(), key) != keptFromLook_.end();
 }
 
 void AvatarRestore::Wear(Piece piece) {
@@ -210,7 +252,7 @@ void AvatarRestore::Wear(Piece piece) {
       return;
     case Piece::kWings:
       // Without the flag a stored wing number shows nothing.
-      if (!look::Store().HasKey(look::kIsFairy)) return;
+      if (!services().prefs->HasKey(look::kIsFairy)) return;
       if (std::optional<std::string> id = StoredText(look::kWingId))
         PutOn(wing.get(), "wing" + *id);
       return;
@@ -289,9 +331,9 @@ void AvatarRestore::WearBackground() {
                 "\" is not one of 0..30; the scene's own stays");
     return;
   }
-  engine::Engine* e = engine::Engine::Get();
+  engine::Assets* assets = services().assets;
   std::shared_ptr<engine::Sprite> s =
-      e ? e->assets().LoadSprite(BgCrossFade::ImagePath(*b)) : nullptr;
+      assets ? assets->LoadSprite(BgCrossFade::ImagePath(*b)) : nullptr;
   if (!s) {
     engine::Log("ChangePose: background " + *v + " has no image; the scene's own stays");
     return;
@@ -320,8 +362,8 @@ bool AvatarRestore::PutOn(engine::GameObject* obj, const std::string& skin) {
   return true;
 }
 
-std::optional<std::string> AvatarRestore::StoredText(const char* key) {
-  engine::PreferenceStore& store = look::Store();
+std::optional<std::string> AvatarRestore::StoredText(const char* key) const {
+  engine::PreferenceStore& store = *services().prefs;
   if (!store.HasKey(key)) return std::nullopt;
   std::string value = store.GetString(key);
   if (value.empty()) {
@@ -333,21 +375,24 @@ std::optional<std::string> AvatarRestore::StoredText(const char* key) {
   return value;
 }
 
-std::optional<std::string> AvatarRestore::StoredHairStyle(bool log) {
+const char* HairStyleProblem(const engine::Services& services, const std::string& style) {
+  engine::Assets* assets = services.assets;
+  for (const char* layer : {"U", "B", "D"}) {
+    const std::string path = AvatarRestore::HairDataPath(layer + style);
+    if (!engine::Assets::IsSafePath(path)) return "would leave the asset folder";
+    if (!assets || !assets->LoadSkeletonData(path)) return "has no skeleton data";
+  }
+  return nullptr;
+}
+
+std::optional<std::string> AvatarRestore::StoredHairStyle(bool log) const {
   std::optional<std::string> s = StoredText(look::kHairType);
   if (!s) return std::nullopt;
-  engine::Engine* e = engine::Engine::Get();
-  for (const char* layer : {"U", "B", "D"}) {
-    const std::string path = HairDataPath(layer + *s);
-    const char* why = !engine::Assets::IsSafePath(path)           ? "would leave the asset folder"
-                      : !e || !e->assets().LoadSkeletonData(path) ? "has no skeleton data"
-                                                                  : nullptr;
-    if (!why) continue;
-    if (log)
-      engine::Log("Stored hair style \"" + s->substr(0, 40) + "\" " + why + "; read as no style");
-    return std::nullopt;
-  }
-  return s;
+  const char* why = HairStyleProblem(services(), *s);
+  if (!why) return s;
+  if (log)
+    engine::Log("Stored hair style \"" + s->substr(0, 40) + "\" " + why + "; read as no style");
+  return std::nullopt;
 }
 
 std::string AvatarRestore::HairStyle() const {
@@ -368,12 +413,12 @@ void AvatarRestore::ChangeHairType() {
 bool AvatarRestore::ReloadHairLayer(engine::GameObject* obj, const std::string& st) {
   if (!obj) return false;
   const std::string path = HairDataPath(st);
-  engine::Engine* e = engine::Engine::Get();
+  engine::Assets* assets = services().assets;
   if (!engine::Assets::IsSafePath(path)) {
     engine::Log("Hair \"" + st + "\" would leave the asset folder; layer left as it is");
     return false;
   }
-  if (!e || !e->assets().LoadSkeletonData(path)) {
+  if (!assets || !assets->LoadSkeletonData(path)) {
     engine::Log("Hair \"" + st + "\" has no skeleton data; layer left as it is");
     return false;
   }
@@ -417,7 +462,7 @@ void OutfitChooser::OnCloned(const engine::CloneMap& map) {
 
 void OutfitChooser::PressOption(std::string_view who, int first, int last, const option::Pick& p,
                                 const std::function<void(const std::string&)>& apply) {
-  if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
+  PlayShortClip(gameObject().world(), "click");
   if (p.number < first || p.number > last) {
     engine::Log(std::string(who) + ": button \"" + p.button->name() + "\" names no option of " +
                 std::to_string(first) + " to " + std::to_string(last) + "; press ignored");

@@ -26,18 +26,23 @@ std::optional<int> BgCrossFade::Parse(std::string_view text) {
 }
 
 BgCrossFade::BgCrossFade(const BgCrossFade& other)
-    : bg(other.bg), bgTemp(other.bgTemp), bgs(other.bgs), available(other.available) {}
+    : bg(other.bg),
+      bgTemp(other.bgTemp),
+      bgs(other.bgs),
+      available(other.available),
+      services_(other.services_) {}
 // (a copy runs no fade and no load of its own)
 
 void BgCrossFade::RemapLayers(const engine::CloneMap& map) {
   engine::Remap(map, bg, bgTemp);
 }
 
-void BgCrossFade::LoadBackgrounds() {
-  engine::Engine* e = engine::Engine::Get();
+void BgCrossFade::LoadBackgrounds(engine::Services& services) {
+  services_ = &services;
+  engine::Assets* assets = services.assets;
   for (int b = 0; b < kBackgrounds; ++b) {
     const std::string path = ImagePath(b);
-    available[static_cast<size_t>(b)] = e && e->assets().Exists(path, ".png");
+    available[static_cast<size_t>(b)] = assets && assets->Exists(path, ".png");
     if (!available[static_cast<size_t>(b)]) engine::Log("Background \"" + path + "\" is missing");
   }
 }
@@ -60,14 +65,14 @@ bool BgCrossFade::CrossFadeTo(int b) {
     FadeTo(b);
     return true;
   }
-  engine::Engine* e = engine::Engine::Get();
-  if (!e) return false;
+  engine::Engine* e = services_ ? services_->engine : nullptr;
+  if (!e || !services_->assets) return false;
   // Decoded off the thread that draws, uploaded within a frame's budget.
   engine::PreloadPlan plan;
   plan.fixedSteps = e->world().time.fixedStep;
   plan.holdCalls = 0;
   pending_ = b;
-  loadStep_ = e->assets().Preload({ImagePath(b)}, plan);
+  loadStep_ = services_->assets->Preload({ImagePath(b)}, plan);
   if (!PollLoad()) poll_ = e->AddBetweenFrames([this] { PollLoad(); });
   return true;
 }
@@ -78,8 +83,8 @@ bool BgCrossFade::PollLoad() {
   const int b = std::exchange(pending_, -1);
   loadStep_ = nullptr;
   poll_ = {};
-  engine::Engine* e = engine::Engine::Get();
-  std::shared_ptr<engine::Sprite> picture = e ? e->assets().LoadSprite(ImagePath(b)) : nullptr;
+  engine::Assets* assets = services_ ? services_->assets : nullptr;
+  std::shared_ptr<engine::Sprite> picture = assets ? assets->LoadSprite(ImagePath(b)) : nullptr;
   if (!picture) {
     available[static_cast<size_t>(b)] = false;
     engine::Log("Background " + std::to_string(b) + " has no image; the background stays");
@@ -101,12 +106,12 @@ void BgCrossFade::FadeTo(int b) {
   engine::Image* front = bgTemp.get();
   // Only the chosen picture and the one it fades from are on show; the others go.
   const engine::Sprite* shown = front ? front->sprite.get() : nullptr;
-  if (engine::Engine* e = engine::Engine::Get()) {
+  if (engine::Assets* assets = services_ ? services_->assets : nullptr) {
     for (int o = 0; o < kBackgrounds; ++o) {
       auto& held = bgs[static_cast<size_t>(o)];
       if (o == b || (held && held.get() == shown)) continue;
       held = nullptr;
-      e->assets().ReleaseIfUnused(ImagePath(o));  // one a layer still shows stays
+      assets->ReleaseIfUnused(ImagePath(o));  // one a layer still shows stays
     }
   }
   if (!front) return;  // no fade layer: the change shows at once

@@ -50,9 +50,10 @@ class BgCrossFade {
   // The running fade, if any.
   tween::Tween bgChange;
 
-  // Finds which of the 31 backgrounds have an image (a missing one is logged); their
-  // pictures load when chosen.
-  void LoadBackgrounds();
+  // Finds which of the 31 backgrounds have an image in the assets of `services` (a missing
+  // one is logged); their pictures load from there when chosen. `services` must outlive
+  // the fade (they are the world's that holds it).
+  void LoadBackgrounds(engine::Services& services);
   // Cuts a running fade short (its end step runs: the front layer snaps to that fade's
   // choice, opaque), puts background b on the back layer and fades the front layer to
   // transparent white over 2 s; its end step puts b on the front layer, opaque white.
@@ -79,6 +80,7 @@ class BgCrossFade {
   // True once the pending picture is in (and its fade started, or its failure logged).
   bool PollLoad();
 
+  engine::Services* services_ = nullptr;
   int pending_ = -1;
   std::function<float()> loadStep_;
   engine::CallbackHandle poll_;

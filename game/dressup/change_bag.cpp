@@ -41,13 +41,14 @@ void ChangeBag::SetNowBagType(const std::string& value) {
   _nowBagType = value;
   PutOn(bag.get(), "bagL" + value);
   PutOn(bagBelt.get(), "bagL" + value);
-  look::Store().SetString(look::kBagType, value);
+  services().prefs->SetString(look::kBagType, value);
 
   if (anis.empty()) {
     engine::Log("ChangeBag: the body has no animations; the princess stays as she is");
     return;
   }
-  const std::string& name = anis[static_cast<size_t>(rng::Range(0, static_cast<int>(anis.size())))];
+  const std::string& name =
+      anis[static_cast<size_t>(rng::Range(rng::Of(services()), 0, static_cast<int>(anis.size())))];
   engine::Ref<ChangeBag> self(this);
   for (engine::SkeletonPlayer* s : gameObject().GetComponentsInChildren<engine::SkeletonPlayer>()) {
     if (!s->valid()) continue;
@@ -69,7 +70,7 @@ void ChangeBag::SetIdle(skeleton::TrackEntry&) {
 void ChangeBag::SetNowGloveType(const std::string& value) {
   _nowGloveType = value;
   PutOn(glove.get(), "glove" + value);
-  look::Store().SetString(look::kGloveType, value);
+  services().prefs->SetString(look::kGloveType, value);
 }
 
 void ChangeBag::SetNowBagBtn(bool value) {

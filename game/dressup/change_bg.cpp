@@ -32,7 +32,7 @@ void ChangeBG::Start() {
 }
 
 void ChangeBG::CreateBtns() {
-  LoadBackgrounds();
+  LoadBackgrounds(services());
   bgBtns = option::BuildRow(content.get(), btnTemplate.get(),
                             {.count = kBackgrounds,
                              .image = [](int i) { return ThumbPath(i); },
@@ -50,7 +50,7 @@ void ChangeBG::ChangeBgType() {
 void ChangeBG::ChangeBgType(const option::Pick& p) {
   if (p.text == _nowBgType) return;
   SetNowBgType(p.text);
-  if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
+  PlayShortClip(gameObject().world(), "click");
   option::MoveMarker(heart.get(), p.button);
 }
 
@@ -63,9 +63,10 @@ void ChangeBG::SetNowBgType(const std::string& v) {
   if (!CrossFadeTo(*b)) return;
   _nowBgType = v;
   PlayEffect(startVFX.get());
-  look::Store().SetString(look::kBgType, v);
+  services().prefs->SetString(look::kBgType, v);
   if (anis.empty()) return;
-  const std::string& name = anis[static_cast<size_t>(rng::Range(0, static_cast<int>(anis.size())))];
+  const std::string& name =
+      anis[static_cast<size_t>(rng::Range(rng::Of(services()), 0, static_cast<int>(anis.size())))];
   engine::Ref<ChangeBG> self(this);
   PlayOnAll(name, false, [self](skeleton::TrackEntry& e) {
     if (self) self->SetIdle(e);

@@ -11,13 +11,7 @@
 #include "game/base/pressed_option.hpp"
 
 namespace game {
-namespace {
-
-void PlayClick() {
-  if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ChangeJewel::Configure(const JewelKind& kind, Settings settings) {
   kind_ = &kind;
@@ -85,7 +79,7 @@ void ChangeJewel::BuildShapeRow() {
 void ChangeJewel::BuildGemRow() {
   // The folder's images by name, numbers compared as numbers (gem2 before gem10).
   std::vector<std::shared_ptr<engine::Sprite>> gems;
-  if (engine::Engine* eng = engine::Engine::Get()) gems = eng->assets().LoadAllSprites(kGemFolder);
+  if (engine::Assets* assets = services().assets) gems = assets->LoadAllSprites(kGemFolder);
   if (gems.size() < static_cast<size_t>(kGems))
     engine::Log(std::string(kind_->who) + ": " + std::to_string(gems.size()) +
                 " gem images under \"" + kGemFolder + "\", " + std::to_string(kGems) +
@@ -110,8 +104,8 @@ void ChangeJewel::BuildGemRow() {
 void ChangeJewel::SetShapeType(const std::string& value) {
   shapeType_ = value;
   const std::string path = kind_->imagePrefix + value;
-  engine::Engine* eng = engine::Engine::Get();
-  std::shared_ptr<engine::Sprite> sprite = eng ? eng->assets().LoadSprite(path) : nullptr;
+  engine::Assets* assets = services().assets;
+  std::shared_ptr<engine::Sprite> sprite = assets ? assets->LoadSprite(path) : nullptr;
   if (sprite) {
     if (auto* img = gameObject().GetComponent<engine::Image>()) img->sprite = sprite;
     if (engine::Image* second = SecondImage()) second->sprite = sprite;
@@ -128,7 +122,7 @@ void ChangeJewel::ChangeShape() {
 
 void ChangeJewel::ChangeShape(const option::Pick& p) {
   SetShapeType(p.text);
-  PlayClick();
+  PlayShortClip(gameObject().world(), "click");
   option::MoveMarker(heart.get(), p.button);
 }
 
@@ -137,7 +131,7 @@ void ChangeJewel::ChangeDiamondType() {
 }
 
 void ChangeJewel::ChangeDiamondType(const option::Pick& p) {
-  PlayClick();
+  PlayShortClip(gameObject().world(), "click");
   option::MoveMarker(heart.get(), p.button);
   PlaceGems(p.button);
 }

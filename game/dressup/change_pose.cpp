@@ -56,7 +56,7 @@ void ChangePose::ChangePoseType() {
 void ChangePose::ChangePoseType(const option::Pick& p) {
   if (p.text == _PoseType) return;
   SetNowPoseType(p.text);
-  if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
+  PlayShortClip(gameObject().world(), "click");
   option::MoveMarker(heart.get(), p.button);
 }
 
@@ -69,7 +69,7 @@ void ChangePose::SetNowPoseType(const std::string& v) {
 
 void ChangePose::PrintScreenAndSave() {
   photo::Flash(printScreenDialog.get(), gameObject().GetComponent<PrintScreen>(),
-               photo::FormatLook(photo::PrincessLook(look::Store())));
+               photo::FormatLook(photo::PrincessLook(*services().prefs)));
 }
 
 }  // namespace game

@@ -29,36 +29,33 @@ void Idle(engine::GameObject& figure, const char* idle) {
     if (s->valid()) s->Play(idle, true);
 }
 
-// A chooser of one piece: the number it keeps, and the piece as the record says.
-template <class C>
-pick::Snapshot PieceLook(C* chooser, std::optional<std::string> C::*field, Piece piece) {
-  const std::optional<std::string>& id = chooser->*field;
-  return {Or(id), [self = engine::Ref<C>(chooser), field, id, piece] {
-            if (!self) return;
-            self.get()->*field = id;
-            self->Rewear({piece});
-          }};
-}
-
 }  // namespace
 
 pick::Snapshot ChangeDress::Look() {
-  return {Or(_dressId), [self = engine::Ref<ChangeDress>(this), id = _dressId] {
+  return {Or(chosen_), [self = engine::Ref<ChangeDress>(this), id = chosen_] {
             if (!self || !self->dress) return;
-            self->_dressId = id;
+            self->chosen_ = id;
             // As a press puts it on: the dress alone (this scene's hand wears no sleeves).
             auto* p = self->dress->GetComponent<engine::SkeletonPlayer>();
-            std::optional<std::string> stored = StoredText(look::kDressId);
+            std::optional<std::string> stored = self->StoredText(look::kDressId);
             PutOn(self->dress.get(), stored ? "dress" + *stored : p ? p->initialSkin : "dress0");
           }};
 }
 
+pick::Snapshot NumberedOutfitChooser::PieceLook(Piece piece) {
+  return {Or(chosen_), [self = engine::Ref<NumberedOutfitChooser>(this), id = chosen_, piece] {
+            if (!self) return;
+            self->chosen_ = id;
+            self->Rewear({piece});
+          }};
+}
+
 pick::Snapshot ChangeShoes::Look() {
-  return PieceLook(this, &ChangeShoes::_shoesId, Piece::kShoes);
+  return PieceLook(Piece::kShoes);
 }
 
 pick::Snapshot ChangeWing::Look() {
-  return PieceLook(this, &ChangeWing::_wingId, Piece::kWings);
+  return PieceLook(Piece::kWings);
 }
 
 pick::Snapshot ChangeBag::Look() {
@@ -110,7 +107,7 @@ pick::Snapshot HairTypeAndColor::Look() {
                             c.AvatarRestore::ChangeHairType();
                           }
                           c.ShowHairSkin(std::to_string(style),
-                                         StoredText(look::kHairColor).value_or("0"));
+                                         c.StoredText(look::kHairColor).value_or("0"));
                         }}});
 }
 

@@ -21,7 +21,7 @@ void AddFlash(tween::Sequence& s, engine::GameObject& o, float at) {
 void DiamondShine::Start() {
   engine::GameObject& o = gameObject();
   o.transform().SetLocalScale({0, 0, 0});
-  pause_ = rng::RangeF(kMinPause, kMaxPause);
+  pause_ = rng::RangeF(rng::Of(services()), kMinPause, kMaxPause);
 
   tween::Sequence first = engine::NewSequence(o);
   AddFlash(first, o, 0);

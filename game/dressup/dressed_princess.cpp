@@ -7,7 +7,7 @@ namespace game {
 void PlayEffect(engine::ParticleSystem* effect) {
   if (!effect) return;
   effect->settings().autoRandomSeed = false;
-  effect->settings().randomSeed = static_cast<std::uint32_t>(rng::Generator()());
+  effect->settings().randomSeed = static_cast<std::uint32_t>(rng::Of(effect->services())());
   effect->Restart();
 }
 

@@ -1,6 +1,6 @@
 #include "game/dressup/face_atlas.hpp"
 
-#include "engine/engine.hpp"
+#include "engine/assets.hpp"
 #include "engine/log.hpp"
 #include "skeleton/atlas.hpp"
 #include "skeleton/skeleton.hpp"
@@ -11,10 +11,9 @@ std::string AtlasPath(int faceIndex) {
   return "Sprites/ReplaceImage/face" + std::to_string(faceIndex) + "_Atlas";
 }
 
-std::shared_ptr<skeleton::Atlas> LoadAtlas(int faceIndex) {
-  engine::Engine* e = engine::Engine::Get();
+std::shared_ptr<skeleton::Atlas> LoadAtlas(engine::Assets* assets, int faceIndex) {
   std::shared_ptr<skeleton::Atlas> atlas =
-      e ? e->assets().LoadAtlas(AtlasPath(faceIndex)) : nullptr;
+      assets ? assets->LoadAtlas(AtlasPath(faceIndex)) : nullptr;
   // A stored face number that names no atlas leaves the face as it is.
   if (!atlas)
     engine::Log("Face " + std::to_string(faceIndex) + " has no atlas; face left as it is");

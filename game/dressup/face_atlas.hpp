@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class Assets;
+}
 namespace skeleton {
 class Atlas;
 class Skeleton;
@@ -17,7 +20,7 @@ inline constexpr const char* kRegion = "face";
 // "Sprites/ReplaceImage/face" + N + "_Atlas".
 std::string AtlasPath(int faceIndex);
 // The atlas of face N from the asset cache; null (logged) when there is none.
-std::shared_ptr<skeleton::Atlas> LoadAtlas(int faceIndex);
+std::shared_ptr<skeleton::Atlas> LoadAtlas(engine::Assets* assets, int faceIndex);
 
 // Shows the atlas's region "face" on the slot "face": a copy of the slot's attachment drawn
 // from the region (meshes as linked meshes), or a new region attachment at the data's scale

@@ -111,7 +111,7 @@ void FaceOthers::ChangeDress() {
 }
 
 void FaceOthers::ChangeDress(const option::Pick& p) {
-  if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
+  PlayShortClip(gameObject().world(), "click");
   option::MoveMarker(heart.get(), p.button);
   skeleton::Skeleton* sk = skeletonRenderer ? skeletonRenderer->skeleton() : nullptr;
   if (!sk) return;
@@ -134,7 +134,7 @@ void FaceOthers::ChangeDress(const option::Pick& p) {
     }
     const std::string& name = list[static_cast<size_t>(p.number)]->name();
     sk->SetAttachment(slot, name);
-    look::Store().SetString(slot, name);
+    services().prefs->SetString(slot, name);
   }
 }
 

@@ -5,10 +5,10 @@
 namespace game {
 
 void IfFairyControl::SetFairyKey() {
-  look::Store().SetInt(look::kIsFairy, 0);
+  services().prefs->SetInt(look::kIsFairy, 0);
 }
 void IfFairyControl::DeleteFairyKey() {
-  look::Store().DeleteKey(look::kIsFairy);
+  services().prefs->DeleteKey(look::kIsFairy);
 }
 
 }  // namespace game

@@ -69,7 +69,7 @@ void HairTypeAndColor::ChangeHairType() {
 void HairTypeAndColor::ChangeHairType(const option::Pick& p) {
   option::MoveMarker(heart.get(), p.button);
   hairType = p.number;
-  look::Store().SetString(look::kHairType, std::to_string(hairType));
+  services().prefs->SetString(look::kHairType, std::to_string(hairType));
   bool reloaded = ReloadHairLayer(hair.get(), "U" + p.text);
   reloaded = ReloadHairLayer(hairBack.get(), "B" + p.text) || reloaded;
   reloaded = ReloadHairLayer(hairPanel.get(), "D" + p.text) || reloaded;
@@ -82,7 +82,7 @@ void HairTypeAndColor::ChangeHairColor() {
 }
 
 void HairTypeAndColor::SetHairSkins(const std::string& id) {
-  look::Store().SetString(look::kHairColor, id);
+  services().prefs->SetString(look::kHairColor, id);
   ShowHairSkin(std::to_string(hairType), id);
 }
 

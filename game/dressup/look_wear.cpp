@@ -5,8 +5,9 @@
 #include <charconv>
 #include <optional>
 
-#include "engine/engine.hpp"
+#include "engine/assets.hpp"
 #include "engine/log.hpp"
+#include "engine/world.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/base/look_record.hpp"
 #include "game/dressup/avatar_restore.hpp"
@@ -77,11 +78,6 @@ bool IsMakeupKey(std::string_view key) {
          key == look::kPink;
 }
 
-engine::Assets* Assets() {
-  engine::Engine* e = engine::Engine::Get();
-  return e ? &e->assets() : nullptr;
-}
-
 Checked Bad(std::string why) {
   return {Verdict::kBadValue, std::move(why)};
 }
@@ -89,9 +85,10 @@ Checked Bad(std::string why) {
 // A make-up name: one of the face slot's attachments; its place in the slot's list is the
 // option number the make-up scene stores it for.
 Checked CheckMakeup(std::string_view key, std::string_view value, bool adsOn,
-                    const engine::PreferenceStore& store) {
+                    const engine::Services& services) {
   if (value.empty()) return Bad("names no attachment");
-  engine::Assets* assets = Assets();
+  const engine::PreferenceStore& store = *services.prefs;
+  engine::Assets* assets = services.assets;
   auto data =
       assets ? assets->LoadSkeletonData(stage::LayerDataPath(stage::Layer::kFace, "")) : nullptr;
   if (!data) return Bad("can't be checked without the face's skeleton");
@@ -111,20 +108,16 @@ Checked CheckMakeup(std::string_view key, std::string_view value, bool adsOn,
 }
 
 Checked CheckRow(const LookKey& k, std::string_view value, bool adsOn,
-                 const engine::PreferenceStore& store) {
+                 const engine::Services& services) {
   std::optional<int> n = Decimal(value);
   if (k.key == std::string_view(look::kWingId) && n == 0) return {};
   if (!n || *n < k.first || *n > k.last)
     return Bad("is not a number from " + std::to_string(k.first) + " to " + std::to_string(k.last));
-  if (k.key == std::string_view(look::kHairType)) {
-    // As the restore reads a stored style: every layer has its data.
-    engine::Assets* assets = Assets();
-    for (const char* layer : {"U", "B", "D"})
-      if (!assets ||
-          !assets->Exists(AvatarRestore::HairDataPath(layer + std::string(value)), ".json"))
-        return Bad("names a hair style without art");
-  }
-  if ((*n - k.first) % 2 == 1 && LockedNow(k.lockPrefix + std::string(value), adsOn, store))
+  // As the restore reads a stored style: every layer has its data.
+  if (k.key == std::string_view(look::kHairType) && HairStyleProblem(services, std::string(value)))
+    return Bad("names a hair style without art");
+  if ((*n - k.first) % 2 == 1 &&
+      LockedNow(k.lockPrefix + std::string(value), adsOn, *services.prefs))
     return {Verdict::kLocked, "is locked while ads are on"};
   return {};
 }
@@ -142,13 +135,13 @@ bool LockedNow(const std::string& buttonName, bool adsOn, const engine::Preferen
   return !store.HasKey(key) || store.GetInt(key) == 1;
 }
 
-bool AdsOn() {
-  AdManager* hub = AdManager::instance();
+bool AdsOn(const engine::World& world) {
+  AdManager* hub = AdManager::instance(world);
   return hub && hub->isAdOpen();
 }
 
 Checked CheckValue(std::string_view key, std::string_view value, bool adsOn,
-                   const engine::PreferenceStore& store) {
+                   const engine::Services& services) {
   const auto& keys = AllKeys();
   const auto it =
       std::find_if(keys.begin(), keys.end(), [&](const LookKey& k) { return k.key == key; });
@@ -160,24 +153,25 @@ Checked CheckValue(std::string_view key, std::string_view value, bool adsOn,
     if (key == look::kRaceIndex && !tone::ForRace(*n)) return Bad("is not a skin tone (0 to 3)");
     if (key == look::kIsFairy && *n != 0) return Bad("is not 0");
     if (key == look::kFaceIndex && *n != -1) {
-      engine::Assets* assets = Assets();
+      engine::Assets* assets = services.assets;
       if (*n < 0 || !assets || !assets->Exists(face::AtlasPath(*n), ".json"))
         return Bad("names a face without art");
     }
     return {};
   }
-  if (IsMakeupKey(key)) return CheckMakeup(key, value, adsOn, store);
+  if (IsMakeupKey(key)) return CheckMakeup(key, value, adsOn, services);
   if (key == look::kHairColor) {
     const auto& colours = HairTypeAndColor::kSectorColours;
     if (value == "0" || std::find(colours.begin(), colours.end(), value) != colours.end())
       return {};
     return Bad("is not a hair colour");
   }
-  return CheckRow(*it, value, adsOn, store);
+  return CheckRow(*it, value, adsOn, services);
 }
 
-WearReport WearLook(const PhotoLook& look, engine::PreferenceStore& store, bool adsOn) {
+WearReport WearLook(const PhotoLook& look, const engine::Services& services, bool adsOn) {
   WearReport r;
+  engine::PreferenceStore& store = *services.prefs;
   if (look.kind != LookKind::kPrincess) {
     engine::Log("Album: a pony's look is not worn by the princess; nothing written");
     return r;
@@ -191,7 +185,7 @@ WearReport WearLook(const PhotoLook& look, engine::PreferenceStore& store, bool 
       continue;
     }
     seen.push_back(key);
-    Checked c = CheckValue(key, value, adsOn, store);
+    Checked c = CheckValue(key, value, adsOn, services);
     if (c.verdict != Verdict::kOk) {
       engine::Log("Album: look value " + shown + " " + c.why + "; left out");
       r.refused.push_back(key);

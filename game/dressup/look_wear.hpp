@@ -12,7 +12,9 @@
 
 namespace engine {
 class PreferenceStore;
-}
+struct Services;
+class World;
+}  // namespace engine
 
 namespace game::photo {
 
@@ -34,23 +36,23 @@ struct Checked {
   std::string why;  // for the log, when not kOk
 };
 // How `value` under `key` would be taken. `adsOn`: locks count; the lock keys are read from
-// `store`.
+// the services' store, the art is looked for in their assets.
 Checked CheckValue(std::string_view key, std::string_view value, bool adsOn,
-                   const engine::PreferenceStore& store);
+                   const engine::Services& services);
 
 // Whether an option whose button is `buttonName` is locked now (ads on and never unlocked).
 bool LockedNow(const std::string& buttonName, bool adsOn, const engine::PreferenceStore& store);
-// What the hub says of ads now (off without a hub).
-bool AdsOn();
+// What the world's hub says of ads now (off without a hub).
+bool AdsOn(const engine::World& world);
 
 struct WearReport {
   std::vector<std::string> written;  // keys set from the photo
   std::vector<std::string> cleared;  // look keys the photo's look had not, deleted
   std::vector<std::string> refused;  // keys left out (logged)
 };
-// Writes a princess photo's look into `store`: every accepted value, and look keys the look
-// did not have are deleted (they were absent when the photo was taken). A refused value
-// leaves the stored one as it was. A pony look writes nothing.
-WearReport WearLook(const PhotoLook& look, engine::PreferenceStore& store, bool adsOn);
+// Writes a princess photo's look into the services' store (checked against their assets): every
+// accepted value, and look keys the look did not have are deleted (they were absent when the photo
+// was taken). A refused value leaves the stored one as it was. A pony look writes nothing.
+WearReport WearLook(const PhotoLook& look, const engine::Services& services, bool adsOn);
 
 }  // namespace game::photo

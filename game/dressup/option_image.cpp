@@ -1,13 +1,12 @@
 #include "game/dressup/option_image.hpp"
 
-#include "engine/engine.hpp"
+#include "engine/assets.hpp"
 #include "engine/log.hpp"
 
 namespace game::option {
 
-std::shared_ptr<engine::Sprite> LoadImage(const std::string& path) {
-  engine::Engine* e = engine::Engine::Get();
-  std::shared_ptr<engine::Sprite> s = e ? e->assets().LoadSprite(path) : nullptr;
+std::shared_ptr<engine::Sprite> LoadImage(engine::Assets* assets, const std::string& path) {
+  std::shared_ptr<engine::Sprite> s = assets ? assets->LoadSprite(path) : nullptr;
   if (!s) engine::Log("Option image \"" + path + "\" is missing; its button keeps the template");
   return s;
 }

@@ -48,7 +48,7 @@ void Back(engine::GameObject& button, engine::Image* own, float width) {
     return o->AddComponent<engine::Image>();
   };
   engine::Image* card = child(ItemLock::kCardName);
-  card->sprite = LoadImage("UI/card");
+  card->sprite = LoadImage(world.services().assets, "UI/card");
   card->type = engine::Image::Type::Sliced;
   card->gameObject().transform().SetSizeDelta({std::max(width, size.x), size.y});
   engine::Image* picture = child("Picture");
@@ -110,7 +110,8 @@ Buttons BuildRow(engine::GameObject* content, engine::GameObject* tmpl, const Ro
   // The loaded pictures (null where missing: such a button keeps the template's picture).
   std::vector<std::shared_ptr<engine::Sprite>> pictures;
   for (int i = 0; i < desc.count; ++i) {
-    std::shared_ptr<engine::Sprite> sprite = desc.image ? LoadImage(desc.image(i)) : nullptr;
+    std::shared_ptr<engine::Sprite> sprite =
+        desc.image ? LoadImage(world.services().assets, desc.image(i)) : nullptr;
     pictures.push_back(sprite);
     engine::GameObject* b = world.Instantiate(*tmpl, content);
     // The lock reads the button's name when it starts, by then it is set.

@@ -6,13 +6,13 @@
 
 namespace game::wheel {
 
-void OptionWheel::Down() {
-  lastPointer = PointerPosition();
+void OptionWheel::Down(const engine::Input* input) {
+  lastPointer = PointerPosition(input);
   if (rule.touchStopsSettle && settle.IsActive()) settle.Kill(false);
 }
 
 void OptionWheel::Drag(engine::GameObject* disc) {
-  engine::Vec3 now = PointerPosition();
+  engine::Vec3 now = PointerPosition(disc ? disc->world().services().input : nullptr);
   if (disc) Turn(*disc, lastPointer, now);
   lastPointer = now;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/math.hpp"
 #include "engine/object.hpp"
+#include "engine/services.hpp"
 #include "tween/tween.hpp"
 
 namespace game::wheel {
@@ -37,7 +38,8 @@ class OptionWheel {
   // chooser is still there.
   using Chosen = std::function<void(int sector)>;
 
-  void Down();
+  // `input` is where the pointer is read when no event is being handled (may be null).
+  void Down(const engine::Input* input);
   void Drag(engine::GameObject* disc);
   void Up(engine::GameObject* disc, const Chosen& chosen);
   // Every child of the disc upright at once (bound after every drag step).
@@ -52,7 +54,7 @@ class OptionWheel {
 template <class Self>
 class WheelEvents {
  public:
-  void OnPointDown() { self().wheelDrag.Down(); }
+  void OnPointDown() { self().wheelDrag.Down(self().services().input); }
   void OnDrag() { self().wheelDrag.Drag(self().wheel.get()); }
   // Every icon upright at once (bound after each drag step).
   void RecoverRotate() { OptionWheel::Upright(self().wheel.get()); }

@@ -76,7 +76,9 @@ FlashResult Flash(engine::GameObject* dialog, PrintScreen* camera, const std::st
     return r;
   }
   dialog->child(0)->transform().SetSizeDelta(
-      {Init::GetCanvasWidth() * kFrameWidth / static_cast<float>(Init::preWidth), kFrameHeight});
+      {Init::GetCanvasWidth(dialog->world().services().engine) * kFrameWidth /
+           static_cast<float>(Init::preWidth),
+       kFrameHeight});
   engine::Canvas::ForceUpdateCanvases(dialog->world());  // the photo image's size, now
   // The previous picture goes with the sprite it was on.
   shown->sprite = FittedTo(*shown, picture.sprite);
@@ -93,9 +95,10 @@ FlashResult Flash(engine::GameObject* dialog, PrintScreen* camera, const std::st
     engine::Delay(*dialog, kHoldSeconds + kFadeSeconds, [self] { Close(self, {}); });
 
   r.shown = true;
-  if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("shutter");
-  const std::string name = NewPhotoName(engine::Engine::Get()->photos().folder());
-  r.saved = PrintScreen::SaveTexture2D(picture.texture, name, look);
+  PlayShortClip(dialog->world(), "shutter");
+  engine::PhotoWriter* photos = dialog->world().services().photos;
+  const std::string name = NewPhotoName(photos ? photos->folder() : std::filesystem::path());
+  r.saved = camera->SaveTexture2D(picture.texture, name, look);
   return r;
 }
 

@@ -192,8 +192,8 @@ void PickSparkle::OnCloned(const engine::CloneMap& map) {
 }
 
 void PickSparkle::MakeStars() {
-  engine::Engine* e = engine::Engine::Get();
-  std::shared_ptr<engine::Sprite> sprite = e ? e->assets().LoadSprite(kSprite) : nullptr;
+  engine::Assets* assets = services().assets;
+  std::shared_ptr<engine::Sprite> sprite = assets ? assets->LoadSprite(kSprite) : nullptr;
   for (int i = 0; i < kStars; ++i) {
     engine::GameObject* o =
         gameObject().world().CreateUIObject("Star" + std::to_string(i), &gameObject());

@@ -98,17 +98,15 @@ Snapshot Joined(std::vector<Snapshot> parts) {
   return s;
 }
 
-Snapshot Record() {
-  engine::PreferenceStore& store = look::Store();
+Snapshot Record(engine::PreferenceStore& store) {
   std::vector<std::pair<const char*, Stored>> values;
   Snapshot s;
   for (const char* key : LookKeys()) {
     values.emplace_back(key, Read(store, key));
     s.signature += Signed(values.back().second) + ";";
   }
-  s.restore = [values = std::move(values)] {
-    engine::PreferenceStore& st = look::Store();
-    for (const auto& [key, v] : values) Write(st, key, v);
+  s.restore = [values = std::move(values), st = &store] {
+    for (const auto& [key, v] : values) Write(*st, key, v);
   };
   return s;
 }

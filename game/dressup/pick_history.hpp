@@ -10,6 +10,9 @@
 
 #include "engine/object.hpp"
 
+namespace engine {
+class PreferenceStore;
+}
 namespace skeleton {
 class Skeleton;
 }
@@ -26,7 +29,7 @@ struct Snapshot {
 Snapshot Joined(std::vector<Snapshot> parts);
 
 // Every key of the look record as it is now: its kind and value, or absent.
-Snapshot Record();
+Snapshot Record(engine::PreferenceStore& store);
 // Where the marker sits: its parent and its place there (nothing for null).
 Snapshot Marker(engine::GameObject* marker);
 // Every slot's attachment and colour of a skeleton that is not rebuilt meanwhile (a rebuilt

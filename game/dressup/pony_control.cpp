@@ -17,10 +17,6 @@ constexpr const char* kWho = "PonyControl";
 constexpr float kTabScale = 1.3f;
 constexpr float kTabDimAlpha = 0.7f;
 
-void Click() {
-  if (AudioManager* am = AudioManager::instance()) am->PlayShortClip("click");
-}
-
 // A category number as text, "0".."4"; nullopt for anything else.
 std::optional<int> CategoryOf(const std::string& text) {
   std::optional<int> n = press::ParseNumber(text);
@@ -160,7 +156,7 @@ void PonyControl::ChangeSpine() {
 }
 
 void PonyControl::ChangeSpine(const option::Pick& p) {
-  Click();
+  PlayShortClip(gameObject().world(), "click");
   option::MoveMarker(heart.get(), p.button);
   std::optional<int> category = CategoryOf(btnType_);
   // The row the button belongs to (the one shown, unless a surprise presses another).
@@ -206,7 +202,7 @@ void PonyControl::NextScene() {
   }
   if (typeBtns) world.Destroy(typeBtns.get());
   typeBtns = nullptr;
-  LoadBackgrounds();
+  LoadBackgrounds(services());
   CreateBgBtns();
   // The backgrounds start at the row's beginning, wherever the options were scrolled to.
   option::Switched(content.get(), bgBtns_, {.scrollBack = true}, nullptr);
@@ -231,7 +227,7 @@ void PonyControl::ChangeBG(const option::Pick& p) {
   if (p.text == nowBgType_) return;
   SetNowBgType(p.text);
   if (nowBgType_ != p.text) return;  // refused and logged: no click for nothing
-  Click();
+  PlayShortClip(gameObject().world(), "click");
   option::MoveMarker(heart.get(), p.button);
 }
 

@@ -27,8 +27,8 @@ void PrincessFaceRace::OnCloned(const engine::CloneMap& map) {
 void PrincessFaceRace::Start() {
   skeletonRenderer = gameObject().GetComponent<engine::SkeletonPlayer>();
   ChangeRace();
-  look::Store().SetInt(look::kRaceIndex, 0);
-  look::Store().SetInt(look::kFaceIndex, 0);
+  services().prefs->SetInt(look::kRaceIndex, 0);
+  services().prefs->SetInt(look::kFaceIndex, 0);
 }
 
 void PrincessFaceRace::ChangeRace() {
@@ -61,8 +61,8 @@ void PrincessFaceRace::OnPointUp() {
 }
 
 void PrincessFaceRace::NextScene() {
-  look::Store().SetInt(look::kRaceIndex, raceIndex);
-  look::Store().SetInt(look::kFaceIndex, faceIndex);
+  services().prefs->SetInt(look::kRaceIndex, raceIndex);
+  services().prefs->SetInt(look::kFaceIndex, faceIndex);
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ int PrintScreen::PhotoWidth(int screenWidth, int screenHeight) {
 
 Picture PrintScreen::PrintScreenAndShow() {
   Picture p;
-  engine::Engine* e = engine::Engine::Get();
+  engine::Engine* e = services().engine;
   if (!e) {
     engine::Log("PrintScreen: no engine, no photo");
     return p;
@@ -29,7 +29,7 @@ Picture PrintScreen::PrintScreenAndShow() {
 
 Texture2D PrintScreen::CaptureCamera(const PhotoCamera& camera, engine::Rect rect) {
   Texture2D t;
-  engine::Engine* e = engine::Engine::Get();
+  engine::Engine* e = services().engine;
   const int w = static_cast<int>(rect.w), h = static_cast<int>(rect.h);
   if (!e || w <= 0 || h <= 0) {
     engine::Log("PrintScreen: nothing to capture at " + std::to_string(w) + " x " +
@@ -49,16 +49,16 @@ Texture2D PrintScreen::CaptureCamera(const PhotoCamera& camera, engine::Rect rec
 
 engine::PhotoHandle PrintScreen::SaveTexture2D(Texture2D& screenShot, const std::string& name,
                                                const std::string& look) {
-  engine::Engine* e = engine::Engine::Get();
-  if (!e) {
+  engine::PhotoWriter* photos = services().photos;
+  if (!photos) {
     engine::Log("PrintScreen: no engine to save photo \"" + name + "\"");
     return {};
   }
   // The writer checks the name and the size, and logs what it refuses.
   std::vector<engine::PngText> text;
   if (!look.empty()) text.push_back({photo::kLookKeyword, look});
-  engine::PhotoHandle h = e->photos().Save(name, std::move(screenShot.rgb), screenShot.width,
-                                           screenShot.height, std::move(text));
+  engine::PhotoHandle h = photos->Save(name, std::move(screenShot.rgb), screenShot.width,
+                                       screenShot.height, std::move(text));
   screenShot.rgb = {};
   return h;
 }

@@ -57,14 +57,14 @@ class PrintScreen : public engine::Behaviour<PrintScreen> {
   Picture PrintScreenAndShow();
   // Renders `camera` into a picture of the rectangle's size (x and y are 0). Logged, and
   // without texture, on failure.
-  static Texture2D CaptureCamera(const PhotoCamera& camera, engine::Rect rect);
+  Texture2D CaptureCamera(const PhotoCamera& camera, engine::Rect rect);
   // Writes the pixels as "<data folder>/Screenshot/<name>.png" off the main thread: under a
   // temporary name first, renamed when complete; "保存了一张照片: <path>" is logged only then,
   // and a failure (unwritable folder, full disk) is logged while the game goes on. The
   // pixels are moved out of `screenShot`. A `look` (photo_look.hpp) is kept in the file's
   // look chunk.
-  static engine::PhotoHandle SaveTexture2D(Texture2D& screenShot, const std::string& name,
-                                           const std::string& look = {});
+  engine::PhotoHandle SaveTexture2D(Texture2D& screenShot, const std::string& name,
+                                    const std::string& look = {});
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/engine.hpp"
+#include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/tweens.hpp"
 #include "engine/ui_canvas.hpp"
@@ -16,10 +16,9 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kCentreRadius = 1e-3f;
 }  // namespace
 
-engine::Vec3 PointerPosition() {
+engine::Vec3 PointerPosition(const engine::Input* input) {
   if (engine::EventSystem* es = engine::EventSystem::current()) return es->pointerData().position;
-  engine::Engine* e = engine::Engine::Get();
-  return e ? engine::Vec3(e->input().pointerPosition()) : engine::Vec3{};
+  return input ? engine::Vec3(input->pointerPosition()) : engine::Vec3{};
 }
 
 bool Turn(engine::GameObject& wheel, engine::Vec3 fromScreen, engine::Vec3 toScreen) {

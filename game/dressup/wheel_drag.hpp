@@ -7,12 +7,13 @@
 
 namespace engine {
 class GameObject;
-}
+class Input;
+}  // namespace engine
 
 namespace game::wheel {
 
-// The pointer of the event being handled (screen pixels, y up), else the input's.
-engine::Vec3 PointerPosition();
+// The pointer of the event being handled (screen pixels, y up), else the input's (none: 0).
+engine::Vec3 PointerPosition(const engine::Input* input);
 
 // One drag step: turns the wheel by the angle between the pointer's previous and current
 // positions seen from the wheel's centre, signed by the turning direction. A pointer

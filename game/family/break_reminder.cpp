@@ -5,43 +5,38 @@
 
 #include "engine/log.hpp"
 #include "engine/world.hpp"
-#include "game/base/look_record.hpp"
 #include "game/family/parental_gate.hpp"
 
 namespace game {
-namespace {
-engine::Ref<BreakReminder> g_instance;
+BreakReminder* BreakReminder::instance(const engine::World& world) {
+  return world.services().Find<BreakReminder>();
 }
 
-BreakReminder* BreakReminder::instance() {
-  return g_instance.get();
-}
-
-int BreakReminder::Minutes() {
-  const int m = look::Store().GetInt(kBreakMinutesKey, 0);
+int BreakReminder::Minutes(const engine::PreferenceStore& store) {
+  const int m = store.GetInt(kBreakMinutesKey, 0);
   return std::find(std::begin(kChoices), std::end(kChoices), m) != std::end(kChoices) ? m : 0;
 }
 
-void BreakReminder::SetMinutes(int minutes) {
+void BreakReminder::SetMinutes(engine::World& world, int minutes) {
   if (std::find(std::begin(kChoices), std::end(kChoices), minutes) == std::end(kChoices)) {
     engine::Log("Break reminder: " + std::to_string(minutes) + " minutes is no choice; off");
     minutes = 0;
   }
-  look::Store().SetInt(kBreakMinutesKey, minutes);
-  if (BreakReminder* r = instance()) r->playSeconds = 0;
+  world.services().prefs->SetInt(kBreakMinutesKey, minutes);
+  if (BreakReminder* r = instance(world)) r->playSeconds = 0;
 }
 
 void BreakReminder::Awake() {
-  if (g_instance && g_instance.get() != this) {
+  if (BreakReminder* first = instance(gameObject().world()); first && first != this) {
     gameObject().world().Destroy(&gameObject());
     return;
   }
-  g_instance = this;
+  services().Provide(this);
   gameObject().world().DontDestroyOnLoad(&gameObject());
 }
 
 void BreakReminder::Update() {
-  const int minutes = Minutes();
+  const int minutes = Minutes(*services().prefs);
   if (minutes == 0) {
     playSeconds = 0;
     return;

@@ -4,6 +4,7 @@
 // only through the grown-ups' gate, and the count starts again from there. It lives on a
 // start-up object that survives every scene change.
 #include "engine/object.hpp"
+#include "engine/prefs.hpp"
 
 namespace game {
 
@@ -14,11 +15,12 @@ class BreakReminder : public engine::Behaviour<BreakReminder> {
   static constexpr const char* kTemplate = "Corner/Break";
   static constexpr int kChoices[] = {0, 15, 30, 60};
 
-  static BreakReminder* instance();
+  // The reminder of `world`, or null before it woke or once it is gone.
+  static BreakReminder* instance(const engine::World& world);
   // The stored setting, 0 when off.
-  static int Minutes();
-  // Stores the setting; the count starts again.
-  static void SetMinutes(int minutes);
+  static int Minutes(const engine::PreferenceStore& store);
+  // Stores the setting in the world's store; the world's reminder starts its count again.
+  static void SetMinutes(engine::World& world, int minutes);
 
   // Seconds played since the last break (or since the setting changed).
   float playSeconds = 0;

@@ -46,22 +46,22 @@ int EraseLooks(engine::PreferenceStore& store) {
   return n;
 }
 
-std::filesystem::path PhotoFolder() {
-  return album::PhotoFolder();
+std::filesystem::path PhotoFolder(const engine::Services& services) {
+  return album::PhotoFolder(services);
 }
 
-std::vector<std::filesystem::path> Photos() {
+std::vector<std::filesystem::path> Photos(const engine::Services& services) {
   std::vector<std::filesystem::path> out;
-  for (const auto& p : album::ListPhotos(PhotoFolder()).photos) out.push_back(p.file);
+  for (const auto& p : album::ListPhotos(PhotoFolder(services)).photos) out.push_back(p.file);
   std::sort(out.begin(), out.end());
   return out;
 }
 
-int ErasePhotos() {
-  const std::filesystem::path data = MyUtils::getDataPath();
+int ErasePhotos(const engine::Services& services) {
+  const std::filesystem::path data = MyUtils::getDataPath(services);
   int n = 0;
   // Each photo with its thumbnail, as the album deletes one.
-  for (const auto& photo : album::ListPhotos(PhotoFolder()).photos)
+  for (const auto& photo : album::ListPhotos(PhotoFolder(services)).photos)
     if (album::DeletePhoto(data, photo)) ++n;
   // Thumbnails left over from photos that went some other way: nothing of them may stay.
   std::error_code ec;
@@ -71,7 +71,7 @@ int ErasePhotos() {
     if (it->path().extension() == ".png" && it->is_regular_file(fec) && !it->is_symlink(fec))
       Remove(it->path());
   }
-  engine::Log("Erased " + std::to_string(n) + " photos from " + PhotoFolder().string());
+  engine::Log("Erased " + std::to_string(n) + " photos from " + PhotoFolder(services).string());
   return n;
 }
 

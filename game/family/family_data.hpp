@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/prefs.hpp"
+#include "engine/services.hpp"
 
 namespace game::family {
 
@@ -13,11 +14,11 @@ namespace game::family {
 int EraseLooks(engine::PreferenceStore& store);
 
 // "<data folder>/Screenshot".
-std::filesystem::path PhotoFolder();
+std::filesystem::path PhotoFolder(const engine::Services& services);
 // The photos the album shows there (plain *.png files), sorted by name.
-std::vector<std::filesystem::path> Photos();
+std::vector<std::filesystem::path> Photos(const engine::Services& services);
 // Deletes the photos with their thumbnails, and any thumbnail left in the album's cache;
 // returns how many photos went. A file that can't be removed is logged and left.
-int ErasePhotos();
+int ErasePhotos(const engine::Services& services);
 
 }  // namespace game::family

@@ -96,7 +96,7 @@ void ParentalGate::ShowProgress() {
 void ParentalGate::Ask() {
   step_ = Step::Ask;
   holding_ = false;
-  question_ = DrawGateQuestion(rng::Generator());
+  question_ = DrawGateQuestion(rng::Of(services()));
   typed_.clear();
   if (holdStep) holdStep->SetActive(false);
   if (askStep) askStep->SetActive(true);

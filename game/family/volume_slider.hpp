@@ -19,6 +19,7 @@ class VolumeSlider : public engine::Behaviour<VolumeSlider> {
   void SetValue(int percent, bool notify = false);
   // The value at a pointer over (or beside) the track: its x along the track.
   int ValueAt(const engine::PointerEventData& pointer) const;
+  void OnCloned(const engine::CloneMap& map) override { engine::Remap(map, fill, knob); }
 
  protected:
   void Awake() override;

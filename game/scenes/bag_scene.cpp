@@ -20,8 +20,8 @@ void MarkTab(ChangeBag& c) {
   for (size_t i = 0; i < tabs->childCount(); ++i)
     if (auto* img = tabs->child(i)->GetComponent<engine::Image>()) {
       bool on = (i == 0) == c.nowBagBtn();
-      if (auto sprite = engine::Engine::Get()->assets().LoadSprite(on ? "UI/tabOn" : "UI/tab"))
-        img->sprite = sprite;
+      if (engine::Assets* assets = c.services().assets)
+        if (auto sprite = assets->LoadSprite(on ? "UI/tabOn" : "UI/tab")) img->sprite = sprite;
     }
 }
 

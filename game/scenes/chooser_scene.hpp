@@ -21,6 +21,7 @@
 #include "game/dressup/pick_history.hpp"
 #include "game/dressup/princess_stage.hpp"
 #include "game/scenes/chain_kit.hpp"
+#include "game/scenes/scene_kit.hpp"
 #include "game/scenes/screen_bands.hpp"
 
 namespace game::chain {
@@ -164,10 +165,10 @@ struct ChooserDef {
 
 namespace detail {
 struct ButtonParts {
-  std::string name, sprite, icon, label;
-  float x, y, w, h;
-  std::function<void()> press;
-  bool pinToSide, hidden, click, sliced, pick;
+  std::string name{}, sprite{}, icon{}, label{};
+  kit::Box at{};
+  std::function<void()> press{};
+  bool pinToSide = false, hidden = false, click = false, sliced = false, pick = false;
 };
 engine::GameObject* MakeSceneButton(engine::GameObject* parent, const ButtonParts& b);
 engine::GameObject* MakeSceneBackdrop(const Frame& f, const BackdropDef& d);
@@ -183,7 +184,8 @@ std::vector<std::string> StageSkeletons(const StageDef& stage);
 // What is read when the scene is asked for: the princess's hair style's skeletons and the
 // chosen face's atlas (the look so far), and the pictures of the templates the scene may
 // build (the door, and with an option row the rewarded-video dialog).
-std::vector<std::string> AtLoad(const StageDef& stage, bool optionRow);
+std::vector<std::string> AtLoad(const engine::PreferenceStore& store, const StageDef& stage,
+                                bool optionRow);
 // Where the controls start: the row's tray, the wheel's pointer or the highest tab.
 float ControlsTop(const std::optional<RowDef>& row, const std::optional<WheelDef>& wheel,
                   float tabsTop);
@@ -206,7 +208,8 @@ template <class C>
 PickHooks HooksOf(engine::Ref<C> c, engine::GameObject* marker) {
   PickHooks h;
   h.capture = [c, m = engine::Ref<engine::GameObject>(marker)] {
-    std::vector<pick::Snapshot> parts = {pick::Record()};
+    std::vector<pick::Snapshot> parts;
+    if (c && c.get()->services().prefs) parts.push_back(pick::Record(*c.get()->services().prefs));
     if constexpr (requires { c.get()->Look(); })
       if (c) parts.push_back(c.get()->Look());
     parts.push_back(pick::Marker(m.get()));
@@ -259,8 +262,17 @@ ButtonParts Parts(const ButtonDef<C>& d, engine::Ref<C> c) {
         if (pick::History* h = pick::History::Of(&c.get()->gameObject())) h->BeforePick();
       p();
     };
-  return {d.name, d.sprite,         d.icon,      d.label,  d.x,     d.y,      d.w,
-          d.h,    std::move(press), d.pinToSide, d.hidden, d.click, d.sliced, d.pick};
+  return {.name = d.name,
+          .sprite = d.sprite,
+          .icon = d.icon,
+          .label = d.label,
+          .at = {.x = d.x, .y = d.y, .w = d.w, .h = d.h},
+          .press = std::move(press),
+          .pinToSide = d.pinToSide,
+          .hidden = d.hidden,
+          .click = d.click,
+          .sliced = d.sliced,
+          .pick = d.pick};
 }
 
 // The fields every chooser shares, by their names. Gives the names of what the kit built
@@ -375,9 +387,10 @@ void RegisterChooser(ChooserDef<C> def) {
   std::vector<std::string> assets = PreloadList(def);
   if (def.feel && def.feel->sparkleAt) assets.push_back(feel::PickSparkle::kSprite);
   std::string name = def.scene;
-  std::function<std::vector<std::string>()> look = [stage = def.stage, row = def.row.has_value()] {
-    return detail::AtLoad(stage, row);
-  };
+  std::function<std::vector<std::string>(const engine::World&)> look =
+      [stage = def.stage, row = def.row.has_value()](const engine::World& w) {
+        return detail::AtLoad(*w.services().prefs, stage, row);
+      };
   engine::SceneRegistry::Get().Register(
       std::move(name), [def = std::move(def)](engine::World& w) { BuildChooser(w, def); },
       std::move(assets), std::move(look));

@@ -17,9 +17,9 @@ constexpr const char* kVeil = "Ads/veil";
 
 using engine::GameObject;
 
-std::shared_ptr<engine::Sprite> Load(const std::string& path) {
-  engine::Engine* e = engine::Engine::Get();
-  return e ? e->assets().LoadSprite(path) : nullptr;
+std::shared_ptr<engine::Sprite> Load(const engine::World& w, const std::string& path) {
+  engine::Assets* assets = w.services().assets;
+  return assets ? assets->LoadSprite(path) : nullptr;
 }
 
 // The art is drawn for the reference canvas; another shape scales it up to cover the whole
@@ -61,13 +61,14 @@ engine::Image* CoverImage(GameObject* canvas, const std::string& name,
 
 engine::Image* MakeBackgroundLayer(GameObject* canvas, const std::string& sprite,
                                    const std::string& name) {
-  engine::Image* img = CoverImage(canvas, name, sprite.empty() ? nullptr : Load(sprite));
+  engine::Image* img =
+      CoverImage(canvas, name, sprite.empty() ? nullptr : Load(canvas->world(), sprite));
   img->gameObject().SetAsFirstSibling();
   return img;
 }
 
 Layers MakeBackgroundLayers(GameObject* canvas, const std::string& sprite) {
-  std::shared_ptr<engine::Sprite> s = sprite.empty() ? nullptr : Load(sprite);
+  std::shared_ptr<engine::Sprite> s = sprite.empty() ? nullptr : Load(canvas->world(), sprite);
   Layers l;
   l.bg = CoverImage(canvas, "bg", s);
   l.bgTemp = CoverImage(canvas, "bgTemp", s);
@@ -78,10 +79,10 @@ Layers MakeBackgroundLayers(GameObject* canvas, const std::string& sprite) {
 }
 
 engine::ParticleSystem* MakeStarBurst(GameObject* parent, float x, float yTop) {
-  GameObject* o = kit::MakePanel(parent, "StartVFX", x, yTop, 10, 10);
+  GameObject* o = kit::MakePanel(parent, "StartVFX", {.x = x, .y = yTop, .w = 10, .h = 10});
   auto* ps = o->AddComponent<engine::ParticleSystem>();
   ps->playOnAwake = false;
-  ps->sprite = Load("FX/star");
+  ps->sprite = Load(parent->world(), "FX/star");
   ps->blend = engine::BlendMode::Alpha;
   engine::ParticleSettings& s = ps->settings();
   s.duration = 1.6f;
@@ -116,13 +117,14 @@ GameObject* MakePhotoDialog(engine::World& w) {
   // A veil over the scene behind the preview, so the row and the camera button do not peek out
   // around the frame; it fades with the rest of the dialog and lets taps through as before.
   auto* veil = dialog->AddComponent<engine::Image>();
-  veil->sprite = Load(kVeil);
+  veil->sprite = Load(w, kVeil);
   veil->raycastTarget = false;
 
   // The frame's window is see-through from 60 units inside its edge; the photo lies under
   // the mat there, keeping its aspect.
-  engine::Image* frame = kit::MakeImage(dialog, "Frame", "UI/Photo/frame", 376, 668,
-                                        photo::kFrameWidth, photo::kFrameHeight);
+  engine::Image* frame =
+      kit::MakeImage(dialog, "Frame", "UI/Photo/frame",
+                     {.x = 376, .y = 668, .w = photo::kFrameWidth, .h = photo::kFrameHeight});
   frame->type = engine::Image::Type::Sliced;
   frame->raycastTarget = false;
   engine::Transform& ft = frame->gameObject().transform();
@@ -139,7 +141,8 @@ GameObject* MakePhotoDialog(engine::World& w) {
   img->raycastTarget = false;
   photo->SetAsFirstSibling();  // the flash looks for it there
 
-  engine::Image* bow = kit::MakeImage(&frame->gameObject(), "Bow", "UI/Photo/frameBow", 0, 0);
+  engine::Image* bow =
+      kit::MakeImage(&frame->gameObject(), "Bow", "UI/Photo/frameBow", {.x = 0, .y = 0});
   bow->raycastTarget = false;
   engine::Transform& bt = bow->gameObject().transform();
   bt.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -151,8 +154,8 @@ GameObject* MakePhotoDialog(engine::World& w) {
 
 engine::Button* MakePhotoButton(GameObject* canvas, float x, float yTop,
                                 std::function<void()> onClick) {
-  engine::Button* b = kit::MakeButton(canvas, "PhotoButton", "UI/Photo/camera", x, yTop, 110, 110,
-                                      std::move(onClick));
+  engine::Button* b = kit::MakeButton(canvas, "PhotoButton", "UI/Photo/camera",
+                                      {.x = x, .y = yTop, .w = 110, .h = 110}, std::move(onClick));
   kit::PinToSide(&b->gameObject());
   return b;
 }

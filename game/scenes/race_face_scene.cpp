@@ -26,14 +26,14 @@ class FaceCardsOnTone : public engine::Behaviour<FaceCardsOnTone> {
 
  protected:
   void Update() override {
-    engine::Engine* e = engine::Engine::Get();
-    if (!chooser || !e || chooser->raceIndex == shown_) return;
+    engine::Assets* assets = services().assets;
+    if (!chooser || !assets || chooser->raceIndex == shown_) return;
     shown_ = chooser->raceIndex;
     for (std::size_t i = 0; i < cards.size(); ++i) {
       if (!cards[i]) continue;
       std::string path = "NewImage/Face/face" + std::to_string(i);
       if (shown_ > 0) path += "_" + std::to_string(shown_);
-      if (auto sprite = e->assets().LoadSprite(path)) cards[i]->sprite = sprite;
+      if (auto sprite = assets->LoadSprite(path)) cards[i]->sprite = sprite;
     }
   }
   void OnCloned(const engine::CloneMap& map) override { engine::Remap(map, chooser, cards); }
@@ -73,8 +73,8 @@ chain::ChooserDef<PrincessFaceRace> RaceFace() {
                          .press = [i](PrincessFaceRace& c) { c.ChangeFace(i); },
                          .pick = true});
   d.wire = [](PrincessFaceRace& c, const chain::Built& b) {
-    if (engine::Engine* e = engine::Engine::Get())
-      for (int i = 0; i < kFaces; ++i) c.faces.push_back(e->assets().LoadAtlas(face::AtlasPath(i)));
+    if (engine::Assets* assets = c.services().assets)
+      for (int i = 0; i < kFaces; ++i) c.faces.push_back(assets->LoadAtlas(face::AtlasPath(i)));
     auto* follow = c.gameObject().AddComponent<FaceCardsOnTone>();
     follow->chooser = &c;
     for (engine::GameObject* button : b.buttons)

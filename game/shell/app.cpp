@@ -94,12 +94,22 @@ int Run(const LaunchOptions& o) {
   hs.videoReady = o.videoReady;
   hs.videoSeconds = o.videoSeconds;
   host::DesktopHost desktop(eng, hs);
-  host::SetActivity(&desktop);
   adnetwork::Settings ns;
   ns.failLoads = o.adNetworkFail;
   ns.neverFinish = o.adNetworkNeverFinish;
   adnetwork::Network network(eng, ns);
-  adnetwork::SetCurrent(&network);
+  // What the game's objects reach beyond the engine. The host and the network go before the
+  // engine's world does: whatever its objects call while they go finds none.
+  struct HandedIn {
+    engine::Services& services;
+    ~HandedIn() {
+      services.host = nullptr;
+      services.adNetwork = nullptr;
+    }
+  } handedIn{eng.world().services()};
+  handedIn.services.host = &desktop;
+  handedIn.services.adNetwork = &network;
+  handedIn.services.random = &rng::Generator();
   ConfigureAdControl(o);
   RegisterScenes();
   engine::InputScript script;
@@ -108,7 +118,6 @@ int Run(const LaunchOptions& o) {
   if (!engine::SceneRegistry::Get().Has(first)) {
     std::fprintf(stderr, "princess: there is no scene named %s; the scenes are %s\n", first.c_str(),
                  SceneNameList().c_str());
-    host::SetActivity(nullptr);
     return 2;
   }
   if (!o.scene.empty()) {
@@ -116,7 +125,8 @@ int Run(const LaunchOptions& o) {
     BuildStartupObjects(eng.world());
   }
   // The first scene's pictures are decoded off this thread too; start-up waits for them.
-  const std::vector<std::string> firstAssets = engine::SceneRegistry::Get().AssetsOf(first);
+  const std::vector<std::string> firstAssets =
+      engine::SceneRegistry::Get().AssetsOf(first, eng.world());
   if (!firstAssets.empty() &&
       std::none_of(firstAssets.begin(), firstAssets.end(), [&](const std::string& path) {
         return eng.assets().Exists(path, ".png") || eng.assets().Exists(path, ".json");
@@ -200,7 +210,6 @@ int Run(const LaunchOptions& o) {
     Fail("none of the " + std::to_string(shotsAsked) + " screenshots asked for could be written");
     exitCode = 1;
   }
-  host::SetActivity(nullptr);
   return exitCode;
 }
 

@@ -74,7 +74,8 @@ void LoadScene::ReloadScene() {
 }
 
 void LoadScene::showFullAd(const std::string& sceneName) {
-  if (AdManager* hub = AdManager::instance()) hub->gamePause(Settings::GAME_PASS, sceneName);
+  if (AdManager* hub = AdManager::instance(gameObject().world()))
+    hub->gamePause(Settings::GAME_PASS, sceneName);
 }
 
 }  // namespace game

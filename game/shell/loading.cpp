@@ -4,6 +4,7 @@
 #include "engine/log.hpp"
 #include "engine/skeleton_player.hpp"
 #include "game/ads/ad_manager.hpp"
+#include "game/base/screen_shape.hpp"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void Loading::LoadingMain() {
 
 void Loading::Update() {
   if (!isReady) return;
-  AdManager* hub = AdManager::instance();
+  AdManager* hub = AdManager::instance(gameObject().world());
   if (!hub) {
     if (!warned_) engine::Log("Loading: the first scene has no hub; waiting");
     warned_ = true;
@@ -41,17 +42,15 @@ void Loading::Update() {
 }
 
 bool LoadingControl::IsIphoneX(int w, int h) {
-  long long lw = w, lh = h;
-  return lw * 1242 == lh * 2688 || lw * 1125 == lh * 2436;
+  return screen::IsLongPhone(w, h);
 }
 
-bool LoadingControl::IsIphoneX() {
-  engine::Engine* e = engine::Engine::Get();
-  return e && IsIphoneX(e->screenWidth(), e->screenHeight());
+bool LoadingControl::IsIphoneX(const engine::Engine* e) {
+  return screen::IsLongPhone(e);
 }
 
 void LoadingControl::Start() {
-  if (engine::Engine* e = engine::Engine::Get()) e->input().multiTouchEnabled = false;
+  if (engine::Input* input = services().input) input->multiTouchEnabled = false;
   asyncOperation = gameObject().world().LoadSceneAsync("Main");
   if (asyncOperation) asyncOperation->allowSceneActivation = false;
   StartCoroutine(LoadMain());

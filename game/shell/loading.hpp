@@ -28,8 +28,8 @@ class LoadingControl : public engine::Behaviour<LoadingControl> {
  public:
   std::shared_ptr<engine::AsyncOperation> asyncOperation;
   int steps = 0;  // waits done so far
-  // Screens of the two long phone proportions (wider than tall).
-  static bool IsIphoneX();
+  // Screens of the two long phone proportions (wider than tall); false without an engine.
+  static bool IsIphoneX(const engine::Engine* engine);
   static bool IsIphoneX(int w, int h);
 
  protected:

@@ -1,12 +1,13 @@
 #include "game/shell/main_script.hpp"
 
-#include "engine/engine.hpp"
+#include "engine/input.hpp"
+#include "engine/world.hpp"
 #include "game/ads/ad_manager.hpp"
 
 namespace game {
 
 void MainScript::Start() {
-  AdManager* hub = AdManager::instance();
+  AdManager* hub = AdManager::instance(gameObject().world());
   if (!hub) return;
   hub->init();
   hub->setBannerVisibility(hub->isAdOpen());
@@ -14,13 +15,13 @@ void MainScript::Start() {
 }
 
 void MainScript::Update() {
-  engine::Engine* e = engine::Engine::Get();
-  if (e && e->input().GetKeyDown(SDLK_ESCAPE))
-    if (AdManager* hub = AdManager::instance()) hub->exit();
+  engine::Input* input = services().input;
+  if (input && input->GetKeyDown(SDLK_ESCAPE))
+    if (AdManager* hub = AdManager::instance(gameObject().world())) hub->exit();
 }
 
 void MainScript::showPrivacy(int value) {
-  if (AdManager* hub = AdManager::instance()) hub->showPrivacy(value);
+  if (AdManager* hub = AdManager::instance(gameObject().world())) hub->showPrivacy(value);
 }
 
 }  // namespace game

@@ -31,13 +31,12 @@ bool MyUtils::isTouchEnabled(engine::GameObject* obj) {
   return img && img->raycastTarget;
 }
 
-std::string MyUtils::getDataPath() {
-  engine::Engine* e = engine::Engine::Get();
-  return e ? e->dataDir().string() : std::string();
+std::string MyUtils::getDataPath(const engine::Services& services) {
+  return services.engine ? services.engine->dataDir().string() : std::string();
 }
 
-std::string MyUtils::getStreamAssetsPath() {
-  return getDataPath() + "!assets";
+std::string MyUtils::getStreamAssetsPath(const engine::Services& services) {
+  return getDataPath(services) + "!assets";
 }
 
 float MyUtils::getDistance(float x1, float y1, float x2, float y2) {

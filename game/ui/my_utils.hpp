@@ -19,6 +19,7 @@
 
 #include "engine/math.hpp"
 #include "engine/object.hpp"
+#include "engine/services.hpp"
 #include "engine/ui_events.hpp"
 #include "engine/ui_image.hpp"
 #include "game/base/random.hpp"
@@ -33,9 +34,10 @@ class MyUtils {
   static void setTouchEnabled(engine::GameObject* obj, bool value);
   static bool isTouchEnabled(engine::GameObject* obj);
   // The app's persistent data folder.
-  static std::string getDataPath();
+  // The engine's data folder (empty without one).
+  static std::string getDataPath(const engine::Services& services);
   // getDataPath() + "!assets", with no separator between them.
-  static std::string getStreamAssetsPath();
+  static std::string getStreamAssetsPath(const engine::Services& services);
 
   // In place (Fisher-Yates), drawing from the game's generator.
   template <class T>

@@ -240,11 +240,11 @@ void ScrollPanel::DisableFarGroups(int groupIndex) {
 }
 
 void ScrollPanel::HandleInput() {
-  engine::Engine* e = engine::Engine::Get();
-  if (!e) return;
-  if (e->input().GetKeyDown(SDLK_RIGHT))
+  engine::Input* input = services().input;
+  if (!input) return;
+  if (input->GetKeyDown(SDLK_RIGHT))
     NextGroup();
-  else if (e->input().GetKeyDown(SDLK_LEFT))
+  else if (input->GetKeyDown(SDLK_LEFT))
     PreviousGroup();
 }
 

@@ -1,33 +1,29 @@
 #include "game/ui/t_image.hpp"
 
-#include "engine/engine.hpp"
+#include "engine/assets.hpp"
 #include "engine/log.hpp"
 #include "engine/tweens.hpp"
+#include "engine/world.hpp"
 
 namespace game {
 
-TImage::TImage(const std::string& path) {
-  engine::Engine* e = engine::Engine::Get();
-  std::shared_ptr<engine::Sprite> sprite = e ? e->assets().LoadSprite(path) : nullptr;
+TImage::TImage(engine::World& world, const std::string& path) {
+  engine::Assets* assets = world.services().assets;
+  std::shared_ptr<engine::Sprite> sprite = assets ? assets->LoadSprite(path) : nullptr;
   if (!sprite) engine::Log("TImage: no sprite at \"" + path + "\"");
-  init(std::move(sprite));
+  init(world, std::move(sprite));
 }
 
-TImage::TImage(std::shared_ptr<engine::Sprite> sprite) {
-  init(std::move(sprite));
+TImage::TImage(engine::World& world, std::shared_ptr<engine::Sprite> sprite) {
+  init(world, std::move(sprite));
 }
 
 TImage::TImage(engine::GameObject* object) : obj(object) {
   if (object) img = object->GetComponent<engine::Image>();
 }
 
-void TImage::init(std::shared_ptr<engine::Sprite> sprite) {
-  engine::World* w = engine::World::Current();
-  if (!w) {
-    engine::Log("TImage: no world to make the image in");
-    return;
-  }
-  engine::GameObject* o = w->CreateUIObject("TImage");
+void TImage::init(engine::World& w, std::shared_ptr<engine::Sprite> sprite) {
+  engine::GameObject* o = w.CreateUIObject("TImage");
   engine::Image* image = o->AddComponent<engine::Image>();
   image->sprite = std::move(sprite);
   image->SetNativeSize();

@@ -2,7 +2,7 @@
 // A chainable wrapper over one image object: setters that return the element, factories of
 // relative tweens, and builders that put those tweens into the element's own sequence.
 //
-//   TImage star("UI/heart");
+//   TImage star(world, "UI/heart");
 //   star.addTo(canvas).pos(100, 200).aScaleBy(0.2f, 0.2f, 0.3f).aAlpha(0, 0.5f);
 //
 // The element does not own the object: it stays in the scene until remove() destroys it, and
@@ -23,9 +23,9 @@ namespace game {
 
 class TImage {
  public:
-  // Loads the sprite at `path` and makes a new object for it at the scene root.
-  explicit TImage(const std::string& path);
-  explicit TImage(std::shared_ptr<engine::Sprite> sprite);
+  // Loads the sprite at `path` and makes a new object for it at the root of `world`'s scene.
+  TImage(engine::World& world, const std::string& path);
+  TImage(engine::World& world, std::shared_ptr<engine::Sprite> sprite);
   // Wraps an existing object and its image; no object is made.
   explicit TImage(engine::GameObject* object);
 
@@ -73,7 +73,7 @@ class TImage {
   const tween::Sequence& sequence() const { return seq; }
 
  private:
-  void init(std::shared_ptr<engine::Sprite> sprite);
+  void init(engine::World& world, std::shared_ptr<engine::Sprite> sprite);
   tween::Sequence* Seq();
 
   engine::Ref<engine::GameObject> obj;

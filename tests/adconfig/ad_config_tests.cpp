@@ -69,9 +69,9 @@ TEST_F(AdConfigTest, TheHubAttachesOneThatNamesTheAppOnce) {
   }
   AdControl* first = world().Find("AdManager")->GetComponent<AdControl>();
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(AdControl::instance(), first);
+  EXPECT_EQ(AdControl::instance(world()), first);
   MakeControl("Other");
-  EXPECT_EQ(AdControl::instance(), first);
+  EXPECT_EQ(AdControl::instance(world()), first);
   EXPECT_EQ(log.Count("com.mossfern.quillmoth:version:1.0:current language:"), 1);
   // Nothing starts the fetch by itself.
   Frames(3);

@@ -21,7 +21,8 @@ class WrapperTest : public gametest::GameTest {
     s.loadSeconds = 0.1f;
     s.rewardSeconds = 0.5f;
     network = std::make_unique<adnetwork::Network>(*eng, s);
-    adnetwork::SetCurrent(network.get());
+    world().services().adNetwork = network.get();
+    ads = std::make_unique<AdmobAds>(world().services());
     engine::World::BuildScope scope(world());
     events = world().CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
   }
@@ -49,7 +50,7 @@ class WrapperTest : public gametest::GameTest {
 
   engine::LogCapture log;
   std::unique_ptr<adnetwork::Network> network;
-  std::unique_ptr<AdmobAds> ads = std::make_unique<AdmobAds>();
+  std::unique_ptr<AdmobAds> ads;
   engine::EventSystem* events = nullptr;
 };
 
@@ -161,7 +162,7 @@ TEST_F(WrapperTest, AFailedLoadIsTriedAgainAtEveryLaterShowUntilOneWorks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     log.Clear();
-    ads = std::make_unique<AdmobAds>();
+    ads = std::make_unique<AdmobAds>(world().services());
     network->settings().failLoads = true;
     ads->init("app", "inter", c.rewarded ? "video" : "");
     Seconds(0.2f);
@@ -183,7 +184,7 @@ TEST_F(WrapperTest, AFailedLoadIsTriedAgainAtEveryLaterShowUntilOneWorks) {
   }
   // A show while the new load is still under way starts no second one.
   log.Clear();
-  ads = std::make_unique<AdmobAds>();
+  ads = std::make_unique<AdmobAds>(world().services());
   network->settings().failLoads = true;
   ads->init("app", "inter", "");
   Seconds(0.2f);

@@ -126,13 +126,18 @@ TEST_F(AlbumScene, WearingALookOpensTheDressSceneWithTheLookOn) {
   EXPECT_FALSE(prefs().HasKey("admob_time"));
   EXPECT_TRUE(log.Contains("\"admob_time\" = \"1\" is not a key of the look; left out"));
   ASSERT_TRUE(WaitForScene(game::scenes::kDress));
-  // The visit starts from dress 0 as always; the look's dress then goes on.
+  // The visit keeps the look's dress on, as if it had been pressed.
   ASSERT_TRUE(FramesUntil([&] {
     auto* d = world().FindObjectOfType<game::ChangeDress>();
     return d && d->dressId() == std::optional<std::string>("4");
   }));
   EXPECT_EQ(prefs().GetString("dressId"), "4");
   EXPECT_EQ(prefs().GetString("nowBgType"), "7");
+  // Only that visit: the next one starts from dress 0 again.
+  ASSERT_TRUE(world().LoadSceneNow(game::scenes::kDress));
+  Frames(2);
+  EXPECT_EQ(prefs().GetString("dressId"), "0");
+  EXPECT_FALSE(world().Find("WornLook"));
 }
 
 TEST_F(AlbumScene, ATapOnYesDeletesNothingAHoldDeletesThePhotoAndItsThumbnail) {
@@ -230,7 +235,7 @@ TEST_F(AlbumScene, ErasingThePhotosTakesTheirThumbnailsToo) {
     return fs::exists(thumbs) &&
            std::distance(fs::directory_iterator(thumbs), fs::directory_iterator()) == 3;
   }));
-  EXPECT_EQ(game::family::ErasePhotos(), 3);
+  EXPECT_EQ(game::family::ErasePhotos(world().services()), 3);
   EXPECT_EQ(std::distance(fs::directory_iterator(thumbs), fs::directory_iterator()), 0);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 0);
 }

@@ -117,7 +117,7 @@ TEST_F(WearTest, EachValueIsCheckedAsTheRestoreTakesIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = \"" + c.value + "\"" + (c.adsOn ? " ads on" : ""));
-    Checked r = CheckValue(c.key, c.value, c.adsOn, store);
+    Checked r = CheckValue(c.key, c.value, c.adsOn, world().services());
     EXPECT_EQ(r.verdict, c.verdict) << r.why;
   }
 }
@@ -134,7 +134,7 @@ TEST_F(WearTest, WearingWritesWhatPassesClearsWhatTheLookHadNotAndKeepsTheRest) 
                  {"bgmKey", "0"},    {"raceIndex", "1"}, {"hairColor", "BR"}};
   engine::LogCapture log;
   engine::SetLogToStderr(false);
-  game::photo::WearReport r = game::photo::WearLook(look, store, true);
+  game::photo::WearReport r = game::photo::WearLook(look, world().services(), true);
   engine::SetLogToStderr(true);
   EXPECT_EQ(store.GetInt("raceIndex"), 2);
   EXPECT_EQ(store.GetString("nowBgType"), "4");
@@ -155,7 +155,7 @@ TEST_F(WearTest, WearingWritesWhatPassesClearsWhatTheLookHadNotAndKeepsTheRest) 
 
   // A pony's look writes nothing into the princess's record.
   look.kind = LookKind::kPony;
-  EXPECT_TRUE(game::photo::WearLook(look, store, false).written.empty());
+  EXPECT_TRUE(game::photo::WearLook(look, world().services(), false).written.empty());
   EXPECT_EQ(store.GetInt("raceIndex"), 2);
 }
 

@@ -79,18 +79,18 @@ TEST(RowRules, TheLengthKeepsEveryCardInsideAndNoEmptyTrayAfterThem) {
 TEST_F(OutfitTest, TheFairyFlagCountsByItsPresenceAlone) {
   engine::World::BuildScope scope(world());
   auto* flag = world().CreateObject("Menu")->AddComponent<game::IfFairyControl>();
-  EXPECT_STREQ(ChangeDress::NextSceneName(), game::scenes::kShoes);
+  EXPECT_STREQ(ChangeDress::NextSceneName(prefs()), game::scenes::kShoes);
   flag->SetFairyKey();
   EXPECT_TRUE(prefs().HasKey(look::kIsFairy));
   EXPECT_EQ(prefs().GetInt(look::kIsFairy), 0);
-  EXPECT_STREQ(ChangeDress::NextSceneName(), game::scenes::kWings);
+  EXPECT_STREQ(ChangeDress::NextSceneName(prefs()), game::scenes::kWings);
   // Any value, stored by whoever: still the fairy route.
   prefs().SetInt(look::kIsFairy, 5);
-  EXPECT_STREQ(ChangeDress::NextSceneName(), game::scenes::kWings);
+  EXPECT_STREQ(ChangeDress::NextSceneName(prefs()), game::scenes::kWings);
   prefs().SetString(look::kIsFairy, "");
-  EXPECT_STREQ(ChangeDress::NextSceneName(), game::scenes::kWings);
+  EXPECT_STREQ(ChangeDress::NextSceneName(prefs()), game::scenes::kWings);
   flag->DeleteFairyKey();
-  EXPECT_STREQ(ChangeDress::NextSceneName(), game::scenes::kShoes);
+  EXPECT_STREQ(ChangeDress::NextSceneName(prefs()), game::scenes::kShoes);
   flag->DeleteFairyKey();  // twice is harmless
   EXPECT_FALSE(prefs().HasKey(look::kIsFairy));
 }

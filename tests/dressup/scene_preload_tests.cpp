@@ -10,7 +10,7 @@
 #include "game/dressup/change_dress.hpp"
 #include "game/dressup/pony_control.hpp"
 #include "game/shell/load_scene.hpp"
-#include "game/shell/scene_fade.hpp"
+#include "game/ui/scene_fade.hpp"
 
 namespace {
 
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, DoorCoverTest,
 using SceneFadeTest = ShapedChainTest;
 
 TEST_P(SceneFadeTest, TheDressScenesNextFadesThroughAVeilInsteadOfACut) {
-  game::look::Store().DeleteKey(game::look::kIsFairy);
+  prefs().DeleteKey(game::look::kIsFairy);
   Enter(game::scenes::kDress);
   auto* dress = world().FindObjectOfType<game::ChangeDress>();
   ASSERT_TRUE(dress);
@@ -202,7 +202,7 @@ using ChainTestBackgrounds = chaintest::ChainTest;
 TEST_F(ChainTestBackgrounds, TheRowsLoadThumbnailsAndAChoiceDecodesNothingHere) {
   for (const char* scene : {"Princess_6", "Pony"}) {
     SCOPED_TRACE(scene);
-    const std::vector<std::string> assets = engine::SceneRegistry::Get().AssetsOf(scene);
+    const std::vector<std::string> assets = engine::SceneRegistry::Get().AssetsOf(scene, world());
     int full = 0, thumbs = 0;
     for (const auto& a : assets) {
       full += a.rfind("NewImage/BgChoose/", 0) == 0;

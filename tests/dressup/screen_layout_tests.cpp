@@ -95,7 +95,7 @@ TEST_P(ScreenLayoutTest, EverySceneFitsTheScreen) {
     Frames(3);
     const engine::ScreenLayout l = engine::CollectLayout(*eng);
     EXPECT_FALSE(l.touchables.empty());
-    EXPECT_EQ(Faults(l, game::kit::BannerBand()), std::vector<std::string>{});
+    EXPECT_EQ(Faults(l, game::kit::BannerBand(world())), std::vector<std::string>{});
     Restart();
   }
 }
@@ -172,7 +172,7 @@ TEST_F(ChainTest, AResizeMidSceneKeepsTheChoicesAndFitsTheNewShape) {
     eng->ResizeWindow(w, h);
     Frames(3);
     EXPECT_NEAR(eng->canvasWidth() / eng->canvasHeight(), static_cast<float>(w) / h, 1e-3);
-    EXPECT_EQ(Faults(engine::CollectLayout(*eng), game::kit::BannerBand()),
+    EXPECT_EQ(Faults(engine::CollectLayout(*eng), game::kit::BannerBand(world())),
               std::vector<std::string>{});
     EXPECT_EQ(prefs().GetString(game::look::kHairType), "4");
     EXPECT_EQ(heart->parent(), world().Find("hairBtn_4"));

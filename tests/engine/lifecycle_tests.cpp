@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -194,6 +195,50 @@ TEST_F(LifecycleTest, RemapPointsACopysReferencesIntoTheCopy) {
   EXPECT_EQ(c->rows[3][0].get(), ca);
   // The original keeps its own.
   EXPECT_EQ(h->rows[3][0].get(), a);
+}
+
+// A field left out of OnCloned is told at the copy: the log names what of the original the
+// copy still points at. Fields that point outside the copied tree are no fault; neither is a
+// listener's capture, which is not the class's to remap.
+TEST_F(LifecycleTest, AReferenceLeftOutOfOnClonedIsReportedAtTheCopy) {
+  struct Holder : Behaviour<Holder> {
+    Ref<GameObject> one, outside;
+    Ref<Recorder> recorder;
+    std::array<Ref<GameObject>, 2> pair;
+    std::function<GameObject*()> listener;
+    int forget = -1;  // which field OnCloned leaves out
+    void OnCloned(const CloneMap& map) override {
+      if (forget != 0) Remap(map, one);
+      if (forget != 1) Remap(map, recorder);
+      if (forget != 2) Remap(map, pair);
+    }
+  };
+  struct Case {
+    int forget;
+    const char* stale;  // the original's object named in the log, or null: none
+  };
+  const Case cases[] = {{-1, nullptr}, {0, "a"}, {1, "b"}, {2, "c"}};
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.forget);
+    World w;
+    GameObject* t = w.CreateObject("t");
+    auto* h = t->AddComponent<Holder>();
+    h->one = w.CreateObject("a", t);
+    h->recorder = w.CreateObject("b", t)->AddComponent<Recorder>();
+    h->pair = {w.CreateObject("c", t), nullptr};
+    h->listener = [r = Ref<GameObject>(h->one)] { return r.get(); };
+    h->outside = w.CreateObject("away");
+    h->forget = tc.forget;
+    LogCapture log;
+    w.Instantiate(*t);
+    const char* line = "Instantiate: the copy of \"t\" still refers to ";
+    if (!tc.stale) {
+      EXPECT_EQ(log.Count(line), 0);
+      continue;
+    }
+    EXPECT_EQ(log.Count(line), 1);
+    EXPECT_TRUE(log.Contains(std::string(line) + "\"" + tc.stale + "\" of the original"));
+  }
 }
 
 // Copying into the original's own tree copies the tree as it was before the copy.

@@ -29,8 +29,9 @@ void BuildLockRow(engine::World& w) {
   game::kit::MakeEventSystem(w);
   engine::GameObject* canvas = game::kit::MakeCanvas(w);
   for (int i = 0; i < 2; ++i) {
-    engine::Button* b = game::kit::MakeButton(canvas, "dressBtn_" + std::to_string(i), "UI/card",
-                                              200 + 300 * i, 600, 150, 150, nullptr);
+    engine::Button* b = game::kit::MakeButton(
+        canvas, "dressBtn_" + std::to_string(i), "UI/card",
+        {.x = static_cast<float>(200 + 300 * i), .y = 600, .w = 150, .h = 150}, nullptr);
     if (i == 1) b->gameObject().AddComponent<game::ItemLock>();
   }
 }
@@ -88,8 +89,8 @@ TEST_F(SettingsTest, AStoreFromBeforeOpensUnchanged) {
   EXPECT_EQ(prefs().Keys(), before);
   EXPECT_EQ(prefs().GetInt("bgmKey", -1), 0);
   EXPECT_EQ(prefs().GetInt("dressBtn_1_lock", -1), 1);
-  EXPECT_FALSE(AudioManager::instance()->musicOn());
-  EXPECT_EQ(AudioManager::instance()->musicVolume(), 100);
+  EXPECT_FALSE(AudioManager::instance(world())->musicOn());
+  EXPECT_EQ(AudioManager::instance(world())->musicVolume(), 100);
 }
 
 TEST_F(SettingsTest, CalmPlayTurnsOffTheBannerTheFullScreenAdsAndEveryLock) {
@@ -105,7 +106,7 @@ TEST_F(SettingsTest, CalmPlayTurnsOffTheBannerTheFullScreenAdsAndEveryLock) {
   EXPECT_EQ(hostCalls.Count("hideBanner"), 1) << "no banner in the corner";
   TapRow("CalmPlay/Switch");
   EXPECT_EQ(prefs().GetInt(AdManager::kCalmPlayKey), 1);
-  EXPECT_TRUE(AdManager::instance()->calmPlay());
+  EXPECT_TRUE(AdManager::instance(world())->calmPlay());
 
   // Restored after a restart and applied: the host is told as with ads off.
   Restart();
@@ -122,7 +123,7 @@ TEST_F(SettingsTest, CalmPlayTurnsOffTheBannerTheFullScreenAdsAndEveryLock) {
   EXPECT_EQ(prefs().GetInt("dressBtn_1_lock", -1), 1) << "the lock key is left as it was";
 
   // Off again: the lock and the banner come back as they were.
-  AdManager::instance()->SetCalmPlay(false);
+  AdManager::instance(world())->SetCalmPlay(false);
   Restart();
   Enter("LockRow");
   EXPECT_TRUE(Locked());
@@ -136,7 +137,7 @@ TEST_F(SettingsTest, CalmPlayTurnsOffTheBannerTheFullScreenAdsAndEveryLock) {
 
 TEST_F(SettingsTest, TheSlidersAndSwitchesSetTheSoundAtOnceAndAreRestored) {
   EnterCorner();
-  AudioManager* am = AudioManager::instance();
+  AudioManager* am = AudioManager::instance(world());
   ASSERT_NE(am, nullptr);
   EXPECT_EQ(Row("Sound/Volume")->GetComponent<game::VolumeSlider>()->value(), 100);
   TapTrack("Sound/Volume", 0.25f);
@@ -159,7 +160,7 @@ TEST_F(SettingsTest, TheSlidersAndSwitchesSetTheSoundAtOnceAndAreRestored) {
 
   Restart();
   EnterCorner();
-  am = AudioManager::instance();
+  am = AudioManager::instance(world());
   EXPECT_EQ(am->musicVolume(), 0);
   EXPECT_EQ(am->effectsVolume(), effects);
   EXPECT_FALSE(am->soundOn());
@@ -169,16 +170,16 @@ TEST_F(SettingsTest, TheSlidersAndSwitchesSetTheSoundAtOnceAndAreRestored) {
 
 TEST_F(SettingsTest, TheBreakReminderIsOffByDefaultAndAsksForABreakAfterItsTime) {
   EnterCorner();
-  EXPECT_EQ(BreakReminder::Minutes(), 0);
+  EXPECT_EQ(BreakReminder::Minutes(prefs()), 0);
   Frames(10);
-  EXPECT_EQ(BreakReminder::instance()->playSeconds, 0) << "off: nothing is counted";
+  EXPECT_EQ(BreakReminder::instance(world())->playSeconds, 0) << "off: nothing is counted";
   TapRow("BreakReminder/Minutes_15");
   EXPECT_EQ(prefs().GetInt(BreakReminder::kBreakMinutesKey), 15);
 
   Restart();
   Enter(game::scenes::kMain);
-  EXPECT_EQ(BreakReminder::Minutes(), 15);
-  BreakReminder* r = BreakReminder::instance();
+  EXPECT_EQ(BreakReminder::Minutes(prefs()), 15);
+  BreakReminder* r = BreakReminder::instance(world());
   Frames(60);
   EXPECT_NEAR(r->playSeconds, 1.0f, 0.05f);
   r->playSeconds = 15 * 60 - 0.1f;
@@ -215,12 +216,12 @@ TEST_F(SettingsTest, BreakMinutesOtherThanTheChoicesAreOff) {
   for (int stored : {-15, 7, 90}) {
     SCOPED_TRACE(stored);
     prefs().SetInt(BreakReminder::kBreakMinutesKey, stored);
-    EXPECT_EQ(BreakReminder::Minutes(), 0);
+    EXPECT_EQ(BreakReminder::Minutes(prefs()), 0);
   }
-  BreakReminder::SetMinutes(45);
+  BreakReminder::SetMinutes(world(), 45);
   EXPECT_EQ(prefs().GetInt(BreakReminder::kBreakMinutesKey), 0);
-  BreakReminder::SetMinutes(60);
-  EXPECT_EQ(BreakReminder::Minutes(), 60);
+  BreakReminder::SetMinutes(world(), 60);
+  EXPECT_EQ(BreakReminder::Minutes(prefs()), 60);
 }
 
 TEST_F(SettingsTest, ErasingTheLooksTakesTheRecordAndTheLocksAndKeepsTheSettings) {
@@ -258,11 +259,11 @@ TEST_F(SettingsTest, ErasingTheLooksTakesTheRecordAndTheLocksAndKeepsTheSettings
 TEST_F(SettingsTest, ErasingPhotosCountsThemAsksAndKeepsOtherFiles) {
   namespace fs = std::filesystem;
   Enter(game::scenes::kMain);
-  const fs::path folder = game::family::PhotoFolder();
+  const fs::path folder = game::family::PhotoFolder(world().services());
   fs::create_directories(folder / "album");
   for (const char* f : {"photo_1.png", "photo_2.png", "notes.txt", "album/inner.png"})
     std::ofstream(folder / f) << "x";
-  EXPECT_EQ(game::family::Photos().size(), 2u);
+  EXPECT_EQ(game::family::Photos(world().services()).size(), 2u);
   // The album's thumbnail of one, and one whose photo went some other way.
   const fs::path data = dir / "data";
   const fs::path thumb = game::album::ThumbnailOf(data, folder / "photo_1.png");
@@ -281,7 +282,7 @@ TEST_F(SettingsTest, ErasingPhotosCountsThemAsksAndKeepsOtherFiles) {
   EXPECT_EQ(confirm->Find("bg/Question")->GetComponent<engine::Text>()->text, "Erase 2 photos?");
   TapObject(*confirm->Find("bg/Yes"));
   Frames(2);
-  EXPECT_TRUE(game::family::Photos().empty());
+  EXPECT_TRUE(game::family::Photos(world().services()).empty());
   EXPECT_TRUE(fs::exists(folder / "notes.txt"));
   EXPECT_TRUE(fs::exists(folder / "album/inner.png"));
   EXPECT_FALSE(fs::exists(thumb));

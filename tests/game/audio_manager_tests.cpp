@@ -52,7 +52,7 @@ TEST_F(AudioManagerTest, SecondManagerDestroysItselfAndTheFirstSurvivesSceneChan
   AudioManager* first = Make();
   Make();
   Frames(1);
-  EXPECT_EQ(AudioManager::instance(), first);
+  EXPECT_EQ(AudioManager::instance(world()), first);
   EXPECT_EQ(world().FindGameObjectsWithTag("Untagged").size(), 1u);
 }
 

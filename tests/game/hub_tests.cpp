@@ -22,7 +22,7 @@ class HubTest : public GameTest {
 TEST_F(HubTest, SecondHubDestroysItselfAndTheFirstStays) {
   AdManager* first = MakeHub();
   AdManager* second = MakeHub("AdManager2");
-  EXPECT_EQ(AdManager::instance(), first);
+  EXPECT_EQ(AdManager::instance(world()), first);
   Frames(1);
   EXPECT_EQ(world().Find("AdManager2"), nullptr);
   EXPECT_NE(world().Find("AdManager"), nullptr);
@@ -84,7 +84,7 @@ TEST_F(HubTest, AnActionThatAsksForAnotherVideoKeepsIt) {
 TEST_F(HubTest, HostCallbackArrivesByNameThroughTheObject) {
   MakeHub();
   int runs = 0;
-  AdManager::instance()->showRewardedAd("x", [&] { ++runs; });
+  AdManager::instance(world())->showRewardedAd("x", [&] { ++runs; });
   world().Find("AdManager")->SendMessage("OnVideoFinish", std::string("finished"));
   EXPECT_EQ(runs, 1);
 }
@@ -139,7 +139,7 @@ TEST_F(HubTest, FullAdButtonWithoutAHubSendsNothing) {
     engine::World::BuildScope scope(world());
     door = world().CreateObject("door")->AddComponent<game::LoadScene>();
   }
-  ASSERT_EQ(AdManager::instance(), nullptr);
+  ASSERT_EQ(AdManager::instance(world()), nullptr);
   door->showFullAd("Crown");
   EXPECT_TRUE(hostCalls.calls.empty());
 }

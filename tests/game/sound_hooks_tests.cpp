@@ -159,7 +159,7 @@ class PlayBgmTest : public GameTest {
     engine::World::BuildScope scope(world());
     return world().CreateObject("AudioManager")->AddComponent<AudioManager>();
   }
-  engine::AudioSource& Music() { return *AudioManager::instance()->channels().at(0); }
+  engine::AudioSource& Music() { return *AudioManager::instance(world())->channels().at(0); }
   std::string MusicClip() { return Music().clip() ? Music().clip()->name() : "none"; }
 };
 
@@ -232,7 +232,7 @@ class MenuTest : public chaintest::ChainTest {
     ASSERT_NE(o, nullptr) << name;
     TapObject(*o);
   }
-  AudioManager& Audio() { return *AudioManager::instance(); }
+  AudioManager& Audio() { return *AudioManager::instance(world()); }
   KeyControl& Toggle(const char* name) { return *world().Find(name)->GetComponent<KeyControl>(); }
   bool ShowsOn(const char* name) {
     KeyControl& k = Toggle(name);

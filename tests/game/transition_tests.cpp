@@ -132,7 +132,7 @@ TEST_F(TransitionTest, LoaderAWaitsForTheAnimationCycleAndTheHub) {
   EXPECT_EQ(world().activeSceneName(), "First");
   Frames(10);
   EXPECT_EQ(world().activeSceneName(), "Main");
-  EXPECT_NE(game::AdManager::instance(), nullptr);  // the hub came along
+  EXPECT_NE(game::AdManager::instance(world()), nullptr);  // the hub came along
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "game/ads/ads_dialog_control.hpp"
 #include "game/base/scene_names.hpp"
 #include "game/dressup/face_atlas.hpp"
+#include "game/dressup/face_reskin.hpp"
 #include "game/shell/load_scene.hpp"
-#include "game/ui/face_reskin.hpp"
 #include "game/ui/my_utils.hpp"
 #include "game/ui/scroll_panel.hpp"
 #include "skeleton/atlas.hpp"
@@ -135,7 +135,7 @@ TEST_F(MainPagesTest, TheAdsDialogPopsInAndPopsOutBeforeItGoes) {
 }
 
 TEST_F(MainPagesTest, TheFaceReSkinShowsTheAtlasFaceWhenTheSceneStarts) {
-  auto atlas = game::face::LoadAtlas(2);
+  auto atlas = game::face::LoadAtlas(&eng->assets(), 2);
   ASSERT_NE(atlas, nullptr);
   engine::GameObject* o = world().CreateObject("princess");
   auto* player = o->AddComponent<engine::SkeletonPlayer>();

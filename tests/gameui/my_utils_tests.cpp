@@ -218,8 +218,9 @@ TEST_F(MyUtilsTest, TouchSwitchDrawableAndPaths) {
   auto s = MakeSprite(2, 2, [](int, int) { return 0xFFFFFFFFu; });
   MyUtils::changeDrawable(o, s);
   EXPECT_EQ(img->sprite, s);
-  EXPECT_EQ(MyUtils::getDataPath(), eng->dataDir().string());
-  EXPECT_EQ(MyUtils::getStreamAssetsPath(), eng->dataDir().string() + "!assets");
+  EXPECT_EQ(MyUtils::getDataPath(eng->world().services()), eng->dataDir().string());
+  EXPECT_EQ(MyUtils::getStreamAssetsPath(eng->world().services()),
+            eng->dataDir().string() + "!assets");
 }
 
 TEST_F(MyUtilsTest, GetPointIsThePointerInTheObjectsOwnSpace) {

@@ -147,7 +147,7 @@ TEST_F(TImageTest, ACallbackRunsWhenTheSequenceReachesIt) {
 
 TEST_F(TImageTest, MadeFromASpriteItHasTheSpritesSizeAtTheSceneRoot) {
   auto sprite = MakeSprite(24, 12, [](int, int) { return 0xFFFFFFFFu; });
-  TImage t(sprite);
+  TImage t(world(), sprite);
   ASSERT_NE(t.getObject(), nullptr);
   EXPECT_EQ(t.getObject()->parent(), nullptr);
   EXPECT_EQ(t.getImage()->sprite, sprite);

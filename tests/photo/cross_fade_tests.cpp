@@ -29,7 +29,7 @@ class CrossFadeTest : public chaintest::ChainTest {
     ChainTest::TearDown();
   }
   void Load() {
-    fade.LoadBackgrounds();
+    fade.LoadBackgrounds(world().services());
     // Every background is there, and none is held full-size before it is chosen.
     for (int b = 0; b < BgCrossFade::kBackgrounds; ++b) {
       ASSERT_TRUE(fade.available[b]) << b;

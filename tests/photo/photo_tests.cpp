@@ -35,7 +35,7 @@ class PhotoTest : public chaintest::ChainTest {
     engine::World::BuildScope scope(world());
     engine::GameObject* canvas = game::kit::MakeCanvas(world());
     game::kit::MakeBackdrop(canvas, "", kRed)->gameObject().SetLayer(game::kPhotoLayer);
-    game::kit::MakePanel(canvas, "Ui", 376, 668, 200, 200)
+    game::kit::MakePanel(canvas, "Ui", {.x = 376, .y = 668, .w = 200, .h = 200})
         ->AddComponent<engine::Image>()
         ->SetColor(kGreen);
     camera = world().CreateObject("Camera")->AddComponent<PrintScreen>();
@@ -116,7 +116,7 @@ TEST_F(PhotoTest, TheFlashShowsThePictureOneSecondFadesItOverTwoAndCloses) {
   EXPECT_NEAR(2 * shown.rect.x + shown.rect.w, 616, 1e-3);
   // The frame: the canvas width x 675 / 752 across, 1100 high.
   const engine::Vec2 frame = dialog->child(0)->transform().sizeDelta();
-  EXPECT_NEAR(frame.x, game::Init::GetCanvasWidth() * 675 / 752, 1e-3);
+  EXPECT_NEAR(frame.x, game::Init::GetCanvasWidth(eng.get()) * 675 / 752, 1e-3);
   EXPECT_NEAR(frame.x, 553.5f, 0.1f);
   EXPECT_FLOAT_EQ(frame.y, 1100);
   const size_t images = Images().size();

@@ -323,6 +323,13 @@ Engine::Engine(const EngineOptions& options)
   skeleton::SetLogHandler([](skeleton::LogLevel, std::string_view line) { Log(line); });
   world_ = std::make_unique<World>();
   systems_ = std::make_unique<EngineSystems>(*this);
+  Services& services = world_->services();
+  services.engine = this;
+  services.prefs = &prefs_;
+  services.assets = &assets_;
+  services.input = &input_;
+  services.audio = &systems_->audio();
+  services.photos = photos_.get();
   world_->time.fixedStep = options.fixedDt;
   if (options.fixedDt) SeedFreshParticleSeeds(0x5eed0f1c1a1f1e5ULL);
   world_->SetPreloader([this](const std::vector<std::string>& paths) -> std::function<float()> {
@@ -334,7 +341,7 @@ Engine::Engine(const EngineOptions& options)
   world_->SetSceneBuilt([this](const std::string& scene) {
     LearnMainThreadDecodes();
     builtScene_ = scene;
-    assets_.ReleaseUnused(SceneRegistry::Get().AssetsOf(scene));
+    assets_.ReleaseUnused(SceneRegistry::Get().AssetsOf(scene, *world_));
   });
   assets_.SetRoot(options.assetRoot.empty() ? DefaultAssetRoot() : options.assetRoot);
 

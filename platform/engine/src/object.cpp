@@ -130,10 +130,16 @@ bool GameObject::HasMessageReceiver(std::string_view method) const {
   return false;
 }
 
+thread_local detail::RefCopies* detail::RefCopies::current_ = nullptr;
+
 // --- Component ---
 
 Component::Component(const Component& other)
     : enabled_(other.enabled_), receivers_(other.receivers_) {}
+
+Services& Component::services() const {
+  return owner_->world().services();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

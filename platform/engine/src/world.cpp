@@ -1,8 +1,10 @@
 #include "engine/world.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/log.hpp"
+#include "engine/prefs.hpp"
 
 namespace engine {
 namespace {
@@ -25,7 +27,7 @@ SceneRegistry& SceneRegistry::Get() {
 }
 
 void SceneRegistry::Register(std::string name, SceneSetup setup, std::vector<std::string> assets,
-                             std::function<std::vector<std::string>()> more) {
+                             std::function<std::vector<std::string>(const World&)> more) {
   scenes_[std::move(name)] = {std::move(setup), std::move(assets), std::move(more)};
 }
 
@@ -40,12 +42,12 @@ std::vector<std::string> SceneRegistry::TemplateAssets(std::string_view path) co
   return it == templateAssets_.end() ? std::vector<std::string>{} : it->second;
 }
 
-std::vector<std::string> SceneRegistry::AssetsOf(std::string_view name) const {
+std::vector<std::string> SceneRegistry::AssetsOf(std::string_view name, const World& world) const {
   auto it = scenes_.find(name);
   if (it == scenes_.end()) return {};
   std::vector<std::string> list = it->second.assets;
   if (it->second.more)
-    for (std::string& p : it->second.more())
+    for (std::string& p : it->second.more(world))
       if (std::find(list.begin(), list.end(), p) == list.end()) list.push_back(std::move(p));
   return list;
 }
@@ -60,7 +62,8 @@ std::vector<std::string> SceneRegistry::Names() const {
   return out;
 }
 
-World::World() : previous_(g_current) {
+World::World() : previous_(g_current), ownPrefs_(std::make_unique<PreferenceStore>()) {
+  services_.prefs = ownPrefs_.get();
   g_current = this;
 }
 
@@ -308,6 +311,7 @@ GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
   BuildScope scope(*this);
   std::map<const GameObject*, GameObject*> objMap;
   std::map<const Component*, Component*> compMap;
+  detail::RefCopies copies;
   std::shared_ptr<GameObject> copy = CloneTree(original, parent, objMap, compMap);
   GameObject* root = copy.get();
   if (parent)
@@ -316,7 +320,25 @@ GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
     AddRoot(std::move(copy));
   CloneMap map{std::move(objMap), std::move(compMap)};
   for (auto& [from, to] : map.components) to->OnCloned(map);
+  ReportStaleCopies(original, map, copies);
   return root;
+}
+
+void World::ReportStaleCopies(const GameObject& original, const CloneMap& map,
+                              const detail::RefCopies& copies) {
+  // What of the original tree a copy must not point at, by its token, named for the log.
+  std::map<std::weak_ptr<const void>, std::string, std::owner_less<>> originals;
+  for (const auto& [from, to] : map.objects) originals.emplace(from->lifeToken(), from->name());
+  for (const auto& [from, to] : map.components)
+    originals.emplace(from->lifeToken(), from->gameObject().name());
+  std::set<std::string> stale;
+  for (const detail::RefCopies::Token* token : copies.tokens())
+    if (auto it = originals.find(*token);
+        it != originals.end() && !token->expired() && copies.InsideACopy(token))
+      stale.insert(it->second);
+  for (const std::string& name : stale)
+    Log("Instantiate: the copy of \"" + original.name() + "\" still refers to \"" + name +
+        "\" of the original: a reference its class does not remap in OnCloned");
 }
 
 GameObject* World::InstantiateTemplate(std::string_view path, GameObject* parent) {
@@ -346,20 +368,17 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-  PhaseGuard guard(phaseDepth_);
-  frameList_.clear();
-  ForEachObject(
-      [&](GameObject& o) {
-        for (auto& c : o.components_)
-          if (c->started_ && c->enabled_ && !c->destroyPending_) frameList_.push_back(c.get());
-      },
-      false);
-  for (Component* c : frameList_)
-    if (c->isActiveAndEnabled() && !c->destroyPending()) c->Update();
+  RunStep(&Component::Update);
 }
 
 void World::RunLateUpdates() {
+  RunStep(&Component::LateUpdate);
+}
+
+void World::RunStep(void (Component::*step)()) {
   PhaseGuard guard(phaseDepth_);
+  // Who takes part is fixed before the first call: a component added during the phase
+  // waits for the next frame, one removed or disabled is skipped.
   frameList_.clear();
   ForEachObject(
       [&](GameObject& o) {
@@ -368,7 +387,7 @@ void World::RunLateUpdates() {
       },
       false);
   for (Component* c : frameList_)
-    if (c->isActiveAndEnabled() && !c->destroyPending()) c->LateUpdate();
+    if (c->isActiveAndEnabled() && !c->destroyPending()) (c->*step)();
 }
 
 RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
@@ -514,7 +533,7 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
   op->scene_ = std::string(name);
   op->startFrame_ = time.frameCount;
   if (preloader_)
-    if (std::vector<std::string> assets = reg.AssetsOf(name); !assets.empty())
+    if (std::vector<std::string> assets = reg.AssetsOf(name, *this); !assets.empty())
       op->preload_ = preloader_(assets);
   pendingAsync_.push_back(op);
   return op;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/message.hpp"
@@ -31,6 +32,7 @@ class Component;
 class GameObject;
 class Routine;
 class RoutineHandle;
+struct Services;
 class World;
 
 // Originals to copies, handed to Component::OnCloned after Instantiate.
@@ -141,6 +143,44 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   std::vector<std::shared_ptr<Component>> components_;
 };
 
+namespace detail {
+// While a world copies a tree (World::Instantiate), every Ref made by copying or moving one
+// is noted here, with where each component copy lies, so that a field of a copy left
+// pointing into the original after OnCloned is found: one its class forgot to remap. Only
+// Refs held in the component itself count (plain fields, arrays of them): those in vectors,
+// maps and lambdas live elsewhere, and a lambda's are not the class's to remap. One per
+// thread at a time; nested ones stack.
+class RefCopies {
+ public:
+  using Token = std::weak_ptr<const void>;
+  RefCopies() : previous_(current_) { current_ = this; }
+  ~RefCopies() { current_ = previous_; }
+  RefCopies(const RefCopies&) = delete;
+  RefCopies& operator=(const RefCopies&) = delete;
+  static RefCopies* current() { return current_; }
+  void Add(const Token* token) { tokens_.insert(token); }
+  void Remove(const Token* token) { tokens_.erase(token); }
+  // A component copy of `size` bytes at `at`.
+  void AddCopy(const void* at, size_t size) {
+    copies_.push_back({static_cast<const char*>(at), size});
+  }
+  bool InsideACopy(const void* p) const {
+    const char* c = static_cast<const char*>(p);
+    for (const auto& [at, size] : copies_)
+      if (c >= at && c < at + size) return true;
+    return false;
+  }
+  // The live copies' targets, as their tokens.
+  const std::unordered_set<const Token*>& tokens() const { return tokens_; }
+
+ private:
+  static thread_local RefCopies* current_;
+  RefCopies* previous_;
+  std::unordered_set<const Token*> tokens_;
+  std::vector<std::pair<const char*, size_t>> copies_;
+};
+}  // namespace detail
+
 // A reference that survives frames and reads as null once its target is destroyed.
 template <class T>
 class Ref {
@@ -148,6 +188,13 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target);  // NOLINT: implicit on purpose, fields are assigned from raw pointers
+  Ref(const Ref& other) : raw_(other.raw_), token_(other.token_) { NoteCopy(); }
+  Ref(Ref&& other) noexcept : raw_(other.raw_), token_(std::move(other.token_)) { NoteCopy(); }
+  Ref& operator=(const Ref&) = default;
+  Ref& operator=(Ref&&) noexcept = default;
+  ~Ref() {
+    if (detail::RefCopies* copies = detail::RefCopies::current()) copies->Remove(&token_);
+  }
   T* get() const { return token_.expired() ? nullptr : raw_; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
@@ -155,6 +202,9 @@ class Ref {
   bool operator==(const Ref& o) const { return get() == o.get(); }
 
  private:
+  void NoteCopy() {
+    if (detail::RefCopies* copies = detail::RefCopies::current()) copies->Add(&token_);
+  }
   T* raw_ = nullptr;
   std::weak_ptr<const void> token_;
 };
@@ -191,6 +241,8 @@ class Component {
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const { return owner_->transform(); }
   const std::string& name() const { return owner_->name(); }
+  // The services of its object's world.
+  Services& services() const;
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -271,7 +323,10 @@ class Behaviour : public Base {
 
  public:
   std::shared_ptr<Component> Clone() const override {
-    return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    auto copy = std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    if (detail::RefCopies* copies = detail::RefCopies::current())
+      copies->AddCopy(copy.get(), sizeof(Derived));
+    return copy;
   }
 };
 

@@ -17,6 +17,7 @@
 
 #include "engine/object.hpp"
 #include "engine/routine.hpp"
+#include "engine/services.hpp"
 #include "engine/time.hpp"
 
 namespace engine {
@@ -49,9 +50,9 @@ class SceneRegistry {
   static SceneRegistry& Get();
   // `assets` are resource paths (images, atlases, skeleton data) decoded in the background
   // before activation; `more`, when given, adds those that depend on the moment of the load
-  // (what the player chose so far).
+  // (what the player chose so far, read from the loading world's services).
   void Register(std::string name, SceneSetup setup, std::vector<std::string> assets = {},
-                std::function<std::vector<std::string>()> more = {});
+                std::function<std::vector<std::string>(const World&)> more = {});
   // `assets` are the resource paths the template's objects show; a scene that may build it
   // adds them to its own with TemplateAssets.
   void RegisterTemplate(std::string path, TemplateSetup setup,
@@ -61,14 +62,15 @@ class SceneRegistry {
   // Every scene's name, in name order.
   std::vector<std::string> Names() const;
   // The resource paths decoded before the scene is activated (empty if unknown).
-  std::vector<std::string> AssetsOf(std::string_view name) const;
+  // `world` is the one that would load it.
+  std::vector<std::string> AssetsOf(std::string_view name, const World& world) const;
 
  private:
   friend class World;
   struct Entry {
     SceneSetup setup;
     std::vector<std::string> assets;
-    std::function<std::vector<std::string>()> more;
+    std::function<std::vector<std::string>(const World&)> more;
   };
   std::map<std::string, Entry, std::less<>> scenes_;
   std::map<std::string, TemplateSetup, std::less<>> templates_;
@@ -86,6 +88,10 @@ class World {
   static World* Current();
 
   Time time;
+
+  // What this world's objects reach the machine through (see engine/services.hpp).
+  Services& services() { return services_; }
+  const Services& services() const { return services_; }
 
   // Objects. A new object is a root of the active scene unless given a parent.
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -178,10 +184,15 @@ class World {
   void DisableComponent(Component& c);
   void RunComponentDestroyHooks(Component& c);  // OnDisable, then OnDestroy once
   void DrainDestroyQueues();
+  // Update or LateUpdate of every started, enabled component of an active object.
+  void RunStep(void (Component::*step)());
   void QueueStart(Component& c);
   void DestroyNow(GameObject* obj);
   void RunDestroyHooks(GameObject& obj);
   void ActivateScene(const std::string& name);
+  // Logs each object of the original a Ref made while copying still points at.
+  void ReportStaleCopies(const GameObject& original, const CloneMap& map,
+                         const detail::RefCopies& copies);
   void PumpAsync();
   // A detached copy of `src` (its parent pointer set, not yet in `parent`'s list).
   std::shared_ptr<GameObject> CloneTree(const GameObject& src, GameObject* parent,
@@ -189,6 +200,8 @@ class World {
                                         std::map<const Component*, Component*>& compMap);
 
   World* previous_;
+  std::unique_ptr<PreferenceStore> ownPrefs_;  // in memory, until someone hands in a store
+  Services services_;
   std::vector<std::shared_ptr<GameObject>> roots_;
   std::vector<std::weak_ptr<GameObject>> destroyQueue_;
   std::vector<std::pair<std::weak_ptr<GameObject>, Component*>> componentDestroyQueue_;
