@@ -272,6 +272,56 @@ void AvatarRestore::Wear(Piece piece) {
   }
 }
 
+void AvatarRestore::Rewear(std::initializer_list<Piece> pieces) {
+  auto asStarted = [](engine::GameObject* o) {
+    auto* p = o ? o->GetComponent<engine::SkeletonPlayer>() : nullptr;
+    if (p) PutOn(o, p->initialSkin);
+  };
+  for (Piece piece : pieces) {
+    // Each piece's key, and how its layers started.
+    const char* key = nullptr;
+    std::function<void()> start;
+    switch (piece) {
+      case Piece::kDress:
+        key = look::kDressId;
+        start = [this] {
+          if (auto* p = dress ? dress->GetComponent<engine::SkeletonPlayer>() : nullptr)
+            PutOnDress(p->initialSkin);
+        };
+        break;
+      case Piece::kShoes:
+        key = look::kShoesId;
+        start = [this, asStarted] {
+          asStarted(body ? body.get() : &gameObject());
+          InitLastScene();
+        };
+        break;
+      case Piece::kWings:
+        key = look::kWingId;
+        start = [this, asStarted] { asStarted(wing.get()); };
+        break;
+      case Piece::kBag:
+        key = look::kBagType;
+        start = [this, asStarted] {
+          asStarted(bag.get());
+          asStarted(bagBelt.get());
+        };
+        break;
+      case Piece::kGloves:
+        key = look::kGloveType;
+        start = [this, asStarted] { asStarted(glove.get()); };
+        break;
+      case Piece::kBackground:
+        break;
+    }
+    if (!key) continue;
+    if (StoredText(key))
+      Wear(piece);
+    else
+      start();
+  }
+}
+
 void AvatarRestore::WearBackground() {
   std::optional<std::string> v = StoredText(look::kBgType);
   if (!v) return;

@@ -19,6 +19,7 @@
 #include "engine/ui_image.hpp"
 #include "game/base/pressed_option.hpp"
 #include "game/dressup/option_row.hpp"
+#include "game/dressup/pick_history.hpp"
 
 namespace game {
 
@@ -95,6 +96,10 @@ class AvatarRestore : public engine::Component {
   engine::Ref<engine::SkeletonPlayer> skeletonRenderer;
 
   const RestoreForm& restoreForm() const { return form_; }
+
+  // After an undo wrote the record back: each piece as the record says, and one it does not
+  // hold as its layer started (its skeleton's initial skin). Not the background.
+  void Rewear(std::initializer_list<Piece> pieces);
 
   // The resource path of hair layer data: "Sprites/Spine/HairDress/03_hair" + st +
   // "_SkeletonData" (st = layer letter and style, "U12").

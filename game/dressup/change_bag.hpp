@@ -60,6 +60,8 @@ class ChangeBag : public engine::Behaviour<ChangeBag, OutfitChooser> {
   void ChangeBtnType(bool value);
   // The random animation has completed: every skeleton back to the idle loop.
   void SetIdle(skeleton::TrackEntry& trackEntry);
+  // How the scene's own part looks now, for an undo (pick_history.hpp).
+  pick::Snapshot Look();
 
  protected:
   void Start() override;

@@ -51,6 +51,8 @@ class ChangeBG : public engine::Behaviour<ChangeBG, DressedPrincess>, public BgC
   void ChangeBgType(const option::Pick& p);
   // Completion of the random animation: every skeleton back to the idle loop.
   void SetIdle(skeleton::TrackEntry& trackEntry);
+  // How the scene's own part looks now, for an undo (pick_history.hpp).
+  pick::Snapshot Look();
 
  protected:
   void Start() override;

@@ -32,6 +32,8 @@ class ChangeDress : public engine::Behaviour<ChangeDress, NumberedOutfitChooser>
   void ChangeDressType(const option::Pick& p) { Press(p); }
   // The next control: one scene change, however often it is pressed.
   void NextScene();
+  // How the scene's own part looks now, for an undo (pick_history.hpp).
+  pick::Snapshot Look();
 
  protected:
   void Start() override;

@@ -19,8 +19,8 @@ void ChangeJewel::Configure(const JewelKind& kind, Settings settings) {
 }
 
 void ChangeJewel::OnCloned(const engine::CloneMap& map) {
-  engine::Remap(map, diamondTemplate, btnTemplate, content, heart, diamondBtns, shapeBtns_,
-                placed_);
+  engine::Remap(map, diamondTemplate, btnTemplate, content, heart, diamondBtns, shapeBtns_, placed_,
+                gem_);
 }
 
 void ChangeJewel::Start() {
@@ -133,7 +133,12 @@ void ChangeJewel::ChangeDiamondType() {
 void ChangeJewel::ChangeDiamondType(const option::Pick& p) {
   PlayShortClip(gameObject().world(), "click");
   option::MoveMarker(heart.get(), p.button);
+  PlaceGems(p.button);
+}
+
+void ChangeJewel::PlaceGems(engine::GameObject* button) {
   ClearPlacedGems();
+  if (!button) return;
 
   std::optional<int> shape = press::ParseNumber(shapeType_);
   if (!shape || *shape >= kShapes) {
@@ -141,10 +146,10 @@ void ChangeJewel::ChangeDiamondType(const option::Pick& p) {
                 "\" has no gem settings; no gems placed");
     return;
   }
-  auto* pressedImage = p.button->GetComponent<engine::Image>();
-  const engine::Vec2 size = p.button->transform().rectSize();
+  auto* pressedImage = button->GetComponent<engine::Image>();
+  const engine::Vec2 size = button->transform().rectSize();
   if (!pressedImage || !(size.x > 0) || !(size.y > 0)) {
-    engine::Log(std::string(kind_->who) + ": gem button \"" + p.button->name() +
+    engine::Log(std::string(kind_->who) + ": gem button \"" + button->name() +
                 "\" has no image or no size; no gems placed");
     return;
   }
@@ -163,6 +168,7 @@ void ChangeJewel::ChangeDiamondType(const option::Pick& p) {
     gem->SetActive(true);
     placed_.emplace_back(gem);
   }
+  gem_ = button;
   if (auto* img = diamondTemplate->GetComponent<engine::Image>())
     img->sprite = pressedImage->sprite;
   diamondTemplate->transform().SetSizeDelta({kTemplateWidth, aspect * kTemplateWidth});
@@ -175,6 +181,18 @@ void ChangeJewel::ClearPlacedGems() {
   for (auto& gem : placed_)
     if (gem) gameObject().world().Destroy(gem.get());
   placed_.clear();
+  gem_ = nullptr;
+}
+
+pick::Snapshot ChangeJewel::Look() {
+  pick::Snapshot s;
+  s.signature = shapeType_ + "/" + (gem_ ? gem_->name() : std::string("-"));
+  s.restore = [self = engine::Ref<ChangeJewel>(this), shape = shapeType_, gem = gem_] {
+    if (!self) return;
+    self->SetShapeType(shape);
+    if (gem) self->PlaceGems(gem.get());
+  };
+  return s;
 }
 
 void ChangeJewel::ChangeBtnType(bool value) {

@@ -12,6 +12,7 @@
 #include "engine/math.hpp"
 #include "engine/object.hpp"
 #include "game/dressup/option_row.hpp"
+#include "game/dressup/pick_history.hpp"
 
 namespace engine {
 class Image;
@@ -76,6 +77,9 @@ class ChangeJewel : public engine::Component {
   // The gems placed on the jewel now (copies of the template), in placing order.
   const Buttons& placedGems() const { return placed_; }
 
+  // How the scene's own part looks now, for an undo (pick_history.hpp).
+  pick::Snapshot Look();
+
  protected:
   ChangeJewel() = default;
   ChangeJewel(const ChangeJewel&) = default;
@@ -100,6 +104,8 @@ class ChangeJewel : public engine::Component {
   void BuildShapeRow();
   void BuildGemRow();
   void ClearPlacedGems();
+  // Places copies of gem button `gem`'s picture at the current shape's settings.
+  void PlaceGems(engine::GameObject* gem);
   // Spacing pitch - w0 and length (pitch - w0 + tail) x N + tail over the row shown.
   option::LayoutRule RowLayout() const;
   float CardWidth() const;
@@ -109,6 +115,7 @@ class ChangeJewel : public engine::Component {
   bool shapeRowShown_ = true;
   std::string shapeType_ = "0";
   Buttons placed_;
+  engine::Ref<engine::GameObject> gem_;  // the gem button whose gems are placed, if any
 };
 
 }  // namespace game

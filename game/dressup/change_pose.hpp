@@ -48,6 +48,8 @@ class ChangePose : public engine::Behaviour<ChangePose, DressedPrincess> {
   void ChangePoseType(const option::Pick& p);
   // The photo control: the flash with the dialog and this object's PrintScreen.
   void PrintScreenAndSave();
+  // How the scene's own part looks now, for an undo (pick_history.hpp).
+  pick::Snapshot Look();
 
  protected:
   void Start() override;

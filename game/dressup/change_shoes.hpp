@@ -24,6 +24,8 @@ class ChangeShoes : public engine::Behaviour<ChangeShoes, NumberedOutfitChooser>
   void SetShoesId(std::optional<std::string> id);
   void ChangeShoesType() { PressSelected(); }
   void ChangeShoesType(const option::Pick& p) { Press(p); }
+  // How the scene's own part looks now, for an undo (pick_history.hpp).
+  pick::Snapshot Look();
 
  protected:
   void Choose(const std::string& id) override { SetShoesId(id); }

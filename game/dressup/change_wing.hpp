@@ -27,6 +27,8 @@ class ChangeWing : public engine::Behaviour<ChangeWing, NumberedOutfitChooser> {
   void SetWingId(std::optional<std::string> id);
   void ChangeWingType() { PressSelected(); }
   void ChangeWingType(const option::Pick& p) { Press(p); }
+  // How the scene's own part looks now, for an undo (pick_history.hpp).
+  pick::Snapshot Look();
 
  protected:
   void Choose(const std::string& id) override { SetWingId(id); }

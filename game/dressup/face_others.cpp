@@ -115,7 +115,11 @@ void FaceOthers::ChangeDress(const option::Pick& p) {
   option::MoveMarker(heart.get(), p.button);
   skeleton::Skeleton* sk = skeletonRenderer ? skeletonRenderer->skeleton() : nullptr;
   if (!sk) return;
-  const Category& cat = Categories()[static_cast<size_t>(_nowBtnType)];
+  // The row the button belongs to (the one shown, unless a surprise presses another).
+  int category = _nowBtnType;
+  for (int k = 0; k < kCategories; ++k)
+    if (press::Family(p.button->name()) == press::Family(ButtonName(k, 0))) category = k;
+  const Category& cat = Categories()[static_cast<size_t>(category)];
   for (const char* slot : cat.slots) {
     auto list = sk->DefaultSkinAttachments(slot);
     if (static_cast<size_t>(p.number) >= list.size()) {

@@ -52,6 +52,8 @@ class FaceOthers : public engine::Behaviour<FaceOthers, AvatarRestore>,
 
   // The wheel's pointer-up (pointer-down, drag and RecoverRotate come with WheelEvents).
   void OnPointUp();
+  // How the scene's own part looks now, for an undo (pick_history.hpp).
+  pick::Snapshot Look();
 
  protected:
   void Start() override;

@@ -59,6 +59,10 @@ class HairTypeAndColor : public engine::Behaviour<HairTypeAndColor, AvatarRestor
 
   // Pointer-up on the wheel (pointer-down, drag and RecoverRotate come with WheelEvents).
   void OnPointUp();
+  // How the scene's own part looks now, for an undo (pick_history.hpp).
+  pick::Snapshot Look();
+  // A surprise's colour: the wheel turned to a random colour, as a release there.
+  void Surprise();
 
  protected:
   void Start() override;

@@ -47,6 +47,8 @@ class NumberedOutfitChooser : public OutfitChooser {
   virtual void Choose(const std::string& id) = 0;
 
   std::optional<std::string> chosen_;
+  // For an undo: the number chosen now, and the piece back as the record says.
+  pick::Snapshot PieceLook(Piece piece);
 
  private:
   NumberedOutfit outfit_;

@@ -12,6 +12,7 @@
 #include "game/ads/item_lock.hpp"
 #include "game/dressup/option_image.hpp"
 #include "game/dressup/pick_feedback.hpp"
+#include "game/dressup/pick_history.hpp"
 
 namespace game::option {
 namespace {
@@ -128,7 +129,11 @@ Buttons BuildRow(engine::GameObject* content, engine::GameObject* tmpl, const Ro
         button->onClick.AddListener(
             [on = desc.onPress, card = engine::Ref<engine::GameObject>(b), who = std::string(who)] {
               // The name as it is at the press: what the locks and stored files know it by.
-              if (std::optional<Pick> p = press::Of(card.get(), who)) on(*p);
+              if (std::optional<Pick> p = press::Of(card.get(), who)) {
+                // The look before it, for an undo.
+                if (pick::History* h = pick::History::Of(card.get())) h->BeforePick();
+                on(*p);
+              }
             });
       // After the handler: the card's pop and the scene's pick feedback, found above the
       // container when it is pressed (the kit puts it on the canvas).
@@ -158,7 +163,16 @@ Buttons BuildRow(engine::GameObject* content, engine::GameObject* tmpl, const Ro
       if (s) m.lastImageWidth = s->rect.w;
     if (std::optional<RowLayout> l = desc.layout(m)) ApplyLayout(*content, *l);
   }
+  if (desc.onPress) {
+    auto* set = content->GetComponent<RowSet>();
+    if (!set) set = content->AddComponent<RowSet>();
+    set->rows.push_back({row, desc.onPress, std::string(who)});
+  }
   return row;
+}
+
+void RowSet::OnCloned(const engine::CloneMap& map) {
+  for (Entry& e : rows) engine::Remap(map, e.buttons);
 }
 
 RowMetrics Measure(const engine::GameObject& content, const Buttons& buttons) {

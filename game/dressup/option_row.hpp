@@ -111,6 +111,21 @@ using Buttons = std::vector<engine::Ref<engine::GameObject>>;
 Buttons BuildRow(engine::GameObject* content, engine::GameObject* tmpl, const RowDesc& desc,
                  std::string_view who);
 
+// The rows built into one container with a press handler, in the order built: what a
+// surprise picks from (BuildRow keeps it on the container).
+class RowSet : public engine::Behaviour<RowSet> {
+ public:
+  struct Entry {
+    Buttons buttons{};
+    PickHandler onPress{};
+    std::string who{};
+  };
+  std::vector<Entry> rows;
+
+ protected:
+  void OnCloned(const engine::CloneMap& map) override;
+};
+
 // The metrics of a row of buttons in `content` (sized, not necessarily laid out).
 RowMetrics Measure(const engine::GameObject& content, const Buttons& buttons);
 // Applies a rule's answer to the container and its layout group.

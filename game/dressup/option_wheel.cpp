@@ -32,6 +32,13 @@ void OptionWheel::Upright(engine::GameObject* disc) {
   if (disc) UprightChildren(*disc);
 }
 
+void OptionWheel::TurnTo(engine::GameObject* disc, float degrees) {
+  if (!disc) return;
+  engine::KillTweens(disc);
+  disc->transform().SetLocalRotationZ(degrees);
+  UprightChildren(*disc);
+}
+
 int BandValue(std::span<const Band> bands, float u) {
   for (const Band& b : bands)
     if (u >= b.from && u <= b.to) return b.value;

@@ -44,6 +44,8 @@ class OptionWheel {
   void Up(engine::GameObject* disc, const Chosen& chosen);
   // Every child of the disc upright at once (bound after every drag step).
   static void Upright(engine::GameObject* disc);
+  // Sets the disc at `degrees` at once (a settle turn under way stops), its icons upright.
+  static void TurnTo(engine::GameObject* disc, float degrees);
 };
 
 // The wheel's pointer-down and drag events and the upright step, for a chooser `Self` with

@@ -159,6 +159,10 @@ void PonyControl::ChangeSpine(const option::Pick& p) {
   PlayShortClip(gameObject().world(), "click");
   option::MoveMarker(heart.get(), p.button);
   std::optional<int> category = CategoryOf(btnType_);
+  // The row the button belongs to (the one shown, unless a surprise presses another).
+  for (size_t k = 0; k < kCategories; ++k)
+    if (press::Family(p.button->name()) + "_" == Categories()[k].buttonPrefix)
+      category = static_cast<int>(k);
   if (!category) {
     engine::Log("wrong btnType");
     return;

@@ -11,6 +11,7 @@
 #include "engine/object.hpp"
 #include "game/dressup/bg_cross_fade.hpp"
 #include "game/dressup/option_row.hpp"
+#include "game/dressup/pick_history.hpp"
 
 namespace game {
 
@@ -39,6 +40,8 @@ class PonyControl : public engine::Behaviour<PonyControl>, public BgCrossFade {
       "leg_down",   "leg_up",   "tail",      "wing_down", "wing_up"};
   // The princess's background row has the same names, so the two rows share their locks.
   static constexpr const char* kBackgroundPrefix = "bg_";
+  // The background the scene starts on.
+  static constexpr int kStartBackground = 9;
 
   // Scene set-up.
   engine::Ref<engine::GameObject> content;      // the row, with a horizontal layout group
@@ -81,6 +84,9 @@ class PonyControl : public engine::Behaviour<PonyControl>, public BgCrossFade {
   void ChangeSpine(const option::Pick& p);
   void ChangeBG();
   void ChangeBG(const option::Pick& p);
+
+  // How the scene's own part looks now, for an undo (pick_history.hpp).
+  pick::Snapshot Look();
 
   // The part object named `name` (one of kPartNames), or null.
   engine::GameObject* Part(std::string_view name) const;

@@ -40,13 +40,13 @@ void PrincessFaceRace::ChangeRace() {
   raceIndex = race;
 }
 
-void PrincessFaceRace::ChangeFace(int value) {
+void PrincessFaceRace::ChangeFace(int value, engine::GameObject* card) {
   if (value < 0 || static_cast<size_t>(value) >= faces.size()) {
     engine::Log("PrincessFaceRace: there is no face " + std::to_string(value) + "; ignored");
     return;
   }
   faceIndex = value;
-  option::MoveMarker(heart.get(), press::Selected(), false);
+  option::MoveMarker(heart.get(), card ? card : press::Selected(), false);
   if (skeleton::Skeleton* sk = skeletonRenderer ? skeletonRenderer->skeleton() : nullptr)
     face::Apply(*sk, faces[static_cast<size_t>(value)]);
 }

@@ -9,6 +9,7 @@
 #include "engine/object.hpp"
 #include "engine/skeleton_player.hpp"
 #include "game/dressup/option_wheel.hpp"
+#include "game/dressup/pick_history.hpp"
 
 namespace skeleton {
 class Atlas;
@@ -39,10 +40,15 @@ class PrincessFaceRace : public engine::Behaviour<PrincessFaceRace>,
   static int RaceForAngle(float u);
 
   void ChangeRace();
-  void ChangeFace(int value);
+  // Face `value`; the marker goes onto `card`, or else the pressed object.
+  void ChangeFace(int value, engine::GameObject* card = nullptr);
   // Pointer-up on the wheel (pointer-down, drag and RecoverRotate come with WheelEvents).
   void OnPointUp();
   void NextScene();
+  // How the scene's own part looks now, for an undo (pick_history.hpp).
+  pick::Snapshot Look();
+  // A surprise: a random tone on the wheel and a random face (its card named "face_" + N).
+  void Surprise();
 
  protected:
   void Start() override;

@@ -41,7 +41,8 @@ class WearSameSkin : public engine::Behaviour<WearSameSkin> {
     if (!from || !to) return;
     const std::string want = from->skin() ? from->skin()->name() : "";
     const std::string have = to->skin() ? to->skin()->name() : "";
-    if (want == have || want == refused_) return;
+    // An empty skin is never refused: taking the gloves off (an undo) takes the arms' off too.
+    if (want == have || (!want.empty() && want == refused_)) return;
     if (want.empty()) {
       to->SetSkin(nullptr);
     } else if (!to->SetSkin(want)) {

@@ -5,9 +5,11 @@
 
 #include "engine/assets.hpp"
 #include "engine/log.hpp"
+#include "engine/ui_scroll.hpp"
 #include "game/ads/item_lock.hpp"
 #include "game/base/look_record.hpp"
 #include "game/dressup/face_atlas.hpp"
+#include "game/dressup/surprise.hpp"
 #include "game/scenes/scene_kit.hpp"
 #include "game/shell/load_scene.hpp"
 
@@ -56,6 +58,69 @@ void ReportUnwired(const std::string& scene, const std::vector<std::string>& mis
 
 feel::PickFeedback* FeedbackOf(const GameObject* from) {
   return from ? from->GetComponentInParent<feel::PickFeedback>() : nullptr;
+}
+
+std::function<void()> NotedFirst(std::function<void()> down, GameObject* canvas) {
+  return [down = std::move(down), canvas = engine::Ref<GameObject>(canvas)] {
+    if (canvas)
+      if (pick::History* h = pick::History::Of(canvas.get())) h->BeforePick();
+    if (down) down();
+  };
+}
+
+void MakePickButtons(Built& b, const PickButtonsDef& d, PickHooks hooks) {
+  GameObject* canvas = b.frame.canvas;
+  auto* history = canvas->AddComponent<pick::History>();
+  history->capture = std::move(hooks.capture);
+  engine::Ref<pick::History> h(history);
+  engine::Ref<GameObject> content(b.row.content), marker(b.heart);
+
+  engine::World& w = canvas->world();
+  engine::Button* undo = kit::MakeButton(
+      canvas, "Undo", "UI/btnUndo", {d.undoX, d.y, d.size, d.size}, kit::WithClick(w, [h, marker] {
+        if (!h || !h->Undo() || !marker) return;
+        // The card the marker went back to swipes into view.
+        GameObject* card = marker->parent();
+        if (card && card->activeInHierarchy() && card->parent() &&
+            card->parent()->GetComponent<option::RowSet>())
+          engine::ScrollIntoView(*card);
+      }));
+  std::function<void()> pickAll = [h, content, marker, extra = std::move(hooks.extra)] {
+    if (!h) return;
+    // One step for the whole surprise: the look before its first pick.
+    h->BeginBatch();
+    h->BeforePick();
+    std::vector<GameObject*> cards = surprise::PickRows(content.get(), marker.get());
+    if (extra) extra();
+    h->EndBatch();
+    if (feel::PickFeedback* f = FeedbackOf(&h->gameObject()))
+      f->Picked(cards.empty() ? nullptr : cards.front());
+  };
+  // The rows' presses sound their own click; a scene without a row sounds one here.
+  if (!content) pickAll = kit::WithClick(w, std::move(pickAll));
+  engine::Button* surprise = kit::MakeButton(
+      canvas, "Surprise", "UI/btnSurprise", {d.surpriseX, d.y, d.size, d.size}, std::move(pickAll));
+  // The title's pill narrows to leave them room; a long title takes a smaller size.
+  if (GameObject* pill = canvas->Find("TitleBar")) {
+    pill->transform().SetSizeDelta({d.titleWidth, pill->transform().rectSize().y});
+    if (GameObject* t = pill->Find("Title")) {
+      t->transform().SetSizeDelta({d.titleWidth - 20, t->transform().rectSize().y});
+      if (auto* text = t->GetComponent<engine::Text>(); text && !text->text.empty())
+        text->fontSize = std::min(
+            text->fontSize, (d.titleWidth - 36) / (0.62f * static_cast<float>(text->text.size())));
+    }
+  }
+  // Both stay put beside back and next, whatever the screen's width.
+  kit::PinToSide(&undo->gameObject());
+  kit::PinToSide(&surprise->gameObject());
+  b.undo = &undo->gameObject();
+  b.surprise = &surprise->gameObject();
+  // Faded while there is nothing to take back.
+  history->changed =
+      [h, img = engine::Ref<engine::Image>(undo->gameObject().GetComponent<engine::Image>())] {
+        if (h && img) img->SetColor({1, 1, 1, h->CanUndo() ? 1.0f : 0.45f});
+      };
+  history->changed();
 }
 
 GameObject* MakeSceneBackdrop(const Frame& f, const BackdropDef& d) {

@@ -18,6 +18,7 @@
 #include "game/dressup/avatar_restore.hpp"
 #include "game/dressup/option_wheel.hpp"
 #include "game/dressup/pick_feedback.hpp"
+#include "game/dressup/pick_history.hpp"
 #include "game/dressup/princess_stage.hpp"
 #include "game/scenes/chain_kit.hpp"
 #include "game/scenes/scene_kit.hpp"
@@ -116,6 +117,14 @@ struct NavDef {
   bool hasNext = true;
 };
 
+// The undo and surprise buttons every chooser scene gets, in the top bar on either side of
+// the title, just inside back and next.
+struct PickButtonsDef {
+  float y = 80, size = 96;
+  float undoX = 188, surpriseX = 564;
+  float titleWidth = 256;  // the title's pill between them
+};
+
 // What the kit built, for `wire`.
 struct Built {
   Frame frame{};
@@ -127,6 +136,8 @@ struct Built {
   engine::GameObject* wheel = nullptr;
   engine::GameObject* tabs = nullptr;
   std::vector<engine::GameObject*> buttons{};  // the definition's buttons, in its order
+  engine::GameObject* undo = nullptr;
+  engine::GameObject* surprise = nullptr;
   engine::GameObject* Button(const std::string& name) const;
 };
 
@@ -148,6 +159,8 @@ struct ChooserDef {
   // What a pick does besides its change (a card's pop, a sparkle, the figure's hop); none
   // for a scene that wants none of it.
   std::optional<feel::PickFeel> feel = feel::PickFeel{};
+  // Undo and surprise me (pick_history.hpp, surprise.hpp); none for a scene without picks.
+  std::optional<PickButtonsDef> pickButtons = PickButtonsDef{};
 };
 
 namespace detail {
@@ -179,6 +192,35 @@ float ControlsTop(const std::optional<RowDef>& row, const std::optional<WheelDef
 
 // The pick feedback of the scene of `from`, when there is one.
 feel::PickFeedback* FeedbackOf(const engine::GameObject* from);
+
+// The scene's history and its undo and surprise buttons. `capture` notes how the scene looks;
+// `extra` is the surprise of what the rows don't hold (a wheel, face cards).
+struct PickHooks {
+  std::function<pick::Snapshot()> capture;
+  std::function<void()> extra;
+};
+void MakePickButtons(Built& b, const PickButtonsDef& d, PickHooks hooks);
+
+// `down`, after the look was noted for an undo (a wheel whose release picks).
+std::function<void()> NotedFirst(std::function<void()> down, engine::GameObject* canvas);
+
+template <class C>
+PickHooks HooksOf(engine::Ref<C> c, engine::GameObject* marker) {
+  PickHooks h;
+  h.capture = [c, m = engine::Ref<engine::GameObject>(marker)] {
+    std::vector<pick::Snapshot> parts;
+    if (c && c.get()->services().prefs) parts.push_back(pick::Record(*c.get()->services().prefs));
+    if constexpr (requires { c.get()->Look(); })
+      if (c) parts.push_back(c.get()->Look());
+    parts.push_back(pick::Marker(m.get()));
+    return pick::Joined(std::move(parts));
+  };
+  if constexpr (requires { c.get()->Surprise(); })
+    h.extra = [c] {
+      if (c) c.get()->Surprise();
+    };
+  return h;
+}
 
 // `up`, then the pick feedback: at once, or when the wheel is at rest for a chooser whose
 // wheel chooses then.
@@ -212,6 +254,13 @@ ButtonParts Parts(const ButtonDef<C>& d, engine::Ref<C> c) {
       p(*c);
       if (!spot) return;
       if (feel::PickFeedback* f = FeedbackOf(&c.get()->gameObject())) f->feel.sparkleAt = spot;
+    };
+  if (d.pick && press)
+    press = [c, p = std::move(press)] {
+      // The look before the change, for an undo.
+      if (c)
+        if (pick::History* h = pick::History::Of(&c.get()->gameObject())) h->BeforePick();
+      p();
     };
   return {.name = d.name,
           .sprite = d.sprite,
@@ -279,6 +328,7 @@ void BuildChooser(engine::World& w, const ChooserDef<C>& def) {
   if (def.wheel) {
     WheelHandlers h = BindWheel(c);
     if (def.wheel->picks && def.feel) h.up = detail::ThenPicked(std::move(h.up), c);
+    if (def.wheel->picks) h.down = detail::NotedFirst(std::move(h.down), b.frame.canvas);
     b.wheel = detail::MakeWheelWithIcons(b.frame, *def.wheel, h);
   }
   // Buttons over the wheel (on narrow screens the pinned ones come near it), the marker
@@ -298,6 +348,7 @@ void BuildChooser(engine::World& w, const ChooserDef<C>& def) {
       };
     MakeNav(b.frame, def.nav.back, std::move(before), def.nav.next, def.nav.hasNext);
   }
+  if (def.pickButtons) detail::MakePickButtons(b, *def.pickButtons, detail::HooksOf(c, b.heart));
   detail::ReportUnwired(def.scene, detail::AutoWire(*chooser, b));
   if (def.wire) def.wire(*chooser, b);
   // Last, so the sparkle lies over whatever `wire` put on the stand.
@@ -320,6 +371,7 @@ std::vector<std::string> PreloadList(const ChooserDef<C>& def) {
   std::vector<std::string> sprites = def.preload;
   for (const BackdropDef& d : def.backdrops) sprites.push_back(d.sprite);
   if (!def.stage.image.empty()) sprites.push_back(def.stage.image);
+  if (def.pickButtons) sprites.insert(sprites.end(), {"UI/btnUndo", "UI/btnSurprise"});
   for (const auto* list : {&def.buttons, def.tabs ? &def.tabs->tabs : nullptr})
     if (list)
       for (const auto& d : *list)

@@ -15,7 +15,6 @@ namespace {
 
 using engine::GameObject;
 
-constexpr const char* kStartBackground = "NewImage/BgChoose/bg9";
 constexpr const char* kTabImage = "Sprites/PonyRes/tab/tab_";
 // The pony's layers back to front; every part skeleton shares one rig, rooted at the hooves.
 constexpr const char* kLayers[] = {"wing_down", "tail",     "hair_down", "leg_down", "boots_down",
@@ -52,7 +51,8 @@ void MakeParts(GameObject* pony) {
 void Wire(PonyControl& c, const chain::Built& b) {
   // The two background layers cover the frame's own backdrop.
   if (GameObject* own = b.frame.canvas->Find("Background")) own->SetActive(false);
-  photoset::Layers layers = photoset::MakeBackgroundLayers(b.frame.canvas, kStartBackground);
+  photoset::Layers layers = photoset::MakeBackgroundLayers(
+      b.frame.canvas, BgCrossFade::ImagePath(PonyControl::kStartBackground));
   c.bg = layers.bg;
   c.bgTemp = layers.bgTemp;
   MakeParts(b.princess.stand);
@@ -90,7 +90,7 @@ chain::ChooserDef<PonyControl> Pony() {
   std::vector<std::string> preload = {"UI/Photo/camera", "UI/Photo/frame", "UI/Photo/frameBow",
                                       "Ads/veil"};
   // The background cards are thumbnails; a full picture comes when chosen.
-  preload.push_back(kStartBackground);
+  preload.push_back(BgCrossFade::ImagePath(PonyControl::kStartBackground));
   for (int b = 0; b < BgCrossFade::kBackgrounds; ++b) preload.push_back(BgCrossFade::ThumbPath(b));
   for (size_t i = 0; i < std::size(kLayers); ++i) preload.push_back(PartDataPath(i));
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/engine.hpp"
+#include "engine/world.hpp"
 
 namespace game {
 namespace {
@@ -96,6 +97,13 @@ bool Monkey::Feed(engine::Engine& eng) {
     eng.input().Inject(engine::InputEvent::WheelAt(at, {0, t}));
     ++sent_;
     --left_;
+  } else if (what == 98) {  // undo or surprise me, wherever the scene puts them
+    const char* name = pick(rng_) < 50 ? "Undo" : "Surprise";
+    if (engine::GameObject* o = eng.world().Find(name); o && o->activeInHierarchy()) {
+      const engine::Vec2 at = o->transform().position().xy();
+      send(K::PointerDown, at.x, kH - at.y);
+      send(K::PointerUp, at.x, kH - at.y);
+    }
   }  // else a quiet frame
   return true;
 }

@@ -27,6 +27,7 @@ TEST(ArtgenUiImages, HaveTheirSizes) {
   for (const Size& s :
        {Size{"UI/splash", 752, 1336}, Size{"UI/card", 0, 150}, Size{"UI/btnNext", 110, 110},
         Size{"UI/btnBack", 110, 110}, Size{"UI/btnHome", 110, 110}, Size{"UI/btnWhite", 110, 110},
+        Size{"UI/btnUndo", 110, 110}, Size{"UI/btnSurprise", 110, 110},
         Size{"UI/soundOn", 110, 110}, Size{"UI/soundOff", 110, 110}, Size{"UI/musicOn", 110, 110},
         Size{"UI/musicOff", 110, 110}, Size{"Ads/dialogPanel", 600, 0},
         Size{"Ads/watchVideo_0", 150, 150}}) {

@@ -30,6 +30,8 @@ const std::vector<Resource>& ExpectedResources() {
                           "UI/tab",
                           "UI/tabOn",
                           "UI/btnWhite",
+                          "UI/btnUndo",
+                          "UI/btnSurprise",
                           "UI/soundOn",
                           "UI/soundOff",
                           "UI/musicOn",

@@ -106,6 +106,9 @@ TEST_P(HostileRecordTest, EveryScenePlaysOverHostileValues) {
     // Taps across the screen: options, tabs, wheels and navigation all meet the values.
     for (float y : {700.0f, 900.0f, 1270.0f})
       for (float x : {100.0f, 376.0f, 650.0f}) Tap(x, y);
+    // Surprise me and undo meet them too, twice over.
+    for (const char* name : {"Surprise", "Undo", "Surprise", "Surprise", "Undo", "Undo"})
+      if (engine::GameObject* o = world().Find(name); o && o->activeInHierarchy()) TapObject(*o);
     Frames(10);
     EXPECT_TRUE(eng->ok());
   }

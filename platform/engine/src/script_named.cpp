@@ -52,8 +52,8 @@ void WorldBox(const Transform& t, Vec2& lo, Vec2& hi) {
   }
 }
 
-// Moves the content of every scroll view above `o` so that `o` shows whole in it (a margin
-// of a tenth of its size), as a person would swipe it there first.
+}  // namespace
+
 void ScrollIntoView(GameObject& o) {
   for (GameObject* p = o.parent(); p; p = p->parent()) {
     ScrollRect* sr = p->GetComponent<ScrollRect>();
@@ -85,8 +85,6 @@ void ScrollIntoView(GameObject& o) {
     Canvas::ForceUpdateCanvases(o.world());
   }
 }
-
-}  // namespace
 
 std::string InputScript::ReadNamed(long frame, const std::string& verb, std::istream& rest,
                                    bool& named) {

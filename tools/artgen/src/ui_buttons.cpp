@@ -1,7 +1,8 @@
 // Interface pieces: option card, selection heart, round scene buttons, tabs, the white reset
-// button, sound and music toggles and the sliced panel.
+// button, undo and surprise me, sound and music toggles and the sliced panel.
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "ui_draw.hpp"
 
@@ -54,6 +55,33 @@ void DrawTab(Canvas& c, bool on) {
   }
 }
 
+// An arrow along `shaft` with the head `head`: outlined, then drawn in `inner` over the
+// outline. Widths: the shaft's outline, the head's outline, the inner shaft.
+struct ArrowWidths {
+  double shaftOutline, headOutline, shaft;
+};
+void TwoToneArrow(cairo_t* cr, const PathFn& shaft, const PathFn& head, Rgb inner, ArrowWidths w) {
+  SetColor(cr, pal::kOutline);
+  cairo_new_path(cr);
+  shaft(cr);
+  cairo_set_line_width(cr, w.shaftOutline);
+  cairo_stroke(cr);
+  cairo_new_path(cr);
+  head(cr);
+  cairo_set_line_width(cr, w.headOutline);
+  cairo_stroke_preserve(cr);
+  cairo_fill(cr);
+  SetColor(cr, inner);
+  cairo_new_path(cr);
+  shaft(cr);
+  cairo_set_line_width(cr, w.shaft);
+  cairo_stroke(cr);
+  cairo_new_path(cr);
+  head(cr);
+  cairo_set_line_width(cr, 1);
+  cairo_fill(cr);
+}
+
 // The white button sets the hair back to its start colour: a chestnut drop inside a
 // circling arrow.
 void DrawWhiteButton(Canvas& c) {
@@ -79,25 +107,7 @@ void DrawWhiteButton(Canvas& c) {
   };
   auto arc = [&](cairo_t* p) { cairo_arc(p, 55, 53, r, a0, a1); };
   cairo_save(cr);
-  SetColor(cr, pal::kOutline);
-  cairo_new_path(cr);
-  arc(cr);
-  cairo_set_line_width(cr, 15);
-  cairo_stroke(cr);
-  cairo_new_path(cr);
-  head(cr);
-  cairo_set_line_width(cr, 7);
-  cairo_stroke_preserve(cr);
-  cairo_fill(cr);
-  SetColor(cr, pal::kPink);
-  cairo_new_path(cr);
-  arc(cr);
-  cairo_set_line_width(cr, 8);
-  cairo_stroke(cr);
-  cairo_new_path(cr);
-  head(cr);
-  cairo_set_line_width(cr, 1);
-  cairo_fill(cr);
+  TwoToneArrow(cr, arc, head, pal::kPink, {15, 7, 8});
   cairo_restore(cr);
   // The start colour in the middle.
   DrawShape(cr,
@@ -146,6 +156,55 @@ void FillWhite(cairo_t* cr, const PathFn& path) {
   cairo_stroke_preserve(cr);
   cairo_fill(cr);
   cairo_restore(cr);
+}
+
+// Undo: a white arrow that turns back over the top, on lilac.
+void DrawUndoButton(Canvas& c) {
+  cairo_t* cr = c.cr();
+  RoundButton(cr, 55, 53, 100, pal::kLilac);
+  const double cx = 57, cy = 56, r = 19;
+  auto hook = [&](cairo_t* p) {
+    cairo_move_to(p, cx + r, cy + 16);
+    cairo_line_to(p, cx + r, cy);
+    cairo_arc_negative(p, cx, cy, r, 0, -kPi);
+    cairo_line_to(p, cx - r, cy + 2);
+  };
+  // The head at the left end, pointing down.
+  auto head = [&](cairo_t* p) {
+    cairo_move_to(p, cx - r, cy + 19);
+    cairo_line_to(p, cx - r - 15, cy - 1);
+    cairo_line_to(p, cx - r + 15, cy - 1);
+    cairo_close_path(p);
+  };
+  cairo_save(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  TwoToneArrow(cr, hook, head, pal::kWhite, {17, 8, 9});
+  cairo_restore(cr);
+}
+
+// Surprise me: a magic wand with a golden star and twinkles, on sky blue.
+void DrawSurpriseButton(Canvas& c) {
+  cairo_t* cr = c.cr();
+  RoundButton(cr, 55, 53, 100, pal::kSky);
+  StrokeWhite(
+      cr,
+      [](cairo_t* p) {
+        cairo_move_to(p, 31, 79);
+        cairo_line_to(p, 58, 50);
+      },
+      8);
+  DrawShape(cr, [](cairo_t* p) { Star(p, 64, 42, 21, 9, 5, -0.3); },
+            {.base = pal::kGold, .lift = 4, .outline = 3.5});
+  for (auto [x, y, r] : {std::tuple{84.0, 26.0, 8.0}, {87.0, 62.0, 6.0}, {38.0, 30.0, 6.0}}) {
+    cairo_new_path(cr);
+    Twinkle(cr, x, y, r);
+    SetColor(cr, pal::kWhite);
+    cairo_fill_preserve(cr);
+    SetColor(cr, pal::kOutline);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  }
 }
 
 void DrawSoundToggle(Canvas& c, bool on) {
@@ -249,6 +308,8 @@ std::vector<Job> UiJobs() {
         }));
   }
   jobs.push_back(ImageJob(kFamily, "white (reset)", "UI/btnWhite", 110, 110, DrawWhiteButton));
+  jobs.push_back(ImageJob(kFamily, "undo", "UI/btnUndo", 110, 110, DrawUndoButton));
+  jobs.push_back(ImageJob(kFamily, "surprise me", "UI/btnSurprise", 110, 110, DrawSurpriseButton));
   for (bool on : {true, false}) {
     jobs.push_back(ImageJob(kFamily, on ? "sound on" : "sound off",
                             on ? "UI/soundOn" : "UI/soundOff", 110, 110,

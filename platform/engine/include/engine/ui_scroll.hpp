@@ -101,4 +101,8 @@ class ScrollRect : public Behaviour<ScrollRect>,
   std::vector<std::function<void(Vec2)>> onValueChanged_;
 };
 
+// Moves the content of every scroll view above `o` so that `o` shows whole in it (a margin
+// of a tenth of its size), as a person would swipe it there first.
+void ScrollIntoView(GameObject& o);
+
 }  // namespace engine
