@@ -1,5 +1,7 @@
 #include "game/ads/item_lock.hpp"
 
+#include <algorithm>
+
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/ui_image.hpp"
@@ -48,10 +50,19 @@ void ItemLock::CreateBadge() {
     img->SetColor(engine::Color::Clear());
   }
   img->raycastTarget = false;
-  float h = button.transform().rectSize().y;
+  const engine::Vec2 size = button.transform().rectSize();
+  const float h = size.y;
   engine::Transform& t = badge->transform();
   t.SetSizeDelta({h, h});
-  t.SetLocalPosition({0, 0, 0});
+  // The badge's sign is drawn in its square's top-right corner: on a card wider than tall the
+  // square goes to the card's right end, so the sign stays in the corner, clear of the picture.
+  float cardW = size.x;
+  for (size_t i = 0; i < button.childCount(); ++i)
+    if (button.child(i)->name() == kCardName)
+      cardW = std::max(cardW, button.child(i)->transform().rectSize().x);
+  const float pivotX = button.transform().pivot().x;
+  const float right = cardW > h ? (cardW - h) / 2 + (0.5f - pivotX) * size.x : 0;
+  t.SetLocalPosition({right, 0, 0});
   t.SetLocalScale({1, 1, 1});
   lockBtn = badge;
 }

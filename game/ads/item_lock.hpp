@@ -23,6 +23,9 @@ class ItemLock : public engine::Behaviour<ItemLock>, public engine::HitTestFilte
   bool isClickDown = false;
 
   static std::string KeyFor(const std::string& buttonName) { return buttonName + "_lock"; }
+  // A child of this name is the card drawn behind the button's picture (rows of jewels): the
+  // badge then goes into that card's corner.
+  static constexpr const char* kCardName = "Card";
   static constexpr const char* kBadgePrefix = "Ads/watchVideo_";
   static constexpr const char* kDialogPrefix = "Ads/AdsDialog_";
 

@@ -4,6 +4,7 @@
 #include "engine/world.hpp"
 #include "game/base/look_record.hpp"
 #include "game/base/scene_names.hpp"
+#include "game/shell/scene_fade.hpp"
 
 namespace game {
 
@@ -55,14 +56,13 @@ void ChangeDress::NextScene() {
   if (leaving_) return;
   const char* next = NextSceneName(*services().prefs);
   engine::World& world = gameObject().world();
-  // Straight on, without the door; the next scene still decodes in the background.
-  std::shared_ptr<engine::AsyncOperation> op = world.LoadSceneAsync(next);
-  if (!op) {
+  // Straight on, without the door; the next scene still decodes in the background, and a
+  // soft veil carries the change so it is no hard cut.
+  if (!SceneFade::Change(world, next)) {
     engine::Log(std::string("ChangeDress: scene \"") + next + "\" can't be loaded; staying");
     return;
   }
   leaving_ = true;
-  op->allowSceneActivation = true;
   // Nothing else answers a tap while the next scene loads.
   if (engine::GameObject* es = world.Find("EventSystem")) es->SetActive(false);
 }

@@ -5,6 +5,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/ui_image.hpp"
+#include "engine/ui_layout.hpp"
 #include "engine/world.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/base/pressed_option.hpp"
@@ -48,6 +49,18 @@ option::LayoutRule ChangeJewel::RowLayout() const {
   };
 }
 
+float ChangeJewel::CardWidth() const {
+  // Shapes and gems are no cards themselves: each gets one behind it, its cell less a gap.
+  return kind_->pitch - kCardGap;
+}
+
+void ChangeJewel::MakeRoomForCards(const option::Buttons& row) const {
+  // The cards are wider than the pictures they carry: the first one starts inside the row.
+  auto* layout = content ? content->GetComponent<engine::HorizontalLayoutGroup>() : nullptr;
+  if (!layout || row.empty() || !row.front()) return;
+  layout->padding.left = std::max(0.0f, (CardWidth() - row.front()->transform().rectSize().x) / 2);
+}
+
 void ChangeJewel::BuildShapeRow() {
   shapeBtns_ = option::BuildRow(content.get(), btnTemplate.get(),
                                 {.count = kShapes,
@@ -55,9 +68,11 @@ void ChangeJewel::BuildShapeRow() {
                                  .name = option::Numbered(std::string(kind_->buttonName) + "_"),
                                  .size = option::SizeRule::AtHeight(kButtonHeight),
                                  .shown = shapeRowShown_,
-                                 .onPress = option::Handler(this, &ChangeJewel::ChangeShape)},
+                                 .onPress = option::Handler(this, &ChangeJewel::ChangeShape),
+                                 .backing = CardWidth()},
                                 kind_->who);
   // Built first, the shape row starts the container: both width references agree here.
+  MakeRoomForCards(shapeBtns_);
   option::Switched(content.get(), shapeBtns_, {.layout = RowLayout()}, nullptr);
 }
 
@@ -70,19 +85,20 @@ void ChangeJewel::BuildGemRow() {
                 " gem images under \"" + kGemFolder + "\", " + std::to_string(kGems) +
                 " needed; building " + std::to_string(gems.size()) + " gem buttons");
   gems.resize(std::min(gems.size(), static_cast<size_t>(kGems)));
-  diamondBtns = option::BuildRow(
-      content.get(), btnTemplate.get(),
-      {.count = static_cast<int>(gems.size()),
-       .image =
-           [gems](int i) {
-             return std::string(kGemFolder) + "/" + gems[static_cast<size_t>(i)]->name;
-           },
-       .name = option::Numbered(std::string(kGemButtonName) + "_"),
-       .locked = [](int) { return false; },
-       .size = option::SizeRule::AtHeight(kButtonHeight),
-       .shown = !shapeRowShown_,
-       .onPress = option::Handler(this, &ChangeJewel::ChangeDiamondType)},
-      kind_->who);
+  diamondBtns = option::BuildRow(content.get(), btnTemplate.get(),
+                                 {.count = static_cast<int>(gems.size()),
+                                  .image =
+                                      [gems](int i) {
+                                        return std::string(kGemFolder) + "/" +
+                                               gems[static_cast<size_t>(i)]->name;
+                                      },
+                                  .name = option::Numbered(std::string(kGemButtonName) + "_"),
+                                  .locked = [](int) { return false; },
+                                  .size = option::SizeRule::AtHeight(kButtonHeight),
+                                  .shown = !shapeRowShown_,
+                                  .onPress = option::Handler(this, &ChangeJewel::ChangeDiamondType),
+                                  .backing = CardWidth()},
+                                 kind_->who);
 }
 
 void ChangeJewel::SetShapeType(const std::string& value) {
@@ -169,6 +185,7 @@ void ChangeJewel::SetShapeRowShown(bool value) {
   shapeRowShown_ = value;
   option::ShowRow(shapeBtns_, value);
   option::ShowRow(diamondBtns, !value);
+  MakeRoomForCards(value ? shapeBtns_ : diamondBtns);
   // The other row starts at its beginning, not wherever the last one was left.
   option::Switched(content.get(), value ? shapeBtns_ : diamondBtns,
                    {.layout = RowLayout(), .scrollBack = true}, nullptr);

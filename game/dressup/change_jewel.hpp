@@ -41,6 +41,7 @@ class ChangeJewel : public engine::Component {
   static constexpr const char* kGemButtonName = "diamond";
   static constexpr float kButtonHeight = 150;
   static constexpr float kRowHeight = 200;
+  static constexpr float kCardGap = 15;         // between the cards behind the pictures
   static constexpr float kGemWidth = 35;        // a placed gem is kGemWidth x s wide
   static constexpr float kTemplateWidth = 100;  // the template after a gem press
 
@@ -101,6 +102,8 @@ class ChangeJewel : public engine::Component {
   void ClearPlacedGems();
   // Spacing pitch - w0 and length (pitch - w0 + tail) x N + tail over the row shown.
   option::LayoutRule RowLayout() const;
+  float CardWidth() const;
+  void MakeRoomForCards(const option::Buttons& row) const;
 
   const JewelKind* kind_ = nullptr;
   bool shapeRowShown_ = true;

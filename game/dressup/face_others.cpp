@@ -70,13 +70,13 @@ void FaceOthers::CreateBtns() {
     return;
   }
   // The shown row's length at the start: (w + 100) x (count - 1) + w, w being the width of
-  // its last option's picture.
+  // its last option's picture, kept within what the cards take with the scene's spacing.
   option::LayoutRule startLength =
       [](const option::RowMetrics& m) -> std::optional<option::RowLayout> {
     if (!m.lastImageWidth) return std::nullopt;
     const float w = *m.lastImageWidth;
-    return option::RowLayout{std::nullopt, (w + 100) * static_cast<float>(m.count - 1) + w,
-                             kRowHeight};
+    const float length = (w + 100) * static_cast<float>(m.count - 1) + w;
+    return option::RowLayout{std::nullopt, option::FittedLength(m, m.spacing, length), kRowHeight};
   };
   for (int k = 0; k < kCategories; ++k) {
     const Category& cat = Categories()[static_cast<size_t>(k)];

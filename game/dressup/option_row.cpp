@@ -32,6 +32,34 @@ void Size(engine::GameObject& target, engine::Image* img, const SizeRule& rule) 
   }
 }
 
+// The picture on a card: the button's own image stays (what the chooser reads) but is not
+// drawn; a card `width` wide is drawn first and a copy of the picture, a little inset, on it.
+void Back(engine::GameObject& button, engine::Image* own, float width) {
+  engine::World& world = button.world();
+  const engine::Vec2 size = button.transform().rectSize();
+  auto child = [&](const char* name) {
+    engine::GameObject* o = world.CreateUIObject(name, &button);
+    o->SetLayer(button.layer());
+    engine::Transform& t = o->transform();
+    t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    t.SetPivot({0.5f, 0.5f});
+    t.SetAnchoredPosition({0, 0});
+    return o->AddComponent<engine::Image>();
+  };
+  engine::Image* card = child(ItemLock::kCardName);
+  card->sprite = LoadImage("UI/card");
+  card->type = engine::Image::Type::Sliced;
+  card->gameObject().transform().SetSizeDelta({std::max(width, size.x), size.y});
+  engine::Image* picture = child("Picture");
+  picture->sprite = own ? own->sprite : nullptr;
+  picture->raycastTarget = false;
+  picture->gameObject().transform().SetSizeDelta(size);
+  // Inside the card's border, like the pictures painted on the other rows' cards.
+  picture->gameObject().transform().SetLocalScale({0.84f, 0.84f, 1});
+  if (own) own->SetColor(engine::Color::Clear());
+  if (auto* b = button.GetComponent<engine::Button>()) b->targetGraphic = card;
+}
+
 engine::GameObject* PictureOf(engine::GameObject& button, bool onFirstChild) {
   if (!onFirstChild) return &button;
   return button.childCount() ? button.child(0) : nullptr;
@@ -40,7 +68,9 @@ engine::GameObject* PictureOf(engine::GameObject& button, bool onFirstChild) {
 }  // namespace
 
 float FittedLength(const RowMetrics& m, float spacing, float length) {
-  return std::min(length, m.padding + m.widths + spacing * static_cast<float>(m.count));
+  const float upToLast =
+      m.padding + m.widths + spacing * static_cast<float>(std::max(m.count - 1, 0));
+  return std::clamp(length, upToLast, upToLast + (m.count > 0 ? spacing : 0));
 }
 
 LayoutRule Pitched(float pitch, float tail, int repeats) {
@@ -90,6 +120,7 @@ Buttons BuildRow(engine::GameObject* content, engine::GameObject* tmpl, const Ro
     engine::Image* img = picture ? picture->GetComponent<engine::Image>() : nullptr;
     if (img && sprite) img->sprite = sprite;
     if (picture) Size(*picture, img, desc.size);
+    if (desc.backing > 0) Back(*b, img, desc.backing);
     b->SetActive(desc.shown);
     row.emplace_back(b);
     if (auto* button = b->GetComponentInChildren<engine::Button>(true)) {

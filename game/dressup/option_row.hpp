@@ -54,9 +54,10 @@ struct RowLayout {
 };
 using LayoutRule = std::function<std::optional<RowLayout>(const RowMetrics&)>;
 
-// Both rules' lengths were made for cards as wide as their cells; ours are narrower, so a
-// length is capped at what the buttons take with a gap after each (else a swipe to the end
-// shows an empty tray). `FittedLength` is that cap.
+// Both rules' lengths were made for cards of one width. A rule's length is kept within what
+// the buttons take: never shorter than their last card's end (wider cards would be cut off
+// the row) nor longer than one gap after it (a swipe to the end would show an empty tray).
+// `FittedLength` is that range.
 float FittedLength(const RowMetrics& m, float spacing, float length);
 // The usual rule: spacing `pitch` - w0 (w0 the first button's width), length
 // (pitch - w0 + tail) x `repeats` + tail. Dress: Pitched(277, 166, 40).
@@ -79,6 +80,10 @@ struct RowDesc {
   // A pressed card pops (after the handler ran: it delays nothing). A scene whose pick
   // feedback pops cards (feel::PickFeedback above the container) pops every row's.
   bool pop = false;
+  // Rows whose pictures are no cards themselves (jewels, gems): a card this wide (the row's
+  // cell less a gap, 0 for none) is drawn behind each picture, which keeps the button's rect
+  // and image; the card is tapped with it and carries its lock badge.
+  float backing = 0;
 };
 
 // A press handler that calls `op` on the chooser while it is there: Handler(this,

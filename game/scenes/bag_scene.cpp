@@ -52,6 +52,7 @@ chain::ChooserDef<ChangeBag> Bag() {
                 .scale = 0.95f,
                 .princess = {.layers = stage::kDressed, .skins = stage::kOutfitStart}},
       .row = chain::RowDef{.y = 1130,
+                           .spacing = chain::kFourAcrossSpacing,
                            .templateName = "BagOption",
                            .preload = {{"NewImage/Bag/", ChangeBag::kBags},
                                        {"NewImage/Glove/", ChangeBag::kGloves}}},

@@ -59,6 +59,10 @@ struct ImageSet {
 
 // The option row's tray: its centre and height, and the name of the button template that
 // the chooser copies (an image button 150 x 150 on the card, kept inactive).
+// A spacing that shows four 150-wide cards across the 752-wide reference: for rows whose
+// spacing the scene sets itself.
+inline constexpr float kFourAcrossSpacing = 752.0f / 4 - 150;
+
 struct RowDef {
   float y = 840, height = 190;
   float spacing = 100;  // the layout group's spacing as the scene sets it up

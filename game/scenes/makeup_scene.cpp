@@ -9,6 +9,9 @@ namespace {
 
 // Category of each wheel sector, clockwise from the top (as the disc's art is drawn).
 constexpr int kSectorCategory[8] = {0, 1, 2, 3, 0, 5, 2, 6};
+// The cards are as wide as their 277-unit cells but for this gap, from the start on (a
+// category switch sets the same spacing, 277 less the card).
+constexpr float kCardGap = 15;
 
 chain::ChooserDef<FaceOthers> Makeup() {
   chain::ChooserDef<FaceOthers> d{
@@ -16,7 +19,7 @@ chain::ChooserDef<FaceOthers> Makeup() {
       .title = "Make-up",
       .backdrop = {0.96f, 0.92f, 0.99f, 1},
       .stage = {.closeUp = true, .yFeet = 1358, .scale = 1.6f},
-      .row = chain::RowDef{.templateName = "MakeupOption"},
+      .row = chain::RowDef{.spacing = kCardGap, .templateName = "MakeupOption"},
       .wheel = chain::WheelDef{.sprite = "UI/Wheel/makeupDisc"},
       .nav = {.back = scenes::kRaceFace, .next = [] { return std::string(scenes::kHair); }},
       .feel =

@@ -20,6 +20,7 @@ chain::ChooserDef<ChangePose> Pose() {
       .stage = {.yFeet = 1010,
                 .princess = {.layers = stage::kDressed, .skins = stage::kOutfitStart}},
       .row = chain::RowDef{.y = 1130,
+                           .spacing = chain::kFourAcrossSpacing,
                            .templateName = "PoseOption",
                            .preload = {{"NewImage/Pose/p", ChangePose::kPoses, 1}}},
       .nav = {.back = scenes::kBackground, .hasNext = false},

@@ -105,6 +105,52 @@ TEST_F(LockTest, KeysAcrossVisitsAndTheAdsSwitch) {
   EXPECT_TRUE(Locked(1));
 }
 
+// The badge's square sits where its sign (drawn in the square's top-right corner) lands in
+// the card's top-right corner: centred on a square or tall card, at the right end of a wide one.
+TEST_F(LockTest, TheBadgeSitsInTheCardsTopRightCorner) {
+  struct Case {
+    engine::Vec2 card, pivot;
+    float backing;  // a card drawn behind a narrower picture, that wide (0: none)
+    float badgeX;   // from the button's pivot
+  };
+  const Case cases[] = {{{150, 150}, {0.5f, 0.5f}, 0, 0},
+                        {{150, 240}, {0.5f, 0.5f}, 0, 0},
+                        {{262, 150}, {0.5f, 0.5f}, 0, 56},
+                        {{262, 150}, {0, 0.5f}, 0, 187},
+                        {{161, 150}, {0.5f, 0.5f}, 262, 56}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.card.x << " x " << c.card.y << ", pivot " << c.pivot.x
+                                    << ", backing " << c.backing);
+    engine::SceneRegistry::Get().Register("LockCard", [c](engine::World& w) {
+      engine::GameObject* canvas = game::kit::MakeCanvas(w);
+      engine::Button* b = game::kit::MakeButton(canvas, "hairBtn_1", "UI/card", 376, 600, c.card.x,
+                                                c.card.y, nullptr);
+      b->transform().SetPivot(c.pivot);
+      if (c.backing > 0) {
+        engine::Image* card =
+            game::kit::MakeImage(&b->gameObject(), ItemLock::kCardName, "UI/card", 0, 0, 1, 1);
+        engine::Transform& t = card->gameObject().transform();
+        t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        t.SetSizeDelta({c.backing, c.card.y});
+        t.SetAnchoredPosition({0, 0});
+      }
+      b->gameObject().AddComponent<ItemLock>();
+    });
+    prefs().DeleteKey("hairBtn_1_lock");
+    if (&c == cases) {
+      Enter("LockCard");
+    } else {
+      ASSERT_TRUE(world().LoadSceneNow("LockCard"));
+      Frames(2);
+    }
+    engine::GameObject* badge = Btn(1) ? Btn(1)->Find("lock") : nullptr;
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->transform().sizeDelta(), (engine::Vec2{c.card.y, c.card.y}));
+    EXPECT_NEAR(badge->transform().localPosition().x, c.badgeX, 1e-3);
+    EXPECT_NEAR(badge->transform().localPosition().y, 0, 1e-3);
+  }
+}
+
 TEST_F(LockTest, ATapOpensOneDialogAndNeverChoosesTheOption) {
   EnterLocks();
   // Pressed over the button, released elsewhere: nothing opens.

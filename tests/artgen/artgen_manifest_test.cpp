@@ -427,8 +427,10 @@ TEST(OptionImages, EveryMakeupOptionHasItsCard) {
   for (const Category& c : categories) {
     for (int i = 0; i < c.count; ++i) {
       const auto size = PngSize(File(c.prefix + std::to_string(i), ".png"));
-      // The scene sizes these buttons to the image's own pixels (the mask row to 150 x 150).
-      EXPECT_EQ(size, std::make_pair(150, 150)) << c.prefix << i;
+      // The scene sizes these buttons to the image's own pixels, as wide as the row's cells
+      // but for a gap; the mask row shows its cards 150 x 150, so they stay square.
+      const bool mask = c.prefix == "NewImage/Mask/MASK";
+      EXPECT_EQ(size, std::make_pair(mask ? 150 : 262, 150)) << c.prefix << i;
     }
   }
 }

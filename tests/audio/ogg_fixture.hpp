@@ -1,73 +1,38 @@
 #pragma once
-// Tiny Ogg Vorbis files made on the spot: a mono sine, as the art build stores its music.
-#include <vorbis/vorbisenc.h>
-
+// Tiny Ogg Vorbis files made on the spot: a mono sine, encoded by the art build's own writer.
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
+
+#include "sound_synth.hpp"
 
 namespace audio_test {
 
-inline std::vector<std::uint8_t> SineOgg(float seconds, int rate = 22050) {
+inline std::vector<std::uint8_t> SineOgg(float seconds) {
+  namespace sound = artgen::sound;
+  const auto frames = static_cast<std::size_t>(std::lround(seconds * sound::kRate));
+  sound::Buffer buffer(1, frames, false);
+  for (std::size_t i = 0; i < frames; ++i)
+    buffer.samples()[i] = static_cast<float>(
+        0.3 * std::sin(2 * std::numbers::pi * 440.0 * static_cast<double>(i) / sound::kRate));
+  static int made = 0;
+  const auto folder =
+      std::filesystem::temp_directory_path() /
+      ("ogg_fixture_" + std::to_string(static_cast<long>(getpid())) + "_" + std::to_string(made++));
   std::vector<std::uint8_t> out;
-  vorbis_info info;
-  vorbis_info_init(&info);
-  if (vorbis_encode_init_vbr(&info, 1, rate, 0.1f) != 0) {
-    vorbis_info_clear(&info);
-    return out;
+  if (sound::WriteOgg(folder, "sine", buffer, 0.1)) {
+    std::ifstream in(folder / "sine.ogg", std::ios::binary);
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  vorbis_comment comment;
-  vorbis_comment_init(&comment);
-  vorbis_dsp_state dsp;
-  vorbis_analysis_init(&dsp, &info);
-  vorbis_block block;
-  vorbis_block_init(&dsp, &block);
-  ogg_stream_state stream;
-  ogg_stream_init(&stream, 1);
-  ogg_page page;
-  ogg_packet packet;
-  auto put = [&] {
-    out.insert(out.end(), page.header, page.header + page.header_len);
-    out.insert(out.end(), page.body, page.body + page.body_len);
-  };
-  ogg_packet header, commentHeader, codeHeader;
-  vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
-  ogg_stream_packetin(&stream, &header);
-  ogg_stream_packetin(&stream, &commentHeader);
-  ogg_stream_packetin(&stream, &codeHeader);
-  while (ogg_stream_flush(&stream, &page) != 0) put();
-
-  const auto frames = static_cast<long>(std::lround(seconds * static_cast<float>(rate)));
-  long at = 0;
-  for (bool ended = false; !ended;) {
-    const long n = std::min(4096L, frames - at);
-    if (n <= 0) {
-      vorbis_analysis_wrote(&dsp, 0);
-    } else {
-      float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
-      for (long i = 0; i < n; ++i)
-        buffer[0][i] = static_cast<float>(
-            0.3 * std::sin(2 * 3.14159265358979 * 440.0 * static_cast<double>(at + i) / rate));
-      vorbis_analysis_wrote(&dsp, static_cast<int>(n));
-      at += n;
-    }
-    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-      vorbis_analysis(&block, nullptr);
-      vorbis_bitrate_addblock(&block);
-      while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
-        ogg_stream_packetin(&stream, &packet);
-        while (ogg_stream_pageout(&stream, &page) != 0) {
-          put();
-          if (ogg_page_eos(&page)) ended = true;
-        }
-      }
-    }
-  }
-  ogg_stream_clear(&stream);
-  vorbis_block_clear(&block);
-  vorbis_dsp_clear(&dsp);
-  vorbis_comment_clear(&comment);
-  vorbis_info_clear(&info);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
   return out;
 }
 

@@ -239,6 +239,58 @@ TEST_F(JewelTest, RowsAreBuiltNamedAndOrdered) {
   }
 }
 
+// Shapes and gems are no cards themselves: each shows on a card as wide as its cell less a
+// gap, drawn first; the button keeps its own picture (what a press reads) without drawing
+// it, and the whole card answers a tap.
+TEST_F(JewelTest, EveryShapeAndGemShowsOnACardThatAnswersTaps) {
+  struct Case {
+    const char* scene;
+    float pitch;
+  };
+  for (const Case& c : {Case{game::scenes::kCrown, 277}, Case{game::scenes::kNecklace, 300},
+                        Case{game::scenes::kEarrings, 277}}) {
+    SCOPED_TRACE(c.scene);
+    EnterJewel(c.scene);
+    std::vector<GameObject*> buttons;
+    for (int n = 0; n < ChangeJewel::kShapes; ++n) buttons.push_back(&Shape(n));
+    for (int i = 0; i < ChangeJewel::kGems; ++i) buttons.push_back(&Gem(i));
+    for (GameObject* b : buttons) {
+      SCOPED_TRACE(b->name());
+      ASSERT_GE(b->childCount(), 2u);
+      GameObject* card = b->child(0);
+      GameObject* picture = b->child(1);
+      EXPECT_EQ(card->name(), "Card");
+      EXPECT_EQ(picture->name(), "Picture");
+      EXPECT_NEAR(card->transform().rectSize().x, c.pitch - ChangeJewel::kCardGap, 1e-3f);
+      EXPECT_NEAR(card->transform().rectSize().y, 150, 1e-3f);
+      EXPECT_GE(card->transform().rectSize().x, b->transform().rectSize().x);
+      EXPECT_EQ(ShownOn(*picture), ShownOn(*b));
+      EXPECT_LE(b->GetComponent<engine::Image>()->color().a, 0.0f) << "drawn once, on the card";
+    }
+    // The first card starts inside the row, not cut off at its left end.
+    engine::Canvas::ForceUpdateCanvases(world());
+    const engine::Transform& first = Shape(0).transform();
+    const float cardLeft = first.localPosition().x - (c.pitch - ChangeJewel::kCardGap) / 2;
+    const float rowLeft =
+        -chooser->content->transform().pivot().x * chooser->content->transform().sizeDelta().x;
+    EXPECT_GE(cardLeft, rowLeft - 0.5f);
+    // A tap near the card's right end, off the picture, picks the shape.
+    GameObject& shape = Shape(2);
+    Frames(40);
+    engine::Canvas::ForceUpdateCanvases(world());
+    chooser->content->transform().SetLocalPosition(
+        {200 - shape.transform().localPosition().x, 0, 0});
+    Frames(1);
+    const engine::Vec2 at = shape.transform().position().xy();
+    const float off = (c.pitch - ChangeJewel::kCardGap) / 2 - 12;
+    ASSERT_GT(off, shape.transform().rectSize().x / 2);
+    Tap(at.x + off, eng->canvasHeight() - at.y);
+    Frames(2);
+    EXPECT_EQ(chooser->ShapeType(), "2");
+    EXPECT_EQ(chooser->heart->parent(), &shape);
+  }
+}
+
 TEST_F(JewelTest, AShortGemFolderBuildsTheButtonsItCan) {
   std::set<std::string> missing;
   for (int i : {3, 10, 20, 35})

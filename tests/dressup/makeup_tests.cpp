@@ -60,9 +60,13 @@ TEST_F(MakeupTest, StartRestoresFaceAndToneAndClearsTheEarlierMakeUp) {
 
 TEST_F(MakeupTest, RowSpacingAndWidthFollowTheFirstButton) {
   EnterMakeup();
-  // Built: category 0 shown, (w + 100) x (count - 1) + w with its 150-wide images.
-  EXPECT_EQ(Content().transform().sizeDelta(), (engine::Vec2{250 * 23 + 150, 200}));
+  // Built: category 0 shown with the scene's spacing, (w + 100) x (count - 1) + w long but
+  // no longer than one gap after the last card.
   auto* row = Content().GetComponent<engine::HorizontalLayoutGroup>();
+  const float w = Button(0, 0).transform().rectSize().x, gap = row->spacing;
+  EXPECT_NEAR(w + gap, 277, 1e-3) << "the cards fill their cells";
+  EXPECT_EQ(Content().transform().sizeDelta(),
+            (engine::Vec2{std::min((w + 100) * 23 + w, (w + gap) * 24), 200}));
   struct Case {
     int category;
     float firstWidth;

@@ -24,6 +24,58 @@ using game::ChangeShoes;
 using game::ChangeWing;
 namespace look = game::look;
 
+// The rules' lengths were made for cards of one width: wider cards must never end past the
+// row (they could not be reached), narrower ones leave at most one gap after the last.
+TEST(RowRules, TheLengthKeepsEveryCardInsideAndNoEmptyTrayAfterThem) {
+  struct Case {
+    const char* what;
+    game::option::LayoutRule rule;
+    game::option::RowMetrics m;
+    float spacing, length;
+  };
+  using game::option::CellsAfterSpacing;
+  using game::option::Pitched;
+  const Case cases[] = {
+      // 40 cards 166 wide: the rule's 277 x 40 + 166 runs past them; one gap after the last.
+      {"tail-wide cards",
+       Pitched(277, 166, 40),
+       {.count = 40, .firstWidth = 166, .widths = 6640},
+       111,
+       11080},
+      // 262 wide: the rule says (15 + 166) x 40 + 166 = 7406, the cards end at 11065.
+      {"wide cards",
+       Pitched(277, 166, 40),
+       {.count = 40, .firstWidth = 262, .widths = 10480},
+       15,
+       11065},
+      // 150 wide: the rule says 293 x 40 + 166; one gap after the last card is 11080.
+      {"narrow cards",
+       Pitched(277, 166, 40),
+       {.count = 40, .firstWidth = 150, .widths = 6000},
+       127,
+       11080},
+      // (38 + 200) x 25 for 150-wide cards with 38 between: they end at 4662, 4700 with a gap.
+      {"cells after spacing",
+       CellsAfterSpacing(200),
+       {.count = 25, .firstWidth = 150, .widths = 3750, .spacing = 38},
+       38,
+       4700},
+      // Padding counts with what the cards take: the rule's 420 would cut the second card.
+      {"padded",
+       CellsAfterSpacing(200),
+       {.count = 2, .firstWidth = 300, .widths = 600, .spacing = 10, .padding = 20},
+       10,
+       630},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::optional<game::option::RowLayout> l = c.rule(c.m);
+    ASSERT_TRUE(l.has_value());
+    EXPECT_NEAR(l->spacing.value_or(c.m.spacing), c.spacing, 1e-3);
+    EXPECT_NEAR(l->width, c.length, 1e-3);
+  }
+}
+
 TEST_F(OutfitTest, TheFairyFlagCountsByItsPresenceAlone) {
   engine::World::BuildScope scope(world());
   auto* flag = world().CreateObject("Menu")->AddComponent<game::IfFairyControl>();

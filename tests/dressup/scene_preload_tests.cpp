@@ -7,8 +7,10 @@
 #include "game/base/look_record.hpp"
 #include "game/base/scene_names.hpp"
 #include "game/dressup/change_bg.hpp"
+#include "game/dressup/change_dress.hpp"
 #include "game/dressup/pony_control.hpp"
 #include "game/shell/load_scene.hpp"
+#include "game/shell/scene_fade.hpp"
 
 namespace {
 
@@ -78,13 +80,25 @@ namespace {
 
 // The door's backings follow the doors: narrow while they open, one over the whole canvas
 // (title and all) once they meet, at every screen shape.
-class DoorCoverTest : public chaintest::ChainTest,
-                      public ::testing::WithParamInterface<std::pair<int, int>> {
+// A chain test at the screen shape of its parameter (width, height).
+class ShapedChainTest : public chaintest::ChainTest,
+                        public ::testing::WithParamInterface<std::pair<int, int>> {
  protected:
   void SetUp() override {
     screenWidth = GetParam().first;
     screenHeight = GetParam().second;
     ChainTest::SetUp();
+  }
+};
+
+std::string ShapeName(const ::testing::TestParamInfo<std::pair<int, int>>& p) {
+  return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
+}
+
+class DoorCoverTest : public ShapedChainTest {
+ protected:
+  void SetUp() override {
+    ShapedChainTest::SetUp();
     Enter(game::scenes::kRaceFace);
   }
   engine::GameObject* Backing(const char* name) {
@@ -123,10 +137,63 @@ TEST_P(DoorCoverTest, OnceShutOneBackingCoversTheWholeCanvas) {
 INSTANTIATE_TEST_SUITE_P(Screens, DoorCoverTest,
                          ::testing::Values(std::pair{752, 1336}, std::pair{1080, 2340},
                                            std::pair{1536, 2048}),
-                         [](const auto& p) {
-                           return std::to_string(p.param.first) + "x" +
-                                  std::to_string(p.param.second);
-                         });
+                         ShapeName);
+
+// The dress scene's next goes without the door: a veil rises over the whole screen, the next
+// scene comes in only under the full veil, and the veil lifts over it and goes.
+using SceneFadeTest = ShapedChainTest;
+
+TEST_P(SceneFadeTest, TheDressScenesNextFadesThroughAVeilInsteadOfACut) {
+  game::look::Store().DeleteKey(game::look::kIsFairy);
+  Enter(game::scenes::kDress);
+  auto* dress = world().FindObjectOfType<game::ChangeDress>();
+  ASSERT_TRUE(dress);
+  dress->NextScene();
+  Frames(1);
+  engine::Ref<game::SceneFade> fade(world().FindObjectOfType<game::SceneFade>());
+  ASSERT_TRUE(fade);
+  engine::Canvas::ForceUpdateCanvases(world());
+  const engine::Vec2 veil = fade->gameObject().child(0)->transform().rectSize();
+  EXPECT_GE(veil.x, eng->canvasWidth());
+  EXPECT_GE(veil.y, eng->canvasHeight());
+  // Rising: the old scene stays until the veil is full.
+  float last = fade->level();
+  int frames = 0;
+  while (world().activeSceneName() == game::scenes::kDress && frames++ < 300) {
+    last = fade->level();
+    Frames(1);
+    ASSERT_TRUE(fade);
+    EXPECT_GE(fade->level(), last - 1e-4f);
+  }
+  ASSERT_EQ(world().activeSceneName(), game::scenes::kShoes);
+  EXPECT_NEAR(last, 1, 1e-4) << "the veil was full when the new scene came in";
+  // Lifting over the new scene, which answers taps at once; then gone.
+  const int lift = static_cast<int>(game::SceneFade::kOutSeconds * 60) + 5;
+  for (int i = 0; i < lift && fade; ++i) {
+    last = fade->level();
+    Frames(1);
+    if (fade) {
+      EXPECT_LE(fade->level(), last + 1e-4f);
+    }
+  }
+  EXPECT_FALSE(fade) << "the veil is gone once it has lifted";
+  engine::GameObject* es = world().Find("EventSystem");
+  ASSERT_NE(es, nullptr);
+  EXPECT_TRUE(es->activeInHierarchy());
+}
+
+TEST_P(SceneFadeTest, AnUnknownSceneStartsNoVeil) {
+  Enter(game::scenes::kDress);
+  EXPECT_EQ(game::SceneFade::Change(world(), "NoSuchScene"), nullptr);
+  Frames(1);
+  EXPECT_EQ(world().FindObjectOfType<game::SceneFade>(), nullptr);
+  EXPECT_EQ(world().activeSceneName(), game::scenes::kDress);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SceneFadeTest,
+                         ::testing::Values(std::pair{752, 1336}, std::pair{1080, 2340},
+                                           std::pair{1536, 2048}, std::pair{1920, 1080}),
+                         ShapeName);
 
 using ChainTestBackgrounds = chaintest::ChainTest;
 

@@ -1,6 +1,7 @@
 #pragma once
-// A row's tray is as long as its rule says, or shorter where its cards end sooner: then it
-// ends one gap after its last shown card, so a swipe to the end never shows an empty tray.
+// A row's tray is as long as its rule says, but never ends before its last shown card (a
+// card past the end could not be reached) nor more than one gap after it (a swipe to the end
+// would show an empty tray).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,9 +27,8 @@ inline void ExpectTrayLength(engine::GameObject& content, float ruleLength) {
   }
   const auto* group = content.GetComponent<engine::HorizontalLayoutGroup>();
   ASSERT_NE(group, nullptr);
-  EXPECT_LE(length, ruleLength + 0.01f) << "never longer than the rule";
   EXPECT_LE(end, length + 0.5f) << "the last card ends inside the tray";
-  EXPECT_NEAR(length, std::min(ruleLength, end + group->spacing), 0.5f);
+  EXPECT_NEAR(length, std::clamp(ruleLength, end, end + group->spacing), 0.5f);
 }
 
 }  // namespace rowcheck

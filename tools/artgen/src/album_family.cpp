@@ -23,12 +23,9 @@ void Snapshot(cairo_t* cr, double x, double y, double w, double h, double angle)
   cairo_translate(cr, x + w / 2, y + h / 2);
   cairo_rotate(cr, angle);
   cairo_translate(cr, -w / 2, -h / 2);
-  DrawShape(cr, [&](cairo_t* p) { RoundedRect(p, 0, 0, w, h, 0.08 * w); },
-            {.base = pal::kWhite,
-             .lift = 0.05 * h,
-             .outline = 3,
-             .ownShadow = true,
-             .shadow = Hex(0xFCE6F0)});
+  DrawShape(
+      cr, [&](cairo_t* p) { RoundedRect(p, 0, 0, w, h, 0.08 * w); },
+      PaleLook(pal::kWhite, pal::kOutline, 3, 0.05 * h));
   const double m = 0.1 * w;
   cairo_new_path(cr);
   RoundedRect(cr, m, m, w - 2 * m, h - 2.6 * m, 0.04 * w);
@@ -69,13 +66,7 @@ void DrawAlbumIcon(Canvas& c) {
   DrawShape(cr, [](cairo_t* p) { Heart(p, 126, 128, 68); }, {.base = pal::kPink, .lift = 6});
   Highlight(cr, 112, 114, 14, 6, -0.8, 0.85);
   Highlight(cr, 150, 66, 40, 7, 0, 0.6);
-  cairo_new_path(cr);
-  Twinkle(cr, 194, 186, 14);
-  SetColor(cr, pal::kWhite);
-  cairo_fill_preserve(cr);
-  SetColor(cr, pal::kOutline);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  OutlinedTwinkle(cr, 194, 186, 14, pal::kWhite);
 }
 
 // An empty photo place: a dashed rounded frame with a small heart in it.
@@ -98,19 +89,12 @@ void EmptyFrame(cairo_t* cr, double x, double y, double w, double h) {
 void DrawEmpty(Canvas& c) {
   cairo_t* cr = c.cr();
   // Soft shadow, then the two pages of the open album on its lilac cover.
-  cairo_new_path(cr);
-  RoundedRect(cr, 26, 86, 400, 290, 36);
-  SetColor(cr, pal::kOutline, 0.12);
-  cairo_fill(cr);
-  DrawShape(cr, [](cairo_t* p) { RoundedRect(p, 20, 70, 400, 290, 34); },
-            {.base = pal::kLilac, .lift = 12});
+  RaisedRect(cr, 20, 70, 400, 290, 34, {.base = pal::kLilac, .lift = 12},
+             {.dx = 6, .dy = 16, .alpha = 0.12});
   for (double x : {38.0, 224.0}) {
-    DrawShape(cr, [x](cairo_t* p) { RoundedRect(p, x, 86, 178, 256, 22); },
-              {.base = pal::kPanelFill,
-               .lift = 8,
-               .outline = 3,
-               .ownShadow = true,
-               .shadow = Hex(0xFCE6F0)});
+    DrawShape(
+        cr, [x](cairo_t* p) { RoundedRect(p, x, 86, 178, 256, 22); },
+        PaleLook(pal::kPanelFill, pal::kOutline, 3, 8));
     EmptyFrame(cr, x + 22, 106, 134, 96);
     EmptyFrame(cr, x + 22, 222, 134, 96);
   }
@@ -138,13 +122,7 @@ void DrawEmpty(Canvas& c) {
   cairo_fill(cr);
   cairo_restore(cr);
   for (auto [x, y, r] : {std::array<double, 3>{60, 40, 16}, {300, 34, 12}, {452, 200, 14}}) {
-    cairo_new_path(cr);
-    Twinkle(cr, x, y, r);
-    SetColor(cr, pal::kGold);
-    cairo_fill_preserve(cr);
-    SetColor(cr, pal::kOutline);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    OutlinedTwinkle(cr, x, y, r, pal::kGold);
   }
 }
 
@@ -218,13 +196,7 @@ void DrawWear(Canvas& c) {
   };
   IconFill(cr, dress, pal::kWhite, Shade(pal::kMint, 0.4), 4);
   DrawShape(cr, [](cairo_t* p) { Heart(p, 110, 106, 30); }, {.base = pal::kPink, .lift = 3});
-  cairo_new_path(cr);
-  Twinkle(cr, 168, 56, 14);
-  SetColor(cr, pal::kGold);
-  cairo_fill_preserve(cr);
-  SetColor(cr, pal::kOutline);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  OutlinedTwinkle(cr, 168, 56, 14, pal::kGold);
 }
 
 void DrawClose(Canvas& c) {

@@ -493,6 +493,7 @@ void StarDeco(cairo_t* cr, double x, double y, double s, Rgb c) {
 }
 
 void BoardFloor(cairo_t* cr, double y, Rgb fill, int boards) {
+  fill = Richer(fill, 0.5);
   Gradient(cr, y, kH, {{0, fill}, {1, Shade(fill, 0.06)}});
   cairo_save(cr);
   cairo_new_path(cr);
@@ -513,9 +514,12 @@ void BoardFloor(cairo_t* cr, double y, Rgb fill, int boards) {
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   cairo_restore(cr);
+  ContactShadow(cr, y, fill);
 }
 
 void TileFloor(cairo_t* cr, double y, Rgb a, Rgb b) {
+  a = Richer(a, 0.4);
+  b = Richer(b, 0.4);
   Gradient(cr, y, kH, {{0, a}, {1, Shade(a, 0.04)}});
   cairo_save(cr);
   cairo_new_path(cr);
@@ -553,6 +557,7 @@ void TileFloor(cairo_t* cr, double y, Rgb a, Rgb b) {
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   cairo_restore(cr);
+  ContactShadow(cr, y, a);
 }
 
 void Rug(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb fill, Rgb border) {
@@ -582,8 +587,40 @@ void Waves(cairo_t* cr, double y, double h, Rgb fill, int humps) {
 }
 
 // A bright day sky with a few clouds high up.
+Rgb Richer(Rgb c, double k) {
+  auto f = [k](double v) { return std::clamp(1 - (1 - v) * (1 + k), 0.0, 1.0); };
+  return {f(c.r), f(c.g), f(c.b), c.a};
+}
+
+void ContactShadow(cairo_t* cr, double y, Rgb c, double depth) {
+  Gradient(cr, y, y + depth, {{0, WithAlpha(Shade(c, 0.3), 0.28)}, {1, WithAlpha(c, 0)}});
+}
+
+void FrontBushes(cairo_t* cr, Rng& rng, Rgb leaf, std::initializer_list<Rgb> flowers) {
+  const std::vector<Rgb> colours(flowers);
+  // Left and right, each a big bush low in the corner and a smaller one beside it.
+  for (int side = 0; side < 2; ++side) {
+    const double sx = side == 0 ? 1 : -1, x0 = side == 0 ? 0 : kW;
+    const double y = 1150 + rng.Uniform(-20, 20);
+    Bush(cr, x0 + sx * 40, y + 120, 120, Shade(leaf, 0.06));
+    Bush(cr, x0 + sx * 150, y + 150, 70, leaf);
+    // A few flowers only: below her feet the option rows want a calm ground.
+    for (int i = 0; i < 3; ++i) {
+      const double fx = x0 + sx * rng.Uniform(10, 160), fy = y + rng.Uniform(0, 140);
+      Flower(cr, fx, fy, rng.Uniform(13, 19),
+             colours[static_cast<std::size_t>(i) % colours.size()]);
+    }
+  }
+}
+
+void FarHills(cairo_t* cr, double y, Rgb haze) {
+  Hill(cr, y + 40, y - 30, y + 10, Mix(haze, pal::kWhite, 0.25));
+  Hill(cr, y + 30, y + 60, y - 10, haze);
+}
+
 void DaySky(cairo_t* cr, Rng& rng, Rgb top, Rgb bottom, double y1) {
-  Gradient(cr, 0, y1 + 40, {{0, top}, {1, bottom}});
+  // Deeper overhead than at the horizon: the sky has depth and the clouds show on it.
+  Gradient(cr, 0, y1 + 40, {{0, Richer(top, 1.0)}, {0.55, Richer(top, 0.4)}, {1, bottom}});
   Glow(cr, 600, 150, 260, pal::kWhite, 0.5);
   Cloud(cr, 120 + rng.Uniform(-20, 20), 170, 60);
   Cloud(cr, 620 + rng.Uniform(-20, 20), 110, 48);
@@ -592,7 +629,9 @@ void DaySky(cairo_t* cr, Rng& rng, Rgb top, Rgb bottom, double y1) {
 
 // A pale wall with a wainscot strip above the floor.
 void Wall(cairo_t* cr, Rgb top, Rgb bottom, Rgb trim) {
-  Gradient(cr, 0, kGroundY, {{0, top}, {1, bottom}});
+  // Richer near the ceiling, lighter where the light falls behind the princess.
+  Gradient(cr, 0, kGroundY, {{0, Richer(top, 1.2)}, {0.6, Richer(bottom, 0.5)}, {1, bottom}});
+  trim = Richer(trim, 0.6);
   Shape(
       cr, [](cairo_t* p) { cairo_rectangle(p, -10, kGroundY - 150, kW + 20, 150); }, Soft(trim, 0));
   Line(
@@ -607,6 +646,7 @@ void Wall(cairo_t* cr, Rgb top, Rgb bottom, Rgb trim) {
 
 // Grass from y to the bottom, paler towards the front so the option rows stay calm.
 void Grass(cairo_t* cr, double y, Rgb c) {
+  c = Richer(c, 0.45);
   Shape(
       cr,
       [=](cairo_t* p) {
@@ -617,7 +657,9 @@ void Grass(cairo_t* cr, double y, Rgb c) {
         cairo_close_path(p);
       },
       Soft(c, 0));
-  Gradient(cr, y + 60, kH, {{0, WithAlpha(c, 0)}, {1, WithAlpha(Tint(c, 0.35), 1)}});
+  // Deeper at the far edge, a little paler in front where the option rows sit.
+  Gradient(cr, y - 14, y + 90, {{0, WithAlpha(Richer(c, 0.9), 0.9)}, {1, WithAlpha(c, 0)}});
+  Gradient(cr, y + 60, kH, {{0, WithAlpha(c, 0)}, {1, WithAlpha(Tint(c, 0.2), 1)}});
 }
 
 // Small flowers along a band (the top edge of the ground), spaced out.

@@ -81,6 +81,17 @@ void Rug(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb fill, Rgb 
 // A wavy water band from y to y + h.
 void Waves(cairo_t* cr, double y, double h, Rgb fill, int humps);
 
+// Further from white by `k` (0.8 = the distance to white 1.8 times as large): the places'
+// pale paints made a little richer, still pastel, so a place is never washed out.
+Rgb Richer(Rgb c, double k);
+// A soft shadow where the floor meets the wall (or the ground the hills): a depth cue.
+void ContactShadow(cairo_t* cr, double y, Rgb c, double depth = 70);
+// Foreground framing in the bottom corners, beside the princess's feet: big bushes with
+// flowers in front of the ground, nearer than everything else.
+void FrontBushes(cairo_t* cr, Rng& rng, Rgb leaf, std::initializer_list<Rgb> flowers);
+// Two ranges of hazy far hills behind a place, their tops near y: the land goes on.
+void FarHills(cairo_t* cr, double y, Rgb haze);
+
 // Larger pieces shared by several places.
 // A bright day sky down to y1 with a few clouds high up.
 void DaySky(cairo_t* cr, Rng& rng, Rgb top, Rgb bottom, double y1 = kGroundY);

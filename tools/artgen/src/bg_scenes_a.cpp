@@ -102,7 +102,7 @@ void RoseGarden(cairo_t* cr, Rng& rng) {
 
 // bg2: the beach.
 void Beach(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, 700, {{0, Hex(0xBFE2F5)}, {0.7, Hex(0xE4EEF6)}, {1, Hex(0xFBE6DA)}});
+  Gradient(cr, 0, 700, {{0, Richer(Hex(0xBFE2F5), 0.8)}, {0.7, Hex(0xE4EEF6)}, {1, Hex(0xFBE6DA)}});
   Glow(cr, 560, 520, 220, Hex(0xFFF3D6), 0.9);
   Cloud(cr, 140, 180, 56);
   Cloud(cr, 600, 260, 40);
@@ -334,7 +334,10 @@ void Ballroom(cairo_t* cr, Rng& rng) {
 
 // bg6: the forest.
 void Forest(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, kGroundY + 40, {{0, Hex(0xDDF0E6)}, {1, Hex(0xEEF6E8)}});
+  // Deep green high up under the leaves, lighter towards the clearing.
+  Gradient(
+      cr, 0, kGroundY + 40,
+      {{0, Richer(Hex(0xDDF0E6), 1.6)}, {0.6, Richer(Hex(0xE6F3E7), 0.8)}, {1, Hex(0xEEF6E8)}});
   // Beams of light through the trees.
   cairo_save(cr);
   cairo_new_path(cr);
@@ -382,6 +385,8 @@ void Forest(cairo_t* cr, Rng& rng) {
     cairo_fill(cr);
   }
   Dots(cr, rng, 30, 0, 200, kW, 880, Hex(0xFFF6C8), 2, 4, 0.8);
+  // Near bushes in the bottom corners: the place has a front, a middle and a back.
+  FrontBushes(cr, rng, Hex(0x95CDA0), {Hex(0xF5A3BE), pal::kWhite, Hex(0xFFE08A)});
 }
 
 void Lollipop(cairo_t* cr, double x, double baseY, double h, Rgb a, Rgb b) {
@@ -429,7 +434,7 @@ void CandyCane(cairo_t* cr, double x, double baseY, double h, Rgb stripe) {
 
 // bg7: candy land.
 void CandyLand(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, kGroundY, {{0, Hex(0xF9D8E8)}, {1, Hex(0xFCEFF2)}});
+  Gradient(cr, 0, kGroundY, {{0, Richer(Hex(0xF9D8E8), 1.0)}, {1, Hex(0xFCEFF2)}});
   Cloud(cr, 150, 200, 70, Hex(0xFBE6F1));
   Cloud(cr, 610, 140, 56, Hex(0xEDE4FA));
   Cloud(cr, 520, 330, 40, Hex(0xFBE6F1));
@@ -483,7 +488,7 @@ void CandyLand(cairo_t* cr, Rng& rng) {
 
 // bg8: under the sea.
 void Underwater(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, kH, {{0, Hex(0xC3EAF0)}, {0.6, Hex(0xA9DCE6)}, {1, Hex(0xB6E0E4)}});
+  Gradient(cr, 0, kH, {{0, Richer(Hex(0xC3EAF0), 0.4)}, {0.6, Hex(0xA9DCE6)}, {1, Hex(0xB6E0E4)}});
   cairo_save(cr);
   cairo_new_path(cr);
   for (int i = 0; i < 5; ++i) {
@@ -610,6 +615,8 @@ void RainbowMeadow(cairo_t* cr, Rng& rng) {
         Soft(Hex(0x9C7E92), 0, 1.5));
   }
   Twinkles(cr, rng, 10, 20, 40, kW - 20, 600, pal::kWhite, Tint(pal::kGold, 0.5), 5, 10);
+  // Near bushes in the bottom corners: the place has a front, a middle and a back.
+  FrontBushes(cr, rng, Hex(0xA3D6B0), {Hex(0xF7B2CC), Hex(0xD9B8F2), Hex(0xFFE08A)});
 }
 
 // A bookcase of coloured spines from y0 to y1.
@@ -714,6 +721,7 @@ void Teapot(cairo_t* cr, double x, double y, double s, Rgb c) {
 // bg11: the tea party.
 void TeaParty(cairo_t* cr, Rng& rng) {
   DaySky(cr, rng, Hex(0xD6EBF7), Hex(0xF7EEF0));
+  FarHills(cr, 640, Hex(0xAFD3E3));
   Shape(
       cr, [](cairo_t* p) { RoundedRect(p, -20, 620, kW + 40, 340, 70); }, Soft(Hex(0xC4E4CC), 10));
   for (int i = 0; i < 10; ++i) {
@@ -749,6 +757,8 @@ void TeaParty(cairo_t* cr, Rng& rng) {
   Teapot(cr, 690, 718, 42, Hex(0xDDEFF8));
   Grass(cr, kGroundY, Hex(0xCFEBD5));
   FlowerRow(cr, rng, 928, 12, 6, {pal::kWhite, Hex(0xF8C9DC)}, 10);
+  // Near bushes in the bottom corners: the place has a front, a middle and a back.
+  FrontBushes(cr, rng, Hex(0xA3D6B0), {Hex(0xF7B2CC), Hex(0xFFE08A), pal::kWhite});
 }
 
 // A carousel horse of body length s, seen from the side.
@@ -829,7 +839,8 @@ void Horse(cairo_t* cr, double x, double y, double s, Rgb body, Rgb mane, bool f
 
 // bg12: the carousel.
 void Carousel(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, kGroundY, {{0, Hex(0xE1D6F4)}, {0.7, Hex(0xF9DDE8)}, {1, Hex(0xFCEAE6)}});
+  Gradient(cr, 0, kGroundY,
+           {{0, Richer(Hex(0xE1D6F4), 1.0)}, {0.7, Hex(0xF9DDE8)}, {1, Hex(0xFCEAE6)}});
   Twinkles(cr, rng, 16, 10, 10, kW - 10, 300, pal::kWhite, Tint(pal::kGold, 0.5), 5, 10);
   // Canopy: a striped cone with a scalloped rim.
   const Rgb a = Hex(0xF7C2D4), b = pal::kWhite;
@@ -1004,6 +1015,7 @@ void Bedroom(cairo_t* cr, Rng& rng) {
 // bg14: the cherry blossom park.
 void BlossomPark(cairo_t* cr, Rng& rng) {
   DaySky(cr, rng, Hex(0xDCEBF8), Hex(0xFBEFF3));
+  FarHills(cr, 640, Hex(0xB9D7EA));
   Hill(cr, 760, 720, 750, Hex(0xD7ECDA));
   const Rgb blossom = Hex(0xF8D2DF), blossom2 = Hex(0xFBE3EA);
   RoundTree(cr, 560, 760, 300, blossom2, Hex(0xDCC1B2));
@@ -1037,6 +1049,8 @@ void BlossomPark(cairo_t* cr, Rng& rng) {
     cairo_fill(cr);
   }
   cairo_restore(cr);
+  // Near bushes in the bottom corners: the place has a front, a middle and a back.
+  FrontBushes(cr, rng, Hex(0xA6D8B2), {Hex(0xF6A8C6), pal::kWhite, Hex(0xD9B8F2)});
 }
 
 // bg15: the sunset lake.
@@ -1110,6 +1124,8 @@ void SunsetLake(cairo_t* cr, Rng& rng) {
   }
   Grass(cr, kGroundY - 10, Hex(0xD7ECD6));
   Twinkles(cr, rng, 10, 20, 20, kW - 20, 400, pal::kWhite, Tint(pal::kGold, 0.5), 4, 9);
+  // Near bushes in the bottom corners: the place has a front, a middle and a back.
+  FrontBushes(cr, rng, Hex(0x9DCFA8), {Hex(0xF5A3BE), Hex(0xFFD29A), pal::kWhite});
 }
 
 }  // namespace

@@ -49,7 +49,10 @@ void Toadstool(cairo_t* cr, double x, double baseY, double s, Rgb cap) {
 
 // bg16: the fairy glade.
 void FairyGlade(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, kGroundY + 40, {{0, Hex(0xCBD9EE)}, {0.6, Hex(0xDCE9E4)}, {1, Hex(0xE9F2E2)}});
+  // A dusky lilac-blue overhead: the glade's glow and the mushrooms shine on it.
+  Gradient(
+      cr, 0, kGroundY + 40,
+      {{0, Richer(Hex(0xCBD9EE), 1.2)}, {0.6, Richer(Hex(0xDCE9E4), 0.6)}, {1, Hex(0xE9F2E2)}});
   Glow(cr, 376, 500, 360, Hex(0xFFF8E0), 0.55);
   Hill(cr, 770, 730, 760, Hex(0xD5E8DC));
   for (int i = 0; i < 5; ++i) Pine(cr, 60 + i * 160, 770, 300, Hex(0xC8DFD8), Hex(0xDCCFD6));
@@ -75,6 +78,8 @@ void FairyGlade(cairo_t* cr, Rng& rng) {
     Glow(cr, x, y, rng.Uniform(10, 18), Hex(0xFFF6C0), 0.8);
   }
   Twinkles(cr, rng, 16, 20, 60, kW - 20, 880, pal::kWhite, Hex(0xFBE7A8), 4, 9);
+  // Near bushes in the bottom corners: the place has a front, a middle and a back.
+  FrontBushes(cr, rng, Hex(0x98CFB0), {Hex(0xD9B8F2), Hex(0xF6A8C6), Hex(0xA8D4F5)});
 }
 
 // bg17: the cloud kingdom.
@@ -114,6 +119,7 @@ void CloudKingdom(cairo_t* cr, Rng& rng) {
 // bg18: the autumn orchard.
 void AutumnOrchard(cairo_t* cr, Rng& rng) {
   DaySky(cr, rng, Hex(0xF6E2D6), Hex(0xFBF0E4));
+  FarHills(cr, 640, Hex(0xE6CDB8));
   Hill(cr, 770, 730, 760, Hex(0xE8E3C4));
   RoundTree(cr, 560, 780, 300, Hex(0xF6D3A6), Hex(0xD6B8A0));
   RoundTree(cr, 250, 780, 260, Hex(0xF3E0A8), Hex(0xD6B8A0));
@@ -142,6 +148,8 @@ void AutumnOrchard(cairo_t* cr, Rng& rng) {
     Shape(
         cr, [=](cairo_t* p) { Circle(p, 170 + i * 25, 896, 13); }, Soft(Hex(0xF2A7A0), 2, 2));
   }
+  // Near bushes in the bottom corners: the place has a front, a middle and a back.
+  FrontBushes(cr, rng, Hex(0xE4B47E), {Hex(0xF29C7A), Hex(0xFFE08A), pal::kWhite});
 }
 
 // bg19: the lavender field and its windmill.
@@ -412,7 +420,7 @@ void Bakery(cairo_t* cr, Rng& rng) {
 
 // bg23: the theatre stage.
 void Theatre(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, kGroundY, {{0, Hex(0xD8CCEC)}, {1, Hex(0xEAD9EC)}});
+  Gradient(cr, 0, kGroundY, {{0, Richer(Hex(0xD8CCEC), 0.8)}, {1, Hex(0xEAD9EC)}});
   Glow(cr, 376, 620, 340, Hex(0xFFF4DC), 0.8);
   Glow(cr, 200, 560, 180, Hex(0xFCE2EE), 0.5);
   Glow(cr, 552, 560, 180, Hex(0xE6E0FB), 0.5);
@@ -617,6 +625,7 @@ void Balloon(cairo_t* cr, double x, double y, double s, Rgb a, Rgb b) {
 // bg26: hot-air balloons over the hills.
 void Balloons(cairo_t* cr, Rng& rng) {
   DaySky(cr, rng, Hex(0xCCE4F7), Hex(0xFBEDEE), 800);
+  FarHills(cr, 640, Hex(0xB6D5EC));
   Balloon(cr, 160, 260, 80, Hex(0xF7C2D4), pal::kWhite);
   Balloon(cr, 590, 200, 64, Hex(0xC7E0F7), Hex(0xF8F0FF));
   Balloon(cr, 480, 480, 44, Hex(0xF9DFA6), Hex(0xFBF3DA));
@@ -633,6 +642,8 @@ void Balloons(cairo_t* cr, Rng& rng) {
   cairo_restore(cr);
   Grass(cr, kGroundY, Hex(0xD6EED8));
   FlowerRow(cr, rng, 930, 12, 6, {pal::kWhite, Hex(0xF8C9DC), Hex(0xDCCBF7)}, 10);
+  // Near bushes in the bottom corners: the place has a front, a middle and a back.
+  FrontBushes(cr, rng, Hex(0xA3D6AE), {Hex(0xF7B2CC), Hex(0xA8D4F5), Hex(0xFFE08A)});
 }
 
 void Planet(cairo_t* cr, double x, double y, double r, Rgb c, Rgb ring) {
@@ -792,11 +803,14 @@ void Waterfall(cairo_t* cr, Rng& rng) {
       Soft(pal::kWhite, 3, 2));
   Grass(cr, 860, Hex(0xD2ECD6));
   Twinkles(cr, rng, 10, 280, 300, 470, 820, pal::kWhite, pal::kWhite, 4, 9);
+  // Near bushes in the bottom corners: the place has a front, a middle and a back.
+  FrontBushes(cr, rng, Hex(0x96CFAE), {Hex(0xA8D4F5), pal::kWhite, Hex(0xF6A8C6)});
 }
 
 // bg29: the spring picnic.
 void Picnic(cairo_t* cr, Rng& rng) {
   DaySky(cr, rng, Hex(0xCFE7F8), Hex(0xF2F5EC));
+  FarHills(cr, 640, Hex(0xAFD6E2));
   Hill(cr, 780, 740, 770, Hex(0xD6EDD4));
   RoundTree(cr, 110, 900, 640, Hex(0xC2E3C5));
   // Swing hanging from the tree.
@@ -861,6 +875,8 @@ void Picnic(cairo_t* cr, Rng& rng) {
         },
         Soft(c, 2, 2));
   }
+  // Near bushes in the bottom corners: the place has a front, a middle and a back.
+  FrontBushes(cr, rng, Hex(0x9FD3AA), {Hex(0xF5A3BE), pal::kWhite, Hex(0xFFE08A)});
 }
 
 void Crystal(cairo_t* cr, double x, double baseY, double h, double w, double tilt, Rgb c) {
@@ -895,7 +911,7 @@ void Crystal(cairo_t* cr, double x, double baseY, double h, double w, double til
 
 // bg30: the crystal cave.
 void CrystalCave(cairo_t* cr, Rng& rng) {
-  Gradient(cr, 0, kGroundY, {{0, Hex(0xCFC4E8)}, {1, Hex(0xE6DCF2)}});
+  Gradient(cr, 0, kGroundY, {{0, Richer(Hex(0xCFC4E8), 0.7)}, {1, Richer(Hex(0xE6DCF2), 0.4)}});
   // The cave mouth: a brighter opening behind the princess.
   Glow(cr, 376, 520, 320, Hex(0xF7F0FF), 0.9);
   // Rock walls and stalactites.

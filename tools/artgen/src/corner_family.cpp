@@ -17,7 +17,6 @@ namespace {
 using namespace ui;
 constexpr double kPi = std::numbers::pi;
 constexpr char kFamily[] = "Corner";
-constexpr Rgb kCardShadow = Hex(0xFCE6F0);
 
 // A grown-up and a child side by side, white on a lilac disc, a small heart between them.
 void DrawGrownups(Canvas& c) {
@@ -45,20 +44,7 @@ void DrawGrownups(Canvas& c) {
 
 // A rounded panel, sliced: the gate's and the question's.
 void DrawPanel(Canvas& c) {
-  cairo_t* cr = c.cr();
-  const double w = c.width(), h = c.height();
-  cairo_new_path(cr);
-  RoundedRect(cr, 6, 14, w - 12, h - 20, 56);
-  SetColor(cr, pal::kOutline, 0.2);
-  cairo_fill(cr);
-  DrawShape(cr, [=](cairo_t* p) { RoundedRect(p, 6, 6, w - 12, h - 20, 56); },
-            {.base = pal::kPanelFill,
-             .lift = 12,
-             .outline = 7,
-             .outlineColor = pal::kLilac,
-             .ownShadow = true,
-             .shadow = kCardShadow});
-  Highlight(cr, w / 2, 28, w - 130, 9, 0, 1.0);
+  Panel(c, {.inset = 6, .bottom = 14, .radius = 56, .border = pal::kLilac, .drop = {.dy = 8}});
 }
 
 void DrawClose(Canvas& c) {
@@ -100,22 +86,8 @@ void DrawDot(Canvas& c) {
 void DrawCard(Canvas& c, Rgb fill, Rgb border, bool filled) {
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height(), r = std::min(h / 2 - 4, 30.0);
-  cairo_new_path(cr);
-  RoundedRect(cr, 4, 9, w - 8, h - 12, r);
-  SetColor(cr, pal::kOutline, 0.14);
-  cairo_fill(cr);
-  if (filled) {
-    DrawShape(cr, [=](cairo_t* p) { RoundedRect(p, 4, 4, w - 8, h - 12, r); },
-              {.base = fill, .lift = 8});
-  } else {
-    DrawShape(cr, [=](cairo_t* p) { RoundedRect(p, 4, 4, w - 8, h - 12, r); },
-              {.base = fill,
-               .lift = 8,
-               .outline = 5,
-               .outlineColor = border,
-               .ownShadow = true,
-               .shadow = kCardShadow});
-  }
+  const Look look = filled ? Look{.base = fill, .lift = 8} : PaleLook(fill, border, 5, 8);
+  RaisedRect(cr, 4, 4, w - 8, h - 12, r, look, {.dy = 5, .alpha = 0.14});
   Highlight(cr, w / 2, 15, w - 2 * r - 10, 6, 0, 0.8);
 }
 
@@ -218,7 +190,7 @@ void DrawTrack(Canvas& c, bool filled) {
 
 void DrawKnob(Canvas& c) {
   cairo_t* cr = c.cr();
-  RoundButton(cr, 32, 31, 56, pal::kWhite, kCardShadow);
+  RoundButton(cr, 32, 31, 56, pal::kWhite, pal::kCardShadow);
   DrawShape(cr, [](cairo_t* p) { Heart(p, 32, 32, 28); },
             {.base = pal::kPink, .lift = 3, .outline = 2.5});
 }
@@ -228,7 +200,7 @@ void DrawSwitch(Canvas& c, bool on) {
   DrawShape(cr, [](cairo_t* p) { RoundedRect(p, 4, 5, 112, 58, 29); },
             {.base = on ? pal::kMint : pal::kOff, .lift = 7});
   const double x = on ? 86 : 34;
-  RoundButton(cr, x, 33, 48, pal::kWhite, kCardShadow);
+  RoundButton(cr, x, 33, 48, pal::kWhite, pal::kCardShadow);
   if (on)
     IconFill(
         cr, [](cairo_t* p) { CheckPath(p, 34, 34, 30, 7); }, pal::kWhite, pal::kOutline);

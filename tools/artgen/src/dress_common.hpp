@@ -16,6 +16,8 @@ namespace artgen::wear {
 
 inline constexpr double kCX = 376;  // the princess's middle
 inline constexpr int kCard = 150;   // option cards are 150 units high
+// The wear rows' cards fill their 277-unit cells but for a small gap.
+inline constexpr int kRowCard = 262;
 
 // A canvas area (x, y top-left; canvas units).
 struct Area {

@@ -43,7 +43,7 @@ void DressJob(const Context& ctx) {
     // Fitted to the dress, short ones a little larger, but never so much that a party dress
     // looks as long as a ball gown.
     const Canvas card = FittedCard(
-        kCard,
+        kRowCard,
         [&](cairo_t* cr) {
           for (const Cropped* c : drawn) PaintCropped(cr, *c);
         },

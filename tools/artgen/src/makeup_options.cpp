@@ -17,23 +17,27 @@ namespace artgen::princess {
 namespace {
 
 constexpr int kCard = 150;
+// Cards fill their 277-unit row cells but for a small gap; the mask row shows its cards 150
+// square, so its pictures stay square.
+constexpr int kWideCard = 262;
 
 struct Rect {
   double x, y, w, h;
 };
 
-// A card showing the canvas area `src` scaled to fill the card's inside.
-Canvas OptionCard(Rect src, const std::function<void(cairo_t*)>& draw) {
-  Canvas card(kCard, kCard);
+// A card `width` wide showing the canvas area `src` scaled to fill the card's height (a wide
+// card shows more of the face around it).
+Canvas OptionCard(Rect src, int width, const std::function<void(cairo_t*)>& draw) {
+  Canvas card(width, kCard);
   cairo_t* cr = card.cr();
-  Card(cr, 0, 0, kCard, kCard);
+  Card(cr, 0, 0, width, kCard);
   cairo_save(cr);
   cairo_new_path(cr);
-  CardInside(cr, 0, 0, kCard, kCard);
+  CardInside(cr, 0, 0, width, kCard);
   cairo_clip(cr);
   const double inner = kCard - 24;
   const double s = std::min(inner / src.w, inner / src.h);
-  cairo_translate(cr, kCard / 2.0, kCard / 2.0);
+  cairo_translate(cr, width / 2.0, kCard / 2.0);
   cairo_scale(cr, s, s);
   cairo_translate(cr, -(src.x + src.w / 2), -(src.y + src.h / 2));
   draw(cr);
@@ -42,8 +46,9 @@ Canvas OptionCard(Rect src, const std::function<void(cairo_t*)>& draw) {
 }
 
 const Rect kFaceArea = {244, 228, 264, 236};
-const Rect kEyeArea = {kCX - kEyeDX - 70, kEyeY - 78, 136, 136};
-const Rect kCheekArea = {kCX - 150, 296, 150, 150};  // one cheek, close up
+// Both eyes, centred: the wide cards show the pair.
+const Rect kEyeArea = {kCX - 64, kEyeY - 74, 128, 128};
+const Rect kCheekArea = {kCX - 75, 296, 150, 150};  // both cheeks, close up
 const Rect kLipArea = {kCX - 38, kMouthY - 28, 76, 56};
 
 struct Category {
@@ -51,6 +56,7 @@ struct Category {
   int count;
   Rect area;
   std::function<Features(int)> features;
+  int width = kWideCard;
 };
 
 const std::vector<Category>& Categories() {
@@ -85,7 +91,8 @@ const std::vector<Category>& Categories() {
          f.mask = i;
          f.pink = -1;
          return f;
-       }},
+       },
+       kCard},
       {"NewImage/Lip/lip", kLips, kLipArea,
        [](int i) {
          Features f;
@@ -106,7 +113,7 @@ void CategoryJob(const Context& ctx, const Category& c) {
   for (int i = 0; i < c.count; ++i) {
     Features f = c.features(i);
     f.faceDetails = false;
-    const Canvas card = OptionCard(c.area, [&](cairo_t* cr) { Head(cr, 0, f); });
+    const Canvas card = OptionCard(c.area, c.width, [&](cairo_t* cr) { Head(cr, 0, f); });
     if (!WriteImage(ctx, std::string(c.prefix) + std::to_string(i), card)) {
       throw std::runtime_error(std::string("option image ") + c.prefix);
     }

@@ -8,7 +8,6 @@ namespace artgen::menu {
 namespace {
 
 using namespace ui;
-constexpr Rgb kCardShadow = Hex(0xFCE6F0);
 
 // Everything that is not a straight edge (corners, shadow, the ends of the highlight) stays
 // inside kCardBorder, so the card stretches cleanly to any size.
@@ -19,13 +18,9 @@ void DrawEntryCard(Canvas& c) {
   RoundedRect(cr, x, y + 8, w, h, r);
   SetColor(cr, pal::kPanelBorder, 0.35);
   cairo_fill(cr);
-  DrawShape(cr, [=](cairo_t* p) { RoundedRect(p, x, y, w, h, r); },
-            {.base = pal::kPanelFill,
-             .lift = 12,
-             .outline = 6,
-             .outlineColor = pal::kPanelBorder,
-             .ownShadow = true,
-             .shadow = kCardShadow});
+  DrawShape(
+      cr, [=](cairo_t* p) { RoundedRect(p, x, y, w, h, r); },
+      PaleLook(pal::kPanelFill, pal::kPanelBorder, 6, 12));
   Highlight(cr, kCardSize / 2.0, 28, 214, 10, 0, 1.0);
 }
 

@@ -31,7 +31,7 @@ void CardsJob(const Context& ctx) {
     // The pair stands close together on its card, on bare feet cut off above the ankle (so a
     // sandal shows the foot between its straps).
     const Canvas card = FittedCard(
-        kCard,
+        kRowCard,
         [n](cairo_t* cr) {
           for (ShoeSide side : {ShoeSide::kR, ShoeSide::kL}) {
             cairo_save(cr);

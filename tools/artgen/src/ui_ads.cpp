@@ -39,19 +39,8 @@ void DrawBadge(Canvas& c) {
 
 void DrawDialogPanel(Canvas& c) {
   cairo_t* cr = c.cr();
-  const double w = c.width(), h = c.height();
-  cairo_new_path(cr);
-  RoundedRect(cr, 8, 18, w - 16, h - 24, 48);
-  SetColor(cr, pal::kOutline, 0.22);
-  cairo_fill(cr);
-  DrawShape(cr, [=](cairo_t* p) { RoundedRect(p, 8, 8, w - 16, h - 24, 48); },
-            {.base = pal::kPanelFill,
-             .lift = 12,
-             .outline = 7,
-             .outlineColor = pal::kPanelBorder,
-             .ownShadow = true,
-             .shadow = Hex(0xFCE6F0)});
-  Highlight(cr, w / 2, 30, w - 160, 10, 0, 1.0);
+  const double w = c.width();
+  Panel(c, {.inset = 8, .bottom = 16, .radius = 48, .drop = {.dy = 10, .alpha = 0.22}});
   // A soft ray burst behind the picture.
   cairo_save(cr);
   cairo_translate(cr, w / 2, 210);
@@ -74,13 +63,7 @@ void DrawDialogPanel(Canvas& c) {
                          {456.0, 110.0, 16.0},
                          {130.0, 300.0, 14.0},
                          {470.0, 330.0, 20.0}}) {
-    cairo_new_path(cr);
-    Twinkle(cr, x, y, r);
-    SetColor(cr, pal::kWhite);
-    cairo_fill_preserve(cr);
-    SetColor(cr, pal::kOutline);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    OutlinedTwinkle(cr, x, y, r, pal::kWhite, 2.5);
   }
   DrawShape(cr, [](cairo_t* p) { Heart(p, 468, 214, 34); },
             {.base = pal::kPink, .lift = 4, .outline = 3});
@@ -98,12 +81,8 @@ void DrawDialogPanel(Canvas& c) {
 void DrawPill(Canvas& c, Rgb base, bool yes) {
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height();
-  cairo_new_path(cr);
-  RoundedRect(cr, 6, 12, w - 12, h - 16, (h - 16) / 2);
-  SetColor(cr, pal::kOutline, 0.2);
-  cairo_fill(cr);
-  DrawShape(cr, [=](cairo_t* p) { RoundedRect(p, 6, 6, w - 12, h - 16, (h - 16) / 2); },
-            {.base = base, .lift = 12});
+  RaisedRect(cr, 6, 6, w - 12, h - 16, (h - 16) / 2, {.base = base, .lift = 12},
+             {.dy = 6, .alpha = 0.2});
   Highlight(cr, w * 0.36, 22, w * 0.34, 9, 0, 0.65);
   if (yes) {
     CheckPath(cr, w / 2, h / 2 - 4, 70, 13);
@@ -137,13 +116,7 @@ void DrawUnlocked(Canvas& c) {
                          {300.0, 70.0, 18.0},
                          {296.0, 280.0, 26.0},
                          {62.0, 270.0, 16.0}}) {
-    cairo_new_path(cr);
-    Twinkle(cr, x, y, r);
-    SetColor(cr, pal::kWhite);
-    cairo_fill_preserve(cr);
-    SetColor(cr, pal::kOutline);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    OutlinedTwinkle(cr, x, y, r, pal::kWhite, 2.5);
   }
 }
 

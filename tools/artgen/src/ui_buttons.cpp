@@ -11,22 +11,11 @@ namespace {
 using namespace ui;
 constexpr double kPi = std::numbers::pi;
 constexpr char kFamily[] = "UI";
-constexpr Rgb kCardShadow = Hex(0xFCE6F0);
 
 // Option card: 150 high, white, soft pink border; sliced so rows of any width can use it.
 void DrawCard(Canvas& c) {
-  cairo_t* cr = c.cr();
-  cairo_new_path(cr);
-  RoundedRect(cr, 5, 10, 140, 136, 30);
-  SetColor(cr, pal::kPanelBorder, 0.35);
-  cairo_fill(cr);
-  DrawShape(cr, [](cairo_t* p) { RoundedRect(p, 5, 4, 140, 137, 30); },
-            {.base = pal::kWhite,
-             .lift = 10,
-             .outline = 5,
-             .outlineColor = pal::kPanelBorder,
-             .ownShadow = true,
-             .shadow = kCardShadow});
+  RaisedRect(c.cr(), 5, 4, 140, 137, 30, PaleLook(pal::kWhite, pal::kPanelBorder, 5, 10),
+             {.dy = 6, .alpha = 0.35, .color = pal::kPanelBorder});
 }
 
 // The heart alone, and the marker: the same heart over the top-left corner of a card-sized
@@ -35,13 +24,7 @@ void DrawHeartAt(cairo_t* cr, double cx, double cy, double w) {
   DrawShape(cr, [&](cairo_t* p) { Heart(p, cx, cy, w); }, {.base = pal::kPink, .lift = w * 0.1});
   Highlight(cr, cx - w * 0.25, cy - w * 0.2, w * 0.14, w * 0.08, -0.8, 0.85);
   Highlight(cr, cx - w * 0.33, cy - w * 0.06, w * 0.01, w * 0.06, 0, 0.85);
-  cairo_new_path(cr);
-  Twinkle(cr, cx + w * 0.42, cy - w * 0.42, w * 0.16);
-  SetColor(cr, pal::kWhite);
-  cairo_fill_preserve(cr);
-  SetColor(cr, pal::kOutline);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  OutlinedTwinkle(cr, cx + w * 0.42, cy - w * 0.42, w * 0.16, pal::kWhite);
 }
 
 void DrawSceneButton(Canvas& c, int kind) {
@@ -64,13 +47,9 @@ void DrawTab(Canvas& c, bool on) {
               {.base = pal::kPink, .lift = 9});
     Highlight(cr, 90, 20, 100, 8, 0, 0.7);
   } else {
-    DrawShape(cr, [](cairo_t* p) { RoundedRect(p, 5, 5, 170, 78, 36); },
-              {.base = pal::kPanelFill,
-               .lift = 9,
-               .outline = 5,
-               .outlineColor = pal::kPanelBorder,
-               .ownShadow = true,
-               .shadow = kCardShadow});
+    DrawShape(
+        cr, [](cairo_t* p) { RoundedRect(p, 5, 5, 170, 78, 36); },
+        PaleLook(pal::kPanelFill, pal::kPanelBorder, 5, 9));
     Highlight(cr, 90, 20, 100, 8, 0, 0.9);
   }
 }
@@ -79,7 +58,7 @@ void DrawTab(Canvas& c, bool on) {
 // circling arrow.
 void DrawWhiteButton(Canvas& c) {
   cairo_t* cr = c.cr();
-  RoundButton(cr, 55, 53, 100, pal::kWhite, kCardShadow);
+  RoundButton(cr, 55, 53, 100, pal::kWhite, pal::kCardShadow);
   // Rim in the panel pink so a white button still has its soft border.
   cairo_new_path(cr);
   cairo_arc(cr, 55, 53, 44, 0, 2 * kPi);
@@ -237,17 +216,8 @@ void DrawMusicToggle(Canvas& c, bool on) {
 // The general panel: pale fill, pink border, a white strip of light near the top; sliced.
 void DrawPanel(Canvas& c) {
   cairo_t* cr = c.cr();
-  cairo_new_path(cr);
-  RoundedRect(cr, 6, 12, 188, 182, 40);
-  SetColor(cr, pal::kPanelBorder, 0.3);
-  cairo_fill(cr);
-  DrawShape(cr, [](cairo_t* p) { RoundedRect(p, 6, 5, 188, 182, 40); },
-            {.base = pal::kPanelFill,
-             .lift = 10,
-             .outline = 6,
-             .outlineColor = pal::kPanelBorder,
-             .ownShadow = true,
-             .shadow = kCardShadow});
+  RaisedRect(cr, 6, 5, 188, 182, 40, PaleLook(pal::kPanelFill, pal::kPanelBorder, 6, 10),
+             {.dy = 7, .alpha = 0.3, .color = pal::kPanelBorder});
   Highlight(cr, 100, 22, 110, 8, 0, 1.0);
 }
 

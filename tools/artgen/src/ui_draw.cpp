@@ -147,6 +147,43 @@ void Twinkle(cairo_t* cr, double cx, double cy, double r) {
   cairo_close_path(cr);
 }
 
+Look PaleLook(Rgb fill, Rgb border, double outline, double lift) {
+  return {.base = fill,
+          .lift = lift,
+          .outline = outline,
+          .outlineColor = border,
+          .ownShadow = true,
+          .shadow = pal::kCardShadow};
+}
+
+void RaisedRect(cairo_t* cr, double x, double y, double w, double h, double r, const Look& look,
+                Drop drop) {
+  cairo_new_path(cr);
+  RoundedRect(cr, x + drop.dx, y + drop.dy, w, h, r);
+  SetColor(cr, drop.color, drop.alpha);
+  cairo_fill(cr);
+  DrawShape(
+      cr, [=](cairo_t* p) { RoundedRect(p, x, y, w, h, r); }, look);
+}
+
+void Panel(Canvas& c, const PanelStyle& s) {
+  cairo_t* cr = c.cr();
+  const double w = c.width(), h = c.height();
+  RaisedRect(cr, s.inset, s.inset, w - 2 * s.inset, h - s.inset - s.bottom, s.radius,
+             PaleLook(pal::kPanelFill, s.border, 7, 12), s.drop);
+  Highlight(cr, w / 2, s.inset + 22, w - 2 * s.radius - 18, 9.5, 0, 1.0);
+}
+
+void OutlinedTwinkle(cairo_t* cr, double cx, double cy, double r, Rgb fill, double line) {
+  cairo_new_path(cr);
+  Twinkle(cr, cx, cy, r);
+  SetColor(cr, fill);
+  cairo_fill_preserve(cr);
+  SetColor(cr, pal::kOutline);
+  cairo_set_line_width(cr, line);
+  cairo_stroke(cr);
+}
+
 void DrawShape(cairo_t* cr, const PathFn& path, const Look& look) {
   cairo_save(cr);
   cairo_new_path(cr);

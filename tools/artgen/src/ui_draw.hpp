@@ -49,8 +49,9 @@ inline constexpr Rgb kToneTint[4] = {Hex(kToneTintHex[0]), Hex(kToneTintHex[1]),
                                      Hex(kToneTintHex[2]), Hex(kToneTintHex[3])};
 inline constexpr Rgb kGreen = Hex(0x5CC98A);  // the Yes button: the mint accent, a step greener
 inline constexpr Rgb kOff = Hex(0xC9BBD6);    // switched-off toggles: a greyed lilac
-inline constexpr double kShade = 0.15;        // shadow tone, within the 12-18 % of the look
-inline constexpr double kIconLine = 4.0;      // outline width of interface art, in pixels
+inline constexpr Rgb kCardShadow = Hex(0xFCE6F0);  // the shadow band of white cards and panels
+inline constexpr double kShade = 0.15;             // shadow tone, within the 12-18 % of the look
+inline constexpr double kIconLine = 4.0;           // outline width of interface art, in pixels
 }  // namespace pal
 
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0);
@@ -106,6 +107,28 @@ struct Look {
   Rgb shadow{};
 };
 void DrawShape(cairo_t* cr, const PathFn& path, const Look& look);
+// The look of white cards and pale panels: `fill` with the soft pink shadow band and a
+// coloured border `outline` wide.
+Look PaleLook(Rgb fill, Rgb border, double outline, double lift);
+// Where a raised shape's drop shadow falls: this far from the shape, in `color` at `alpha`.
+struct Drop {
+  double dx = 0, dy = 8, alpha = 0.2;
+  Rgb color = pal::kOutline;
+};
+// A raised rounded rectangle: its drop shadow first, then the rectangle in `look`.
+void RaisedRect(cairo_t* cr, double x, double y, double w, double h, double r, const Look& look,
+                Drop drop = {});
+// A sliced panel (dialogs, the gate): pale pink with a coloured border, raised on its drop
+// shadow, `inset` from the canvas's sides and top and `bottom` from its foot, and the white
+// highlight strip along its top.
+struct PanelStyle {
+  double inset = 6, bottom = 20, radius = 48;
+  Rgb border = pal::kPanelBorder;
+  Drop drop{};
+};
+void Panel(Canvas& c, const PanelStyle& style);
+// A twinkle filled with `fill` and outlined `line` wide.
+void OutlinedTwinkle(cairo_t* cr, double cx, double cy, double r, Rgb fill, double line = 2);
 // A soft white highlight: a rotated capsule at (cx, cy).
 void Highlight(cairo_t* cr, double cx, double cy, double length, double thickness, double angle,
                double alpha = 0.75);

@@ -45,7 +45,7 @@ void WingJob(const Context& ctx) {
     // The card shrinks the pair about four times: drawn again with a line to match.
     const Cropped forCard = DrawCropped([n](cairo_t* cr) { WingRight(cr, n, 4 * pal::kLine); });
     const Canvas card = FittedCard(
-        kCard, [&](cairo_t* cr) { PaintPair(cr, forCard); }, 12);
+        kRowCard, [&](cairo_t* cr) { PaintPair(cr, forCard); }, 12);
     if (!WriteImage(ctx, "NewImage/FairyWing/w_" + std::to_string(n - 1), card)) {
       throw std::runtime_error("wing card " + std::to_string(n));
     }
