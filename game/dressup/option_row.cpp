@@ -47,7 +47,7 @@ void Back(engine::GameObject& button, engine::Image* own, float width) {
     return o->AddComponent<engine::Image>();
   };
   engine::Image* card = child(ItemLock::kCardName);
-  card->sprite = LoadImage("UI/card");
+  card->sprite = LoadImage(world.services().assets, "UI/card");
   card->type = engine::Image::Type::Sliced;
   card->gameObject().transform().SetSizeDelta({std::max(width, size.x), size.y});
   engine::Image* picture = child("Picture");

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, DoorCoverTest,
 using SceneFadeTest = ShapedChainTest;
 
 TEST_P(SceneFadeTest, TheDressScenesNextFadesThroughAVeilInsteadOfACut) {
-  game::look::Store().DeleteKey(game::look::kIsFairy);
+  prefs().DeleteKey(game::look::kIsFairy);
   Enter(game::scenes::kDress);
   auto* dress = world().FindObjectOfType<game::ChangeDress>();
   ASSERT_TRUE(dress);
