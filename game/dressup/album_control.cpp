@@ -10,10 +10,9 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/base/look_record.hpp"
 #include "game/base/scene_names.hpp"
-#include "game/dressup/change_dress.hpp"
+#include "game/dressup/avatar_restore.hpp"
 #include "game/dressup/look_wear.hpp"
 #include "game/dressup/option_row.hpp"
-#include "game/shell/load_scene.hpp"
 #include "game/ui/scroll_panel.hpp"
 
 namespace game {
@@ -36,32 +35,6 @@ std::shared_ptr<engine::Sprite> SpriteOf(const engine::Engine* e, const album::D
   return s;
 }
 
-// Puts the photo's dress back on once the dress scene has started: its visit starts from
-// dress 0, and the look's dress then goes on through the scene's own setter, as a press
-// would put it on. Lives across the scene change and ends itself.
-class WornDress : public engine::Behaviour<WornDress> {
- public:
-  std::string dress;
-  int framesLeft = 600;  // the door and the load, with room to spare
-
- protected:
-  void Update() override {
-    engine::World& w = gameObject().world();
-    if (--framesLeft < 0) {
-      w.Destroy(&gameObject());
-      return;
-    }
-    if (w.activeSceneName() != scenes::kDress) return;
-    ChangeDress* chooser = w.FindObjectOfType<ChangeDress>();
-    if (!chooser || chooser->btns.empty()) return;
-    chooser->SetDressId(dress);
-    const int n = std::stoi(dress);
-    if (n >= 0 && n < static_cast<int>(chooser->btns.size()))
-      option::MoveMarker(chooser->heart.get(), chooser->btns[static_cast<size_t>(n)].get());
-    w.Destroy(&gameObject());
-  }
-};
-
 }  // namespace
 
 int AlbumControl::PageCount(size_t photos) {
@@ -74,7 +47,6 @@ void AlbumControl::OnCloned(const engine::CloneMap& map) {
     *r = map.Map(r->get());
   pager = map.Map(pager.get());
   viewerImage = map.Map(viewerImage.get());
-  loader = map.Map(loader.get());
   filled_.clear();
   loader_.reset();
 }
@@ -282,16 +254,13 @@ void AlbumControl::Close() {
 }
 
 void AlbumControl::WearThisLook() {
-  if (!openLook_ || !loader) return;
+  if (!openLook_ || !goToScene) return;
   PlayShortClip(gameObject().world(), "click");
-  engine::PreferenceStore& store = *services().prefs;
   photo::WearReport r = photo::WearLook(*openLook_, services(), photo::AdsOn(gameObject().world()));
-  if (std::find(r.written.begin(), r.written.end(), look::kDressId) != r.written.end()) {
-    engine::GameObject* keeper = gameObject().world().CreateObject("WornDress");
-    gameObject().world().DontDestroyOnLoad(keeper);
-    keeper->AddComponent<WornDress>()->dress = store.GetString(look::kDressId);
-  }
-  loader->LoadSceneByName(scenes::kDress);
+  // The dress scene keeps the look's dress instead of starting from dress 0.
+  if (std::find(r.written.begin(), r.written.end(), look::kDressId) != r.written.end())
+    NoteWornLook(gameObject().world());
+  goToScene(scenes::kDress);
 }
 
 void AlbumControl::AskDelete() {

@@ -4,6 +4,7 @@
 // the data folder. A tap opens a photo full size, with its neighbours left and right; a
 // princess photo can be worn again (its look written into the look record, then the dress
 // scene), and any photo deleted after a held confirmation.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,7 +19,6 @@
 namespace game {
 
 class ScrollPanel;
-class LoadScene;
 
 class AlbumControl : public engine::Behaviour<AlbumControl> {
  public:
@@ -38,7 +38,9 @@ class AlbumControl : public engine::Behaviour<AlbumControl> {
   engine::Ref<engine::GameObject> confirm;  // the delete confirmation, hidden
   engine::Ref<engine::GameObject> holdBar;  // grows while the confirmation is held
   float holdBarWidth = 0;
-  engine::Ref<LoadScene> loader;
+  // Goes on to a scene (the scene sets it to its door transition); unset: "Wear this look"
+  // does nothing.
+  std::function<void(const std::string& scene)> goToScene;
   std::shared_ptr<engine::Sprite> brokenSprite;  // a photo that can't be shown
   std::filesystem::path dataDir;
 

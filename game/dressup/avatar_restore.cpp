@@ -1,5 +1,7 @@
 #include "game/dressup/avatar_restore.hpp"
 
+#include <algorithm>
+
 #include "engine/assets.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -33,7 +35,27 @@ std::vector<const char*> LongHands() {
   return Join({tone::kHandLongSlots});
 }
 
+constexpr const char* kWornLookNote = "WornLook";
+
+// Ends itself after the door and the load, with room to spare, when no scene took it.
+class WornLookNote : public engine::Behaviour<WornLookNote> {
+ public:
+  int framesLeft = 600;
+
+ protected:
+  void Update() override {
+    if (--framesLeft < 0) gameObject().world().Destroy(&gameObject());
+  }
+};
+
 }  // namespace
+
+void NoteWornLook(engine::World& w) {
+  if (w.Find(kWornLookNote)) return;
+  engine::GameObject* note = w.CreateObject(kWornLookNote);
+  w.DontDestroyOnLoad(note);
+  note->AddComponent<WornLookNote>();
+}
 
 RestoreForm RestoreForm::FaceOthers() {
   RestoreForm f;
@@ -56,6 +78,8 @@ RestoreForm RestoreForm::HairTypeAndColor() {
 RestoreForm RestoreForm::ChangeDress() {
   RestoreForm f = LaterScene(ShortHands());
   f.zeroes = {look::kDressId};
+  // Straight from the album's "Wear this look" the look's dress stays on.
+  f.keptFromWornLook = {look::kDressId};
   return f;
 }
 
@@ -191,7 +215,20 @@ void AvatarRestore::RestoreMakeup(skeleton::Skeleton& faceSk) {
 void AvatarRestore::Restore() {
   engine::PreferenceStore& store = *services().prefs;
   for (const char* key : form_.clears) store.DeleteKey(key);
-  for (const char* key : form_.zeroes) store.SetString(key, "0");
+  keptFromLook_.clear();
+  engine::World& w = gameObject().world();
+  engine::GameObject* note = form_.keptFromWornLook.empty() ? nullptr : w.Find(kWornLookNote);
+  if (note) w.Destroy(note);
+  for (const char* key : form_.zeroes) {
+    const auto& kept = form_.keptFromWornLook;
+    if (note && store.HasKey(key) && std::find_if(kept.begin(), kept.end(), [&](const char* k) {
+                                       return std::string_view(k) == key;
+                                     }) != kept.end()) {
+      keptFromLook_.emplace_back(key);
+      continue;
+    }
+    store.SetString(key, "0");
+  }
   if (form_.singleSkeleton) skeletonRenderer = gameObject().GetComponent<engine::SkeletonPlayer>();
   InitLastScene();
   if (form_.hair) {
@@ -199,6 +236,10 @@ void AvatarRestore::Restore() {
     ChangeHairColor();
   }
   for (Piece piece : form_.wears) Wear(piece);
+}
+
+bool AvatarRestore::KeptFromWornLook(const char* key) const {
+  return std::find(keptFromLook_.begin(), keptFromLook_.end(), key) != keptFromLook_.end();
 }
 
 void AvatarRestore::Wear(Piece piece) {
@@ -284,21 +325,24 @@ std::optional<std::string> AvatarRestore::StoredText(const char* key) const {
   return value;
 }
 
+const char* HairStyleProblem(const engine::Services& services, const std::string& style) {
+  engine::Assets* assets = services.assets;
+  for (const char* layer : {"U", "B", "D"}) {
+    const std::string path = AvatarRestore::HairDataPath(layer + style);
+    if (!engine::Assets::IsSafePath(path)) return "would leave the asset folder";
+    if (!assets || !assets->LoadSkeletonData(path)) return "has no skeleton data";
+  }
+  return nullptr;
+}
+
 std::optional<std::string> AvatarRestore::StoredHairStyle(bool log) const {
   std::optional<std::string> s = StoredText(look::kHairType);
   if (!s) return std::nullopt;
-  engine::Assets* assets = services().assets;
-  for (const char* layer : {"U", "B", "D"}) {
-    const std::string path = HairDataPath(layer + *s);
-    const char* why = !engine::Assets::IsSafePath(path)            ? "would leave the asset folder"
-                      : !assets || !assets->LoadSkeletonData(path) ? "has no skeleton data"
-                                                                   : nullptr;
-    if (!why) continue;
-    if (log)
-      engine::Log("Stored hair style \"" + s->substr(0, 40) + "\" " + why + "; read as no style");
-    return std::nullopt;
-  }
-  return s;
+  const char* why = HairStyleProblem(services(), *s);
+  if (!why) return s;
+  if (log)
+    engine::Log("Stored hair style \"" + s->substr(0, 40) + "\" " + why + "; read as no style");
+  return std::nullopt;
 }
 
 std::string AvatarRestore::HairStyle() const {

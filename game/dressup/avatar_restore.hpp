@@ -54,6 +54,9 @@ struct RestoreForm {
   // Before anything is restored: the keys a visit deletes, and those it starts at "0" (the
   // scene's own option, which its set-up shows).
   std::vector<const char*> clears{}, zeroes{};
+  // Of `zeroes`, those a visit keeps when it comes straight from a worn look (the album's
+  // "Wear this look"): the look's value stays, and the chooser shows it picked.
+  std::vector<const char*> keptFromWornLook{};
   // What is put on after the hair, in this order.
   std::vector<Piece> wears{};
 
@@ -70,6 +73,15 @@ struct RestoreForm {
   // How many slots get the skin tint (15, 23, 27 or 33).
   size_t TintSlotCount() const;
 };
+
+// Notes that a look was just worn: the next scene whose form keeps keys from a worn look
+// keeps them. The note lives through the scene change and ends itself if no scene takes it.
+void NoteWornLook(engine::World& w);
+
+// Why a hair style can't be put on (it would leave the asset folder, or a layer has no
+// skeleton data among the assets of `services`), or null when every layer has its data. The
+// restore reads a stored style by it, and "Wear this look" checks a photo's style by it.
+const char* HairStyleProblem(const engine::Services& services, const std::string& style);
 
 class AvatarRestore : public engine::Component {
  public:
@@ -116,6 +128,9 @@ class AvatarRestore : public engine::Component {
   bool ReloadHairLayer(engine::GameObject* obj, const std::string& st);
   void ShowHairSkin(const std::string& style, const std::string& id);
 
+  // Whether this visit kept `key`'s stored value from a worn look (see keptFromWornLook).
+  bool KeptFromWornLook(const char* key) const;
+
   // Puts on `piece` from the record (see Piece).
   void Wear(Piece piece);
   // The dress skeleton in `skin`, and the hand skeleton's front sleeves to match.
@@ -142,6 +157,7 @@ class AvatarRestore : public engine::Component {
   RestoreForm form_;
 
  private:
+  std::vector<std::string> keptFromLook_;
   void InitSingleSkeleton();
   void RestoreMakeup(skeleton::Skeleton& faceSkeleton);
   void WearBackground();

@@ -4,17 +4,16 @@
 #include "engine/world.hpp"
 #include "game/base/look_record.hpp"
 #include "game/base/scene_names.hpp"
-#include "game/shell/scene_fade.hpp"
+#include "game/ui/scene_fade.hpp"
 
 namespace game {
 
 ChangeDress::ChangeDress() {
-  form_ = RestoreForm::ChangeDress();
-}
-
-void ChangeDress::OnCloned(const engine::CloneMap& map) {
-  OutfitChooser::OnCloned(map);
-  engine::Remap(map, btns);
+  Define({.who = "ChangeDress",
+          .count = kDresses,
+          .imagePrefix = "NewImage/Dress/dress",
+          .namePrefix = "dressBtn_"},
+         RestoreForm::ChangeDress(), RowRule());
 }
 
 option::LayoutRule ChangeDress::RowRule() {
@@ -26,30 +25,21 @@ const char* ChangeDress::NextSceneName(const engine::PreferenceStore& store) {
 }
 
 void ChangeDress::Start() {
-  Restore();
-  CreateChangeDressBtns();
-}
-
-void ChangeDress::CreateChangeDressBtns() {
-  option::RowDesc desc =
-      NumberedRow(kDresses, "NewImage/Dress/dress", "dressBtn_", 0, &ChangeDress::ChangeDressType);
-  desc.layout = RowRule();
-  btns = option::BuildRow(content.get(), btnTemplate.get(), desc, "ChangeDress");
+  NumberedOutfitChooser::Start();
+  // Straight from a worn look: its dress goes on through the setter, as a press puts it on.
+  if (!KeptFromWornLook(look::kDressId)) return;
+  const std::string id = services().prefs->GetString(look::kDressId);
+  SetDressId(id);
+  const std::optional<int> n = press::ParseNumber(id);
+  if (n && *n >= 0 && *n < static_cast<int>(btns.size()))
+    option::MoveMarker(heart.get(), btns[static_cast<size_t>(*n)].get());
 }
 
 void ChangeDress::SetDressId(std::optional<std::string> id) {
-  _dressId = std::move(id);
-  if (!_dressId) return;
-  PutOn(dress.get(), "dress" + *_dressId);
-  services().prefs->SetString(look::kDressId, *_dressId);
-}
-
-void ChangeDress::ChangeDressType() {
-  if (std::optional<option::Pick> p = press::Current("ChangeDress")) ChangeDressType(*p);
-}
-
-void ChangeDress::ChangeDressType(const option::Pick& p) {
-  PressOption("ChangeDress", 0, kDresses - 1, p, [this](const std::string& id) { SetDressId(id); });
+  chosen_ = std::move(id);
+  if (!chosen_) return;
+  PutOn(dress.get(), "dress" + *chosen_);
+  services().prefs->SetString(look::kDressId, *chosen_);
 }
 
 void ChangeDress::NextScene() {

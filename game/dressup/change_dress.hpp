@@ -6,18 +6,15 @@
 #include <string>
 
 #include "engine/prefs.hpp"
-#include "game/dressup/avatar_restore.hpp"
+#include "game/dressup/numbered_outfit.hpp"
 
 namespace game {
 
-class ChangeDress : public engine::Behaviour<ChangeDress, OutfitChooser> {
+class ChangeDress : public engine::Behaviour<ChangeDress, NumberedOutfitChooser> {
  public:
   static constexpr int kDresses = 40;
 
   ChangeDress();
-
-  // The buttons, dress 0 first.
-  option::Buttons btns;
 
   // The row's spacing and length: spacing 277 - w0, length (277 - w0 + 166) x 40 + 166.
   static option::LayoutRule RowRule();
@@ -25,29 +22,22 @@ class ChangeDress : public engine::Behaviour<ChangeDress, OutfitChooser> {
   // value), else "Princess_4".
   static const char* NextSceneName(const engine::PreferenceStore& store);
 
-  using AvatarRestore::ChangeHairColor;
-  using AvatarRestore::ChangeHairType;
-  using AvatarRestore::InitLastScene;
-  using AvatarRestore::LoadSkeletonData;
-  using AvatarRestore::SetHairSkins;
-
-  void CreateChangeDressBtns();
+  void CreateChangeDressBtns() { CreateBtns(); }
   // The current dress; empty until the first press.
-  const std::optional<std::string>& dressId() const { return _dressId; }
+  const std::optional<std::string>& dressId() const { return chosen_; }
   // Puts dress `id` on and stores it; empty changes nothing else.
   void SetDressId(std::optional<std::string> id);
   // Press handler of every dress button.
-  void ChangeDressType();
-  void ChangeDressType(const option::Pick& p);
+  void ChangeDressType() { PressSelected(); }
+  void ChangeDressType(const option::Pick& p) { Press(p); }
   // The next control: one scene change, however often it is pressed.
   void NextScene();
 
  protected:
   void Start() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void Choose(const std::string& id) override { SetDressId(id); }
 
  private:
-  std::optional<std::string> _dressId;
   bool leaving_ = false;
 };
 

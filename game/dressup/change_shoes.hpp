@@ -5,40 +5,28 @@
 #include <optional>
 #include <string>
 
-#include "game/dressup/avatar_restore.hpp"
+#include "game/dressup/numbered_outfit.hpp"
 
 namespace game {
 
-class ChangeShoes : public engine::Behaviour<ChangeShoes, OutfitChooser> {
+class ChangeShoes : public engine::Behaviour<ChangeShoes, NumberedOutfitChooser> {
  public:
   static constexpr int kShoes = 30;
 
   ChangeShoes();
 
-  option::Buttons btns;
-
   // Spacing 277 - w0, length (277 - w0 + 166) x 30 + 166.
   static option::LayoutRule RowRule();
 
-  using AvatarRestore::ChangeHairColor;
-  using AvatarRestore::ChangeHairType;
-  using AvatarRestore::InitLastScene;
-  using AvatarRestore::LoadSkeletonData;
-  using AvatarRestore::SetHairSkins;
-
-  void CreateChangeShoesBtns();
-  const std::optional<std::string>& shoesId() const { return _shoesId; }
+  void CreateChangeShoesBtns() { CreateBtns(); }
+  const std::optional<std::string>& shoesId() const { return chosen_; }
   // Puts shoes `id` on the body, stores them and restores the look over the reset body.
   void SetShoesId(std::optional<std::string> id);
-  void ChangeShoesType();
-  void ChangeShoesType(const option::Pick& p);
+  void ChangeShoesType() { PressSelected(); }
+  void ChangeShoesType(const option::Pick& p) { Press(p); }
 
  protected:
-  void Start() override;
-  void OnCloned(const engine::CloneMap& map) override;
-
- private:
-  std::optional<std::string> _shoesId;
+  void Choose(const std::string& id) override { SetShoesId(id); }
 };
 
 }  // namespace game

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "game/dressup/avatar_restore.hpp"
+#include "game/dressup/numbered_outfit.hpp"
 
 namespace game {
 
-class ChangeWing : public engine::Behaviour<ChangeWing, OutfitChooser> {
+class ChangeWing : public engine::Behaviour<ChangeWing, NumberedOutfitChooser> {
  public:
   static constexpr int kWings = 25;
   // The row's fixed size, whatever the buttons' widths.
@@ -18,30 +18,18 @@ class ChangeWing : public engine::Behaviour<ChangeWing, OutfitChooser> {
 
   ChangeWing();
 
-  option::Buttons btns;
-
   // Spacing 0 and the fixed 6806 x 200.
   static option::LayoutRule RowRule();
 
-  using AvatarRestore::ChangeHairColor;
-  using AvatarRestore::ChangeHairType;
-  using AvatarRestore::InitLastScene;
-  using AvatarRestore::LoadSkeletonData;
-  using AvatarRestore::SetHairSkins;
-
-  void CreateChangeWingBtns();
-  const std::optional<std::string>& wingId() const { return _wingId; }
+  void CreateChangeWingBtns() { CreateBtns(); }
+  const std::optional<std::string>& wingId() const { return chosen_; }
   // Puts wing number `id` (1 to 25) on and stores it.
   void SetWingId(std::optional<std::string> id);
-  void ChangeWingType();
-  void ChangeWingType(const option::Pick& p);
+  void ChangeWingType() { PressSelected(); }
+  void ChangeWingType(const option::Pick& p) { Press(p); }
 
  protected:
-  void Start() override;
-  void OnCloned(const engine::CloneMap& map) override;
-
- private:
-  std::optional<std::string> _wingId;
+  void Choose(const std::string& id) override { SetWingId(id); }
 };
 
 }  // namespace game

@@ -113,14 +113,9 @@ Checked CheckRow(const LookKey& k, std::string_view value, bool adsOn,
   if (k.key == std::string_view(look::kWingId) && n == 0) return {};
   if (!n || *n < k.first || *n > k.last)
     return Bad("is not a number from " + std::to_string(k.first) + " to " + std::to_string(k.last));
-  if (k.key == std::string_view(look::kHairType)) {
-    // As the restore reads a stored style: every layer has its data.
-    engine::Assets* assets = services.assets;
-    for (const char* layer : {"U", "B", "D"})
-      if (!assets ||
-          !assets->Exists(AvatarRestore::HairDataPath(layer + std::string(value)), ".json"))
-        return Bad("names a hair style without art");
-  }
+  // As the restore reads a stored style: every layer has its data.
+  if (k.key == std::string_view(look::kHairType) && HairStyleProblem(services, std::string(value)))
+    return Bad("names a hair style without art");
   if ((*n - k.first) % 2 == 1 &&
       LockedNow(k.lockPrefix + std::string(value), adsOn, *services.prefs))
     return {Verdict::kLocked, "is locked while ads are on"};

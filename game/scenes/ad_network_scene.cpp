@@ -46,7 +46,8 @@ void BuildAdNetwork(engine::World& w) {
   kit::MakeEventSystem(w);
   engine::GameObject* canvas = kit::MakeCanvas(w);
   kit::MakeBackdrop(canvas, "Menu/bgMain", {0.98f, 0.92f, 0.96f, 1});
-  kit::MakeText(canvas, "Title", "In-game ad network", 376, 140, 600, 90, 44, kit::kInk);
+  kit::MakeText(canvas, "Title", "In-game ad network",
+                {.at = {.x = 376, .y = 140, .w = 600, .h = 90}, .size = 44, .color = kit::kInk});
   auto* demo = canvas->AddComponent<AdNetworkDemo>();
   engine::Ref<AdNetworkDemo> ref(demo);
   struct Entry {
@@ -60,13 +61,16 @@ void BuildAdNetwork(engine::World& w) {
                            {"Banner", "Banner", 820, &AdNetworkDemo::ToggleBanner}};
   for (const Entry& e : entries) {
     auto show = e.show;
-    kit::MakeButton(canvas, e.name, "UI/panel", 376, e.y, 440, 150, kit::WithClick(w, [ref, show] {
+    kit::MakeButton(canvas, e.name, "UI/panel", {.x = 376, .y = e.y, .w = 440, .h = 150},
+                    kit::WithClick(w, [ref, show] {
                       if (ref) (ref.get()->*show)();
                     }));
-    kit::MakeText(canvas, std::string(e.name) + "Label", e.label, 376, e.y, 400, 120, 48,
-                  kit::kInk);
+    kit::MakeText(canvas, std::string(e.name) + "Label", e.label,
+                  {.at = {.x = 376, .y = e.y, .w = 400, .h = 120}, .size = 48, .color = kit::kInk});
   }
-  demo->counter = kit::MakeText(canvas, "Rewards", "Rewards: 0", 376, 1000, 600, 80, 44, kit::kInk);
+  demo->counter = kit::MakeText(
+      canvas, "Rewards", "Rewards: 0",
+      {.at = {.x = 376, .y = 1000, .w = 600, .h = 80}, .size = 44, .color = kit::kInk});
 }
 
 }  // namespace

@@ -32,18 +32,21 @@ GameObject* BuildAdsDialog(engine::World& w, GameObject* parent) {
   veil->gameObject().SetName(AdsDialogControl::kVeil);
 
   // The panel pops in and out: it is the dialog's "bg".
-  engine::Image* panel = kit::MakeImage(root, MyUtils::kDialogBg, kPanel, 376, 640, 600, 640);
+  engine::Image* panel =
+      kit::MakeImage(root, MyUtils::kDialogBg, kPanel, {.x = 376, .y = 640, .w = 600, .h = 640});
   GameObject* p = &panel->gameObject();
-  kit::MakeText(p, "Question", "Watch a video to unlock?", 300, 446, 540, 64, 36, kit::kInk);
-  kit::MakeButton(p, "Yes", kYes, 160, 560, 240, 116, [c] {
+  kit::MakeText(p, "Question", "Watch a video to unlock?",
+                {.at = {.x = 300, .y = 446, .w = 540, .h = 64}, .size = 36, .color = kit::kInk});
+  kit::MakeButton(p, "Yes", kYes, {.x = 160, .y = 560, .w = 240, .h = 116}, [c] {
     if (c) c->Yes();
   });
-  kit::MakeButton(p, "No", kNo, 440, 560, 240, 116, [c] {
+  kit::MakeButton(p, "No", kNo, {.x = 440, .y = 560, .w = 240, .h = 116}, [c] {
     if (c) c->No();
   });
   control->panel = p;
 
-  engine::Image* unlocked = kit::MakeImage(root, "Unlocked", kUnlocked, 376, 640, 360, 360);
+  engine::Image* unlocked =
+      kit::MakeImage(root, "Unlocked", kUnlocked, {.x = 376, .y = 640, .w = 360, .h = 360});
   unlocked->raycastTarget = false;
   unlocked->gameObject().transform().SetLocalScale({0, 0, 1});
   control->unlockedImg = &unlocked->gameObject();

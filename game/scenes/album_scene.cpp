@@ -34,8 +34,8 @@ constexpr const char* kPictures[] = {
 
 // The card a photo's thumbnail sits on: a button whose first child shows the picture.
 GameObject* MakeCardTemplate(GameObject* canvas) {
-  engine::Button* card =
-      kit::MakeButton(canvas, "PhotoCard", "UI/card", 0, 0, kCardWidth, kCardHeight, nullptr);
+  engine::Button* card = kit::MakeButton(
+      canvas, "PhotoCard", "UI/card", {.x = 0, .y = 0, .w = kCardWidth, .h = kCardHeight}, nullptr);
   GameObject* c = &card->gameObject();
   if (auto* img = c->GetComponent<engine::Image>()) img->type = engine::Image::Type::Sliced;
   c->transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -69,15 +69,16 @@ void MakeViewer(engine::World& w, AlbumControl& album) {
     else if (dx > kSwipeUnits)
       a->Step(-1);
   });
-  engine::Image* photo = kit::MakeImage(viewer, "OpenPhoto", "", 376, 610, 640, 1000);
+  engine::Image* photo =
+      kit::MakeImage(viewer, "OpenPhoto", "", {.x = 376, .y = 610, .w = 640, .h = 1000});
   photo->preserveAspect = true;
   photo->raycastTarget = false;
   album.viewerImage = photo;
 
   auto button = [&](const char* name, const char* sprite, float x, float y, float size,
                     std::function<void()> fn) {
-    engine::Button* b =
-        kit::MakeButton(viewer, name, sprite, x, y, size, size, kit::WithClick(w, fn));
+    engine::Button* b = kit::MakeButton(
+        viewer, name, sprite, {.x = x, .y = y, .w = size, .h = size}, kit::WithClick(w, fn));
     kit::PinToSide(&b->gameObject());
     return &b->gameObject();
   };
@@ -93,22 +94,26 @@ void MakeViewer(engine::World& w, AlbumControl& album) {
   button("DeletePhoto", "Album/btnDelete", 100, 1210, 110, [a] {
     if (a) a->AskDelete();
   });
-  engine::Button* wear =
-      kit::MakeButton(viewer, "WearLook", "Album/btnWear", 376, 1210, 150, 150, [a] {
-        if (a) a->WearThisLook();
-      });
+  engine::Button* wear = kit::MakeButton(viewer, "WearLook", "Album/btnWear",
+                                         {.x = 376, .y = 1210, .w = 150, .h = 150}, [a] {
+                                           if (a) a->WearThisLook();
+                                         });
   album.wearButton = &wear->gameObject();
 
   // The confirmation: a single tap does nothing, yes must be held.
   GameObject* confirm = kit::MakeCanvas(w, "DeleteConfirm", 70);
   engine::Image* shade = kit::MakeBackdrop(confirm, "Ads/veil", {0.29f, 0.17f, 0.23f, 0.5f});
   shade->raycastTarget = true;
-  engine::Image* panel = kit::MakeImage(confirm, "Panel", "UI/panel", 376, 640, 600, 640);
+  engine::Image* panel =
+      kit::MakeImage(confirm, "Panel", "UI/panel", {.x = 376, .y = 640, .w = 600, .h = 640});
   panel->type = engine::Image::Type::Sliced;
   GameObject* p = &panel->gameObject();
-  kit::MakeImage(p, "Bin", "Album/btnDelete", 300, 190, 190, 190)->raycastTarget = false;
-  kit::MakeText(p, "Hint", "Hold to delete", 300, 360, 540, 60, 36, kit::kInk);
-  engine::Image* yes = kit::MakeImage(p, "Yes", "Ads/btnYes", 160, 520, 240, 116);
+  kit::MakeImage(p, "Bin", "Album/btnDelete", {.x = 300, .y = 190, .w = 190, .h = 190})
+      ->raycastTarget = false;
+  kit::MakeText(p, "Hint", "Hold to delete",
+                {.at = {.x = 300, .y = 360, .w = 540, .h = 60}, .size = 36, .color = kit::kInk});
+  engine::Image* yes =
+      kit::MakeImage(p, "Yes", "Ads/btnYes", {.x = 160, .y = 520, .w = 240, .h = 116});
   auto* trigger = yes->gameObject().AddComponent<engine::EventTrigger>();
   trigger->Add(engine::EventKind::PointerDown, [a](const engine::PointerEventData&) {
     if (a) a->HoldDelete(true);
@@ -129,7 +134,8 @@ void MakeViewer(engine::World& w, AlbumControl& album) {
   barImg->raycastTarget = false;
   album.holdBar = bar;
   album.holdBarWidth = 200;
-  kit::MakeButton(p, "No", "Ads/btnNo", 440, 520, 240, 116, kit::WithClick(p->world(), [a] {
+  kit::MakeButton(p, "No", "Ads/btnNo", {.x = 440, .y = 520, .w = 240, .h = 116},
+                  kit::WithClick(p->world(), [a] {
                     if (a) a->CancelDelete();
                   }));
   album.confirm = confirm;
@@ -161,29 +167,39 @@ void BuildAlbum(engine::World& w) {
   album->dataDir = eng ? eng->dataDir() : std::filesystem::path();
   album->content = view->Find("Viewport/Content");
   album->cardTemplate = MakeCardTemplate(canvas);
-  album->loader = loader;
+  album->goToScene = [load = engine::Ref<LoadScene>(loader)](const std::string& scene) {
+    if (load) load->LoadSceneByName(scene);
+  };
   if (eng) album->brokenSprite = eng->assets().LoadSprite("Album/broken");
 
   // The empty album: its picture says so before any word does.
-  GameObject* empty = kit::MakePanel(canvas, "EmptyAlbum", 376, 600, 600, 600);
-  kit::MakeImage(empty, "Picture", "Album/empty", 300, 250, 480, 0)->raycastTarget = false;
-  kit::MakeText(empty, "Label", "No photos yet", 300, 540, 560, 60, 40, kit::kInk);
+  GameObject* empty =
+      kit::MakePanel(canvas, "EmptyAlbum", {.x = 376, .y = 600, .w = 600, .h = 600});
+  kit::MakeImage(empty, "Picture", "Album/empty", {.x = 300, .y = 250, .w = 480, .h = 0})
+      ->raycastTarget = false;
+  kit::MakeText(empty, "Label", "No photos yet",
+                {.at = {.x = 300, .y = 540, .w = 560, .h = 60}, .size = 40, .color = kit::kInk});
   album->emptyNote = empty;
 
-  GameObject* nav = kit::MakePanel(canvas, "PageControls", 376, kNavTop, 752, 120);
+  GameObject* nav =
+      kit::MakePanel(canvas, "PageControls", {.x = 376, .y = kNavTop, .w = 752, .h = 120});
   auto* panel = view->AddComponent<ScrollPanel>();
   engine::Ref<ScrollPanel> pager(panel);
-  engine::Button* prev = kit::MakeButton(nav, "PreviousPage", "UI/btnBack", 166, 60, 110, 110,
-                                         kit::WithClick(w, [pager] {
-                                           if (pager) pager->PreviousGroup();
-                                         }));
+  engine::Button* prev =
+      kit::MakeButton(nav, "PreviousPage", "UI/btnBack", {.x = 166, .y = 60, .w = 110, .h = 110},
+                      kit::WithClick(w, [pager] {
+                        if (pager) pager->PreviousGroup();
+                      }));
   engine::Button* next =
-      kit::MakeButton(nav, "NextPage", "UI/btnNext", 586, 60, 110, 110, kit::WithClick(w, [pager] {
+      kit::MakeButton(nav, "NextPage", "UI/btnNext", {.x = 586, .y = 60, .w = 110, .h = 110},
+                      kit::WithClick(w, [pager] {
                         if (pager) pager->NextGroup();
                       }));
   panel->previousButton = &prev->gameObject();
   panel->nextButton = &next->gameObject();
-  panel->currentGroupText = kit::MakeText(nav, "PageCounter", "", 376, 60, 240, 60, 40, kit::kInk);
+  panel->currentGroupText =
+      kit::MakeText(nav, "PageCounter", "",
+                    {.at = {.x = 376, .y = 60, .w = 240, .h = 60}, .size = 40, .color = kit::kInk});
   panel->callBackHolder = view;
   panel->BindDrag();
   album->pager = panel;
@@ -191,7 +207,8 @@ void BuildAlbum(engine::World& w) {
 
   engine::Ref<LoadScene> load(loader);
   engine::Button* home =
-      kit::MakeButton(canvas, "Home", "UI/btnHome", 672, 80, 110, 110, kit::WithClick(w, [load] {
+      kit::MakeButton(canvas, "Home", "UI/btnHome", {.x = 672, .y = 80, .w = 110, .h = 110},
+                      kit::WithClick(w, [load] {
                         if (load) load->LoadSceneByName(scenes::kMain);
                       }));
   kit::PinToSide(&home->gameObject());

@@ -22,10 +22,12 @@ Frame MakeFrame(engine::World& w, const std::string& title, engine::Color backdr
   kit::MakeEventSystem(w);
   f.canvas = kit::MakeCanvas(w);
   kit::MakeBackdrop(f.canvas, "", backdrop);
-  engine::Image* pill = kit::MakeImage(f.canvas, "TitleBar", "UI/tab", 376, 80, 340, 96);
+  engine::Image* pill =
+      kit::MakeImage(f.canvas, "TitleBar", "UI/tab", {.x = 376, .y = 80, .w = 340, .h = 96});
   pill->type = engine::Image::Type::Sliced;
   pill->raycastTarget = false;
-  kit::MakeText(&pill->gameObject(), "Title", title, 170, 50, 320, 80, 40, kit::kInk);
+  kit::MakeText(&pill->gameObject(), "Title", title,
+                {.at = {.x = 170, .y = 50, .w = 320, .h = 80}, .size = 40, .color = kit::kInk});
   return f;
 }
 
@@ -33,15 +35,16 @@ void MakeNav(const Frame& f, const std::string& backScene, std::function<void()>
              std::function<std::string()> nextScene, bool withNext) {
   engine::Ref<LoadScene> load(f.loader);
   if (!backScene.empty()) {
-    engine::Button* back = kit::MakeButton(f.canvas, "Back", "UI/btnBack", 80, 80, 110, 110,
-                                           kit::WithClick(f.canvas->world(), [load, backScene] {
-                                             if (load) load->LoadSceneByName(backScene);
-                                           }));
+    engine::Button* back =
+        kit::MakeButton(f.canvas, "Back", "UI/btnBack", {.x = 80, .y = 80, .w = 110, .h = 110},
+                        kit::WithClick(f.canvas->world(), [load, backScene] {
+                          if (load) load->LoadSceneByName(backScene);
+                        }));
     kit::PinToSide(&back->gameObject());
   }
   if (!withNext) return;
   engine::Button* next =
-      kit::MakeButton(f.canvas, "Next", "UI/btnNext", 672, 80, 110, 110,
+      kit::MakeButton(f.canvas, "Next", "UI/btnNext", {.x = 672, .y = 80, .w = 110, .h = 110},
                       kit::WithClick(f.canvas->world(), [load, beforeNext, nextScene] {
                         if (!load || load->isLoading) return;
                         if (beforeNext) beforeNext();
@@ -52,7 +55,7 @@ void MakeNav(const Frame& f, const std::string& backScene, std::function<void()>
 
 GameObject* MakeStand(GameObject* parent, const std::string& name, float x, float yFeet,
                       float scale) {
-  GameObject* o = kit::MakePanel(parent, name, x, yFeet, 10, 10);
+  GameObject* o = kit::MakePanel(parent, name, {.x = x, .y = yFeet, .w = 10, .h = 10});
   o->transform().SetLocalScale({scale, scale, 1});
   return o;
 }
@@ -68,15 +71,16 @@ engine::SkeletonPlayer* AddSkeleton(GameObject* o, const std::string& dataPath,
 }
 
 GameObject* MakeStage(GameObject* canvas, float yTop, float yBottom) {
-  GameObject* stage =
-      kit::MakePanel(canvas, "Stage", 376, (yTop + yBottom) / 2, 752, yBottom - yTop);
+  GameObject* stage = kit::MakePanel(
+      canvas, "Stage", {.x = 376, .y = (yTop + yBottom) / 2, .w = 752, .h = yBottom - yTop});
   stage->AddComponent<engine::Mask>();
   return stage;
 }
 
 GameObject* MakeWheel(GameObject* canvas, const std::string& sprite, float x, float yCentre,
                       const WheelHandlers& h) {
-  engine::Image* disc = kit::MakeImage(canvas, "Wheel", sprite, x, yCentre, kWheelSize, kWheelSize);
+  engine::Image* disc = kit::MakeImage(canvas, "Wheel", sprite,
+                                       {.x = x, .y = yCentre, .w = kWheelSize, .h = kWheelSize});
   disc->alphaHitTestMinimumThreshold = 0.5f;  // the disc turns, not the corners around it
   GameObject* wheel = &disc->gameObject();
   auto* trigger = wheel->AddComponent<engine::EventTrigger>();
@@ -91,16 +95,17 @@ GameObject* MakeWheel(GameObject* canvas, const std::string& sprite, float x, fl
   trigger->Add(engine::EventKind::PointerUp, [u = h.up](const engine::PointerEventData&) {
     if (u) u();
   });
-  engine::Image* pointer =
-      kit::MakeImage(canvas, "WheelPointer", "UI/Wheel/pointer", x,
-                     yCentre - kWheelSize / 2 - kPointerGap, 90, kPointerHeight);
+  engine::Image* pointer = kit::MakeImage(
+      canvas, "WheelPointer", "UI/Wheel/pointer",
+      {.x = x, .y = yCentre - kWheelSize / 2 - kPointerGap, .w = 90, .h = kPointerHeight});
   pointer->raycastTarget = false;
   return wheel;
 }
 
 Row MakeRow(GameObject* canvas, float yCentre, float height, float spacing) {
   Row r;
-  engine::Image* tray = kit::MakeImage(canvas, "Row", "UI/panel", 376, yCentre, 736, height);
+  engine::Image* tray =
+      kit::MakeImage(canvas, "Row", "UI/panel", {.x = 376, .y = yCentre, .w = 736, .h = height});
   tray->type = engine::Image::Type::Sliced;
   tray->SetColor({1, 1, 1, 0.85f});
   r.view = &tray->gameObject();
@@ -131,16 +136,16 @@ Row MakeRow(GameObject* canvas, float yCentre, float height, float spacing) {
 }
 
 GameObject* MakeOptionTemplate(GameObject* holder, const std::string& name) {
-  engine::Button* b =
-      kit::MakeButton(holder, name, "UI/card", 75, 75, kOptionSize, kOptionSize, nullptr);
+  engine::Button* b = kit::MakeButton(
+      holder, name, "UI/card", {.x = 75, .y = 75, .w = kOptionSize, .h = kOptionSize}, nullptr);
   b->colors.fadeDuration = 0.05f;
   return &b->gameObject();
 }
 
 GameObject* MakeHeart(GameObject* parent, float size) {
   // Far outside the screen until the first press moves it onto a button.
-  engine::Image* heart =
-      kit::MakeImage(parent, "Heart", "UI/heartMarker", -3000, -3000, size, size);
+  engine::Image* heart = kit::MakeImage(parent, "Heart", "UI/heartMarker",
+                                        {.x = -3000, .y = -3000, .w = size, .h = size});
   heart->raycastTarget = false;
   return &heart->gameObject();
 }

@@ -25,15 +25,19 @@ namespace detail {
 
 GameObject* MakeSceneButton(GameObject* parent, const ButtonParts& d) {
   std::function<void()> press = d.click ? kit::WithClick(parent->world(), d.press) : d.press;
-  engine::Button* b = kit::MakeButton(parent, d.name, d.sprite, d.x, d.y, d.w, d.h, press);
+  engine::Button* b = kit::MakeButton(parent, d.name, d.sprite, d.at, press);
   GameObject* o = &b->gameObject();
   if (d.sliced)
     if (auto* img = o->GetComponent<engine::Image>()) img->type = engine::Image::Type::Sliced;
   if (!d.icon.empty())
-    kit::MakeImage(o, "Icon", d.icon, d.w / 2, d.h / 2, d.h * 0.7f, d.h * 0.7f)->raycastTarget =
-        false;
+    kit::MakeImage(o, "Icon", d.icon,
+                   {.x = d.at.w / 2, .y = d.at.h / 2, .w = d.at.h * 0.7f, .h = d.at.h * 0.7f})
+        ->raycastTarget = false;
   if (!d.label.empty())
-    kit::MakeText(o, "Label", d.label, d.w / 2, d.h / 2, d.w, d.h, d.h * 0.36f, kit::kInk);
+    kit::MakeText(o, "Label", d.label,
+                  {.at = {.x = d.at.w / 2, .y = d.at.h / 2, .w = d.at.w, .h = d.at.h},
+                   .size = d.at.h * 0.36f,
+                   .color = kit::kInk});
   if (d.pick)
     b->onClick.AddListener([card = engine::Ref<GameObject>(o)] {
       if (!card) return;
@@ -64,7 +68,8 @@ stage::PrincessLayers MakeStagePrincess(const Frame& f, const StageDef& s) {
   GameObject* parent = s.closeUp ? MakeStage(f.canvas, s.clipTop, s.clipBottom) : f.canvas;
   if (s.figure == StageDef::Figure::kImage) {
     stage::PrincessLayers p;
-    p.stand = &kit::MakeImage(parent, s.name, s.image, s.x, s.yFeet, s.w, s.h)->gameObject();
+    p.stand = &kit::MakeImage(parent, s.name, s.image, {.x = s.x, .y = s.yFeet, .w = s.w, .h = s.h})
+                   ->gameObject();
     return p;
   }
   GameObject* stand = MakeStand(parent, s.name, s.x, s.yFeet, s.scale);
@@ -74,7 +79,7 @@ stage::PrincessLayers MakeStagePrincess(const Frame& f, const StageDef& s) {
 
 Row MakeOptionRow(const Frame& f, const RowDef& r, GameObject** optionTemplate) {
   Row row = MakeRow(f.canvas, r.y, r.height, r.spacing);
-  GameObject* templates = kit::MakePanel(f.canvas, "Templates", 0, 0, 10, 10);
+  GameObject* templates = kit::MakePanel(f.canvas, "Templates", {.x = 0, .y = 0, .w = 10, .h = 10});
   *optionTemplate = MakeOptionTemplate(templates, r.templateName);
   templates->SetActive(false);
   return row;
@@ -86,8 +91,11 @@ GameObject* MakeWheelWithIcons(const Frame& f, const WheelDef& d, const WheelHan
   const float sector = d.icons.empty() ? 0 : 360.0f / static_cast<float>(d.icons.size());
   for (size_t s = 0; s < d.icons.size(); ++s) {
     float a = static_cast<float>(s) * sector * 3.14159265f / 180.0f;
-    kit::MakeImage(wheel, "Icon" + std::to_string(s), d.icons[s], half + d.iconRadius * std::sin(a),
-                   half - d.iconRadius * std::cos(a), d.iconSize, d.iconSize)
+    kit::MakeImage(wheel, "Icon" + std::to_string(s), d.icons[s],
+                   {.x = half + d.iconRadius * std::sin(a),
+                    .y = half - d.iconRadius * std::cos(a),
+                    .w = d.iconSize,
+                    .h = d.iconSize})
         ->raycastTarget = false;
   }
   return wheel;
@@ -95,7 +103,7 @@ GameObject* MakeWheelWithIcons(const Frame& f, const WheelDef& d, const WheelHan
 
 GameObject* MakeTabsContainer(const Frame& f, const std::string& name) {
   // As wide as the reference canvas and centred, so tab positions read as canvas ones.
-  return kit::MakePanel(f.canvas, name, 376, 668, 752, 1336);
+  return kit::MakePanel(f.canvas, name, {.x = 376, .y = 668, .w = 752, .h = 1336});
 }
 
 std::vector<std::string> Preload(const std::optional<RowDef>& row,

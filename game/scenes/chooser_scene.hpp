@@ -20,6 +20,7 @@
 #include "game/dressup/pick_feedback.hpp"
 #include "game/dressup/princess_stage.hpp"
 #include "game/scenes/chain_kit.hpp"
+#include "game/scenes/scene_kit.hpp"
 #include "game/scenes/screen_bands.hpp"
 
 namespace game::chain {
@@ -151,10 +152,10 @@ struct ChooserDef {
 
 namespace detail {
 struct ButtonParts {
-  std::string name, sprite, icon, label;
-  float x, y, w, h;
-  std::function<void()> press;
-  bool pinToSide, hidden, click, sliced, pick;
+  std::string name{}, sprite{}, icon{}, label{};
+  kit::Box at{};
+  std::function<void()> press{};
+  bool pinToSide = false, hidden = false, click = false, sliced = false, pick = false;
 };
 engine::GameObject* MakeSceneButton(engine::GameObject* parent, const ButtonParts& b);
 engine::GameObject* MakeSceneBackdrop(const Frame& f, const BackdropDef& d);
@@ -212,8 +213,17 @@ ButtonParts Parts(const ButtonDef<C>& d, engine::Ref<C> c) {
       if (!spot) return;
       if (feel::PickFeedback* f = FeedbackOf(&c.get()->gameObject())) f->feel.sparkleAt = spot;
     };
-  return {d.name, d.sprite,         d.icon,      d.label,  d.x,     d.y,      d.w,
-          d.h,    std::move(press), d.pinToSide, d.hidden, d.click, d.sliced, d.pick};
+  return {.name = d.name,
+          .sprite = d.sprite,
+          .icon = d.icon,
+          .label = d.label,
+          .at = {.x = d.x, .y = d.y, .w = d.w, .h = d.h},
+          .press = std::move(press),
+          .pinToSide = d.pinToSide,
+          .hidden = d.hidden,
+          .click = d.click,
+          .sliced = d.sliced,
+          .pick = d.pick};
 }
 
 // The fields every chooser shares, by their names. Gives the names of what the kit built

@@ -67,26 +67,33 @@ void Sliced(engine::Image* img) {
 }
 
 GameObject* Row(GameObject* canvas, const std::string& name, int index, const char* icon) {
-  engine::Image* card =
-      kit::MakeImage(canvas, name, kRow, 376, kFirstRow + kRowGap * static_cast<float>(index),
-                     kRowWidth, kRowHeight);
+  engine::Image* card = kit::MakeImage(canvas, name, kRow,
+                                       {.x = 376,
+                                        .y = kFirstRow + kRowGap * static_cast<float>(index),
+                                        .w = kRowWidth,
+                                        .h = kRowHeight});
   Sliced(card);
   card->raycastTarget = false;
   GameObject* row = &card->gameObject();
-  kit::MakeImage(row, "Icon", icon, kIconX, kRowHeight / 2, 84, 84)->raycastTarget = false;
+  kit::MakeImage(row, "Icon", icon, {.x = kIconX, .y = kRowHeight / 2, .w = 84, .h = 84})
+      ->raycastTarget = false;
   return row;
 }
 
 engine::Text* Label(GameObject* row, const std::string& text, float width = 320, float size = 30) {
-  return kit::MakeText(row, "Label", text, kTextX + width / 2, kRowHeight / 2, width,
-                       kRowHeight - 16, size, kit::kInk, engine::TextAnchor::MiddleLeft);
+  return kit::MakeText(
+      row, "Label", text,
+      {.at = {.x = kTextX + width / 2, .y = kRowHeight / 2, .w = width, .h = kRowHeight - 16},
+       .size = size,
+       .color = kit::kInk,
+       .align = engine::TextAnchor::MiddleLeft});
 }
 
 // An on/off switch that shows `get` and calls `set` with the new state.
 engine::Button* Switch(GameObject* row, const std::string& name, std::function<bool()> get,
                        std::function<void(bool)> set, std::function<void(bool)> shown = {}) {
-  engine::Button* b =
-      kit::MakeButton(row, name, kSwitchOn, kControlX, kRowHeight / 2, 120, 68, nullptr);
+  engine::Button* b = kit::MakeButton(
+      row, name, kSwitchOn, {.x = kControlX, .y = kRowHeight / 2, .w = 120, .h = 68}, nullptr);
   engine::Ref<engine::Image> img(b->gameObject().GetComponent<engine::Image>());
   auto on = Sprite(row->world(), kSwitchOn), off = Sprite(row->world(), kSwitchOff);
   auto show = [img, on, off, shown](bool v) {
@@ -104,13 +111,14 @@ engine::Button* Switch(GameObject* row, const std::string& name, std::function<b
 
 VolumeSlider* Slider(GameObject* row, const std::string& name, int value,
                      std::function<void(int)> onChange) {
-  engine::Image* track = kit::MakeImage(row, name, kTrack, 255, kRowHeight / 2, 270, 36);
+  engine::Image* track =
+      kit::MakeImage(row, name, kTrack, {.x = 255, .y = kRowHeight / 2, .w = 270, .h = 36});
   Sliced(track);
   GameObject* t = &track->gameObject();
-  engine::Image* fill = kit::MakeImage(t, "Fill", kFill, 0, 18, 270, 36);
+  engine::Image* fill = kit::MakeImage(t, "Fill", kFill, {.x = 0, .y = 18, .w = 270, .h = 36});
   Sliced(fill);
   fill->raycastTarget = false;
-  engine::Image* knob = kit::MakeImage(t, "Knob", kKnob, 0, 18, 64, 64);
+  engine::Image* knob = kit::MakeImage(t, "Knob", kKnob, {.x = 0, .y = 18, .w = 64, .h = 64});
   knob->raycastTarget = false;
   auto* slider = t->AddComponent<VolumeSlider>();
   slider->fill = &fill->gameObject();
@@ -140,20 +148,23 @@ Confirm MakeConfirm(GameObject* canvas) {
   d->transform().Stretch();
   engine::Image* veil = kit::MakeBackdrop(d, "Ads/veil", {0.29f, 0.17f, 0.23f, 0.5f});
   veil->raycastTarget = true;
-  engine::Image* panel = kit::MakeImage(d, MyUtils::kDialogBg, kConfirmPanel, 376, 668, 560, 440);
+  engine::Image* panel = kit::MakeImage(d, MyUtils::kDialogBg, kConfirmPanel,
+                                        {.x = 376, .y = 668, .w = 560, .h = 440});
   Sliced(panel);
   GameObject* p = &panel->gameObject();
-  c.question = kit::MakeText(p, "Question", "", 280, 150, 500, 200, 36, kit::kInk);
+  c.question = kit::MakeText(
+      p, "Question", "",
+      {.at = {.x = 280, .y = 150, .w = 500, .h = 200}, .size = 36, .color = kit::kInk});
   engine::Ref<GameObject> dialog(d);
   auto yes = c.onYes;
-  kit::MakeButton(p, "Yes", "Ads/btnYes", 150, 340, 220, 108,
+  kit::MakeButton(p, "Yes", "Ads/btnYes", {.x = 150, .y = 340, .w = 220, .h = 108},
                   kit::WithClick(p->world(), [dialog, yes] {
                     if (dialog) MyUtils::closeDialog(dialog.get());
                     auto run = std::move(*yes);
                     *yes = nullptr;
                     if (run) run();
                   }));
-  kit::MakeButton(p, "No", "Ads/btnNo", 410, 340, 220, 108,
+  kit::MakeButton(p, "No", "Ads/btnNo", {.x = 410, .y = 340, .w = 220, .h = 108},
                   kit::WithClick(p->world(), [dialog, yes] {
                     *yes = nullptr;
                     if (dialog) MyUtils::closeDialog(dialog.get());
@@ -178,19 +189,28 @@ void BuildCorner(engine::World& w) {
   kit::MakeBackdrop(canvas, kBackdrop, {0.97f, 0.93f, 0.98f, 1});
   engine::Ref<LoadScene> load(loader);
   engine::Button* home =
-      kit::MakeButton(canvas, "Home", "UI/btnHome", 80, 80, 110, 110, kit::WithClick(w, [load] {
+      kit::MakeButton(canvas, "Home", "UI/btnHome", {.x = 80, .y = 80, .w = 110, .h = 110},
+                      kit::WithClick(w, [load] {
                         if (load) load->LoadSceneByName(scenes::kMain);
                       }));
   kit::PinToSide(&home->gameObject());
-  kit::MakeImage(canvas, "TitleIcon", "Corner/btnGrownups", 376, 80, 96, 96)->raycastTarget = false;
-  kit::MakeText(canvas, "Title", "For grown-ups", 376, 150, 500, 50, 36, kit::kInk);
+  kit::MakeImage(canvas, "TitleIcon", "Corner/btnGrownups", {.x = 376, .y = 80, .w = 96, .h = 96})
+      ->raycastTarget = false;
+  kit::MakeText(canvas, "Title", "For grown-ups",
+                {.at = {.x = 376, .y = 150, .w = 500, .h = 50}, .size = 36, .color = kit::kInk});
 
   // Calm play: no ads, no locks.
   GameObject* calm = Row(canvas, "CalmPlay", 0, kIconCalm);
-  kit::MakeText(calm, "Label", "Calm play", kTextX + 160, 40, 320, 44, 30, kit::kInk,
-                engine::TextAnchor::MiddleLeft);
-  kit::MakeText(calm, "Hint", "No ads, every option free", kTextX + 160, 80, 320, 36, 22, kit::kInk,
-                engine::TextAnchor::MiddleLeft);
+  kit::MakeText(calm, "Label", "Calm play",
+                {.at = {.x = kTextX + 160, .y = 40, .w = 320, .h = 44},
+                 .size = 30,
+                 .color = kit::kInk,
+                 .align = engine::TextAnchor::MiddleLeft});
+  kit::MakeText(calm, "Hint", "No ads, every option free",
+                {.at = {.x = kTextX + 160, .y = 80, .w = 320, .h = 36},
+                 .size = 22,
+                 .color = kit::kInk,
+                 .align = engine::TextAnchor::MiddleLeft});
   Switch(
       calm, "Switch",
       [&w] {
@@ -252,16 +272,18 @@ void BuildCorner(engine::World& w) {
   for (size_t i = 0; i < std::size(BreakReminder::kChoices); ++i) {
     const int minutes = BreakReminder::kChoices[i];
     const std::string label = minutes == 0 ? "Off" : std::to_string(minutes) + " min";
-    engine::Button* chip = kit::MakeButton(brk, "Minutes_" + std::to_string(minutes), kChip,
-                                           170 + 110 * static_cast<float>(i), kRowHeight / 2, 102,
-                                           64, kit::WithClick(w, [&w, minutes, showChips] {
-                                             BreakReminder::SetMinutes(w, minutes);
-                                             showChips();
-                                           }));
+    engine::Button* chip = kit::MakeButton(
+        brk, "Minutes_" + std::to_string(minutes), kChip,
+        {.x = 170 + 110 * static_cast<float>(i), .y = kRowHeight / 2, .w = 102, .h = 64},
+        kit::WithClick(w, [&w, minutes, showChips] {
+          BreakReminder::SetMinutes(w, minutes);
+          showChips();
+        }));
     auto* img = chip->gameObject().GetComponent<engine::Image>();
     Sliced(img);
     chips->emplace_back(img);
-    kit::MakeText(&chip->gameObject(), "Label", label, 51, 32, 100, 60, 24, kit::kInk);
+    kit::MakeText(&chip->gameObject(), "Label", label,
+                  {.at = {.x = 51, .y = 32, .w = 100, .h = 60}, .size = 24, .color = kit::kInk});
   }
   showChips();
 
@@ -271,9 +293,11 @@ void BuildCorner(engine::World& w) {
   GameObject* looks = Row(canvas, "EraseLooks", 4, kIconLooks);
   Label(looks, "Erase the princess's looks", 320, 26);
   engine::Button* eraseLooks =
-      kit::MakeButton(looks, "Erase", kEraseButton, kControlX, kRowHeight / 2, 130, 72, nullptr);
+      kit::MakeButton(looks, "Erase", kEraseButton,
+                      {.x = kControlX, .y = kRowHeight / 2, .w = 130, .h = 72}, nullptr);
   Sliced(eraseLooks->gameObject().GetComponent<engine::Image>());
-  kit::MakeText(&eraseLooks->gameObject(), "Label", "Erase", 65, 36, 124, 64, 26, {1, 1, 1, 1});
+  kit::MakeText(&eraseLooks->gameObject(), "Label", "Erase",
+                {.at = {.x = 65, .y = 36, .w = 124, .h = 64}, .size = 26, .color = {1, 1, 1, 1}});
   eraseLooks->onClick.AddListener(kit::WithClick(w, [&w, confirm] {
     confirm.Ask("Erase the princess's looks and unlocked options?", [&w] {
       const int n = family::EraseLooks(*w.services().prefs);
@@ -285,9 +309,11 @@ void BuildCorner(engine::World& w) {
   GameObject* photos = Row(canvas, "ErasePhotos", 5, kIconPhotos);
   engine::Ref<engine::Text> count(Label(photos, PhotoCount(family::Photos(w.services()).size())));
   engine::Button* erasePhotos =
-      kit::MakeButton(photos, "Erase", kEraseButton, kControlX, kRowHeight / 2, 130, 72, nullptr);
+      kit::MakeButton(photos, "Erase", kEraseButton,
+                      {.x = kControlX, .y = kRowHeight / 2, .w = 130, .h = 72}, nullptr);
   Sliced(erasePhotos->gameObject().GetComponent<engine::Image>());
-  kit::MakeText(&erasePhotos->gameObject(), "Label", "Erase", 65, 36, 124, 64, 26, {1, 1, 1, 1});
+  kit::MakeText(&erasePhotos->gameObject(), "Label", "Erase",
+                {.at = {.x = 65, .y = 36, .w = 124, .h = 64}, .size = 26, .color = {1, 1, 1, 1}});
   engine::Ref<engine::Button> photoButton(erasePhotos);
   auto refresh = [&w, count, photoButton] {
     const size_t n = family::Photos(w.services()).size();
@@ -306,13 +332,16 @@ void BuildCorner(engine::World& w) {
 
   // Where the game keeps it all.
   GameObject* folder = Row(canvas, "DataFolder", 6, kIconFolder);
-  kit::MakeText(folder, "Path", MyUtils::getDataPath(w.services()), kTextX + 225, kRowHeight / 2,
-                450, kRowHeight - 12, 20, kit::kInk, engine::TextAnchor::MiddleLeft);
+  kit::MakeText(folder, "Path", MyUtils::getDataPath(w.services()),
+                {.at = {.x = kTextX + 225, .y = kRowHeight / 2, .w = 450, .h = kRowHeight - 12},
+                 .size = 20,
+                 .color = kit::kInk,
+                 .align = engine::TextAnchor::MiddleLeft});
 
   GameObject* privacy = Row(canvas, "Privacy", 7, kIconPrivacy);
   Label(privacy, "Privacy");
-  kit::MakeButton(privacy, "Open", "UI/btnNext", kControlX, kRowHeight / 2, 84, 84,
-                  kit::WithClick(w, [&w] {
+  kit::MakeButton(privacy, "Open", "UI/btnNext",
+                  {.x = kControlX, .y = kRowHeight / 2, .w = 84, .h = 84}, kit::WithClick(w, [&w] {
                     if (AdManager* hub = AdManager::instance(w)) hub->showPrivacy(1);
                   }));
   // Over every row.

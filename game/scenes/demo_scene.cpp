@@ -51,15 +51,17 @@ void BuildDemo(engine::World& w) {
   kit::MakeEventSystem(w);
   GameObject* canvas = kit::MakeCanvas(w);
   kit::MakeBackdrop(canvas, "Menu/bgMain", {0.98f, 0.92f, 0.96f, 1});
-  kit::MakeText(canvas, "Title", "Engine demo", 376, 90, 700, 90, 56, kit::kInk);
+  kit::MakeText(canvas, "Title", "Engine demo",
+                {.at = {.x = 376, .y = 90, .w = 700, .h = 90}, .size = 56, .color = kit::kInk});
 
   // A button that reacts: it counts presses and bounces.
   engine::Text* counter =
-      kit::MakeText(canvas, "Counter", "Pressed 0 times", 376, 200, 600, 60, 34);
+      kit::MakeText(canvas, "Counter", "Pressed 0 times",
+                    {.at = {.x = 376, .y = 200, .w = 600, .h = 60}, .size = 34});
   engine::Ref<engine::Text> label(counter);
   auto presses = std::make_shared<int>(0);
-  engine::Button* next =
-      kit::MakeButton(canvas, "Bouncy", "UI/btnNext", 376, 320, 130, 130, nullptr);
+  engine::Button* next = kit::MakeButton(canvas, "Bouncy", "UI/btnNext",
+                                         {.x = 376, .y = 320, .w = 130, .h = 130}, nullptr);
   engine::Ref<GameObject> nextObj(&next->gameObject());
   next->onClick.AddListener([label, presses, nextObj] {
     ++*presses;
@@ -75,13 +77,14 @@ void BuildDemo(engine::World& w) {
 
   // A skeleton changing skins, and a tweened heart beside it.
   // Skeletons stand on their root (the princess's feet): hair sits well above it.
-  GameObject* skel = kit::MakePanel(canvas, "Skeleton", 230, 1290, 10, 10);
+  GameObject* skel = kit::MakePanel(canvas, "Skeleton", {.x = 230, .y = 1290, .w = 10, .h = 10});
   skel->transform().SetLocalScale({0.75f, 0.75f, 1});
   auto* anim = skel->AddComponent<engine::SkeletonPlayer>();
   anim->dataPath = "Sprites/Spine/HairDress/03_hairU5_SkeletonData";
   anim->initialSkin = "hair5_0";
   skel->AddComponent<SkinCycler>();
-  engine::Image* heart = kit::MakeImage(canvas, "Heart", "UI/heart", 560, 620, 110, 0);
+  engine::Image* heart =
+      kit::MakeImage(canvas, "Heart", "UI/heart", {.x = 560, .y = 620, .w = 110, .h = 0});
   engine::NewSequence(heart->gameObject())
       .Append(engine::LocalMoveBy(heart->gameObject(), {0, -220, 0}, 0.8f)
                   .SetEase(tween::Ease::kInOutSine))
@@ -94,7 +97,7 @@ void BuildDemo(engine::World& w) {
       .SetLoops(-1);
 
   // A scrolling row of buttons in a clipped viewport.
-  GameObject* view = kit::MakePanel(canvas, "Row", 376, 1150, 700, 190);
+  GameObject* view = kit::MakePanel(canvas, "Row", {.x = 376, .y = 1150, .w = 700, .h = 190});
   view->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.35f});
   view->AddComponent<engine::Mask>();
   GameObject* content = w.CreateUIObject("Content", view);
@@ -109,12 +112,13 @@ void BuildDemo(engine::World& w) {
   content->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
       engine::ContentSizeFitter::FitMode::PreferredSize;
   for (int i = 0; i < 12; ++i) {
-    engine::Button* b =
-        kit::MakeButton(content, "Item_" + std::to_string(i), "UI/card", 0, 0, 150, 150, nullptr);
+    engine::Button* b = kit::MakeButton(content, "Item_" + std::to_string(i), "UI/card",
+                                        {.x = 0, .y = 0, .w = 150, .h = 150}, nullptr);
     if (auto* img = b->gameObject().GetComponent<engine::Image>())
       img->type = engine::Image::Type::Sliced;
-    kit::MakeText(&b->gameObject(), "N", std::to_string(i + 1), 75, 75, 150, 150, 48,
-                  kit::kOutline);
+    kit::MakeText(
+        &b->gameObject(), "N", std::to_string(i + 1),
+        {.at = {.x = 75, .y = 75, .w = 150, .h = 150}, .size = 48, .color = kit::kOutline});
     engine::Ref<engine::Text> l(counter);
     b->onClick.AddListener([l, i] {
       if (l) l->text = "Picked card " + std::to_string(i + 1);

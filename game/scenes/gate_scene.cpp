@@ -47,17 +47,20 @@ GameObject* BuildGate(engine::World& w, GameObject* parent) {
   engine::Image* veil = kit::MakeBackdrop(root, kVeil, {0.29f, 0.17f, 0.23f, 0.5f});
   veil->raycastTarget = true;
 
-  engine::Image* panel = kit::MakeImage(root, MyUtils::kDialogBg, kPanel, 376, 668, 600, 860);
+  engine::Image* panel =
+      kit::MakeImage(root, MyUtils::kDialogBg, kPanel, {.x = 376, .y = 668, .w = 600, .h = 860});
   Sliced(panel);
   GameObject* p = &panel->gameObject();
-  kit::MakeImage(p, "Icon", kButton, 300, 78, 96, 96)->raycastTarget = false;
-  kit::MakeButton(p, "Close", kClose, 540, 60, 84, 84, kit::WithClick(p->world(), [g] {
+  kit::MakeImage(p, "Icon", kButton, {.x = 300, .y = 78, .w = 96, .h = 96})->raycastTarget = false;
+  kit::MakeButton(p, "Close", kClose, {.x = 540, .y = 60, .w = 84, .h = 84},
+                  kit::WithClick(p->world(), [g] {
                     if (g) g->Close();
                   }));
 
   // First step: hold the hand while the ring fills.
-  GameObject* hold = kit::MakePanel(p, "Hold", 300, 470, 600, 640);
-  engine::Image* hand = kit::MakeImage(hold, "Hand", kHand, 300, 250, 230, 230);
+  GameObject* hold = kit::MakePanel(p, "Hold", {.x = 300, .y = 470, .w = 600, .h = 640});
+  engine::Image* hand =
+      kit::MakeImage(hold, "Hand", kHand, {.x = 300, .y = 250, .w = 230, .h = 230});
   auto* trigger = hand->gameObject().AddComponent<engine::EventTrigger>();
   trigger->Add(engine::EventKind::PointerDown, [g](const engine::PointerEventData&) {
     if (g) g->HoldDown();
@@ -68,27 +71,35 @@ GameObject* BuildGate(engine::World& w, GameObject* parent) {
     });
   for (int i = 0; i < ParentalGate::kHoldDots; ++i) {
     const float a = 6.2831853f * static_cast<float>(i) / ParentalGate::kHoldDots;
-    engine::Image* dot = kit::MakeImage(hold, "Dot_" + std::to_string(i), kDot,
-                                        300 + 168 * std::sin(a), 250 - 168 * std::cos(a), 36, 36);
+    engine::Image* dot = kit::MakeImage(
+        hold, "Dot_" + std::to_string(i), kDot,
+        {.x = 300 + 168 * std::sin(a), .y = 250 - 168 * std::cos(a), .w = 36, .h = 36});
     dot->raycastTarget = false;
     gate->holdDots.emplace_back(&dot->gameObject());
   }
-  kit::MakeText(hold, "Hint", "Grown-ups: hold the hand for 3 seconds", 300, 520, 540, 90, 30,
-                kit::kInk);
+  kit::MakeText(hold, "Hint", "Grown-ups: hold the hand for 3 seconds",
+                {.at = {.x = 300, .y = 520, .w = 540, .h = 90}, .size = 30, .color = kit::kInk});
   gate->holdStep = hold;
 
   // Then: the sum in words, and the keys to type it.
-  GameObject* ask = kit::MakePanel(p, "Ask", 300, 470, 600, 640);
-  gate->questionText = kit::MakeText(ask, "Question", "", 300, 30, 560, 100, 38, kit::kInk);
-  gate->answerText = kit::MakeText(ask, "Answer", "_ _", 300, 122, 300, 70, 52, kit::kOutline);
+  GameObject* ask = kit::MakePanel(p, "Ask", {.x = 300, .y = 470, .w = 600, .h = 640});
+  gate->questionText = kit::MakeText(
+      ask, "Question", "",
+      {.at = {.x = 300, .y = 30, .w = 560, .h = 100}, .size = 38, .color = kit::kInk});
+  gate->answerText = kit::MakeText(
+      ask, "Answer", "_ _",
+      {.at = {.x = 300, .y = 122, .w = 300, .h = 70}, .size = 52, .color = kit::kOutline});
   for (int k = 0; k < 11; ++k) {
     // 1..9 in three rows, then the erase key and 0.
     const int row = k / 3, col = k % 3;
     const int digit = k < 9 ? k + 1 : k == 10 ? 0 : -1;
     const std::string label = digit >= 0 ? std::to_string(digit) : "\u2190";
     const std::string name = digit >= 0 ? "Key_" + label : "Key_erase";
-    engine::Button* key = kit::MakeButton(ask, name, kKey, 150 + 150 * static_cast<float>(col),
-                                          215 + 100 * static_cast<float>(row), 132, 86,
+    engine::Button* key = kit::MakeButton(ask, name, kKey,
+                                          {.x = 150 + 150 * static_cast<float>(col),
+                                           .y = 215 + 100 * static_cast<float>(row),
+                                           .w = 132,
+                                           .h = 86},
                                           kit::WithClick(ask->world(), [g, digit] {
                                             if (!g) return;
                                             if (digit >= 0)
@@ -97,14 +108,16 @@ GameObject* BuildGate(engine::World& w, GameObject* parent) {
                                               g->EraseDigit();
                                           }));
     Sliced(key->gameObject().GetComponent<engine::Image>());
-    kit::MakeText(&key->gameObject(), "Label", label, 66, 43, 120, 80, 44, kit::kInk);
+    kit::MakeText(&key->gameObject(), "Label", label,
+                  {.at = {.x = 66, .y = 43, .w = 120, .h = 80}, .size = 44, .color = kit::kInk});
   }
   gate->askStep = ask;
   ask->SetActive(false);
 
   for (int i = 0; i < ParentalGate::kTries; ++i) {
-    engine::Image* heart = kit::MakeImage(p, "Try_" + std::to_string(i), kHeart,
-                                          250 + 50 * static_cast<float>(i), 812, 44, 0);
+    engine::Image* heart =
+        kit::MakeImage(p, "Try_" + std::to_string(i), kHeart,
+                       {.x = 250 + 50 * static_cast<float>(i), .y = 812, .w = 44, .h = 0});
     heart->raycastTarget = false;
     gate->tries.emplace_back(&heart->gameObject());
   }
@@ -117,12 +130,15 @@ GameObject* BuildBreak(engine::World& w, GameObject* parent) {
   if (parent) root->transform().Stretch();
   // The sky takes every press: play waits under it.
   kit::MakeBackdrop(root, kSky, {0.72f, 0.66f, 0.9f, 1})->raycastTarget = true;
-  kit::MakeImage(root, "Picture", kPicture, 376, 600, 640, 640)->raycastTarget = false;
-  engine::Text* t = kit::MakeText(root, "Message", "Time for a little break!", 376, 1010, 560, 130,
-                                  48, {1, 1, 1, 1});
+  kit::MakeImage(root, "Picture", kPicture, {.x = 376, .y = 600, .w = 640, .h = 640})
+      ->raycastTarget = false;
+  engine::Text* t = kit::MakeText(
+      root, "Message", "Time for a little break!",
+      {.at = {.x = 376, .y = 1010, .w = 560, .h = 130}, .size = 48, .color = {1, 1, 1, 1}});
   t->outlineColor = kit::kOutline;
   t->outlineWidth = 3;
-  kit::MakeButton(root, "GrownUps", kButton, 376, 1170, 110, 110, kit::WithClick(w, [&w] {
+  kit::MakeButton(root, "GrownUps", kButton, {.x = 376, .y = 1170, .w = 110, .h = 110},
+                  kit::WithClick(w, [&w] {
                     ParentalGate::Open(w, [&w] {
                       if (BreakReminder* r = BreakReminder::instance(w)) r->Resume();
                     });
@@ -142,7 +158,8 @@ void AddGrownUpsButton(GameObject* canvas, LoadScene* loader) {
   engine::Ref<LoadScene> load(loader);
   engine::World& w = canvas->world();
   engine::Button* b =
-      kit::MakeButton(canvas, "GrownUps", kButton, 560, 80, 84, 84, kit::WithClick(w, [&w, load] {
+      kit::MakeButton(canvas, "GrownUps", kButton, {.x = 560, .y = 80, .w = 84, .h = 84},
+                      kit::WithClick(w, [&w, load] {
                         ParentalGate::Open(w, [load] {
                           if (load) load->LoadSceneByName(scenes::kCorner);
                         });

@@ -88,8 +88,8 @@ class WornJewel : public engine::Behaviour<WornJewel> {
     if (!src || !src->sprite) return;
     const engine::Vec2 size = j.transform().rectSize();
     for (size_t k = 0; k < spots.size(); ++k) {
-      engine::Image* copy =
-          kit::MakeImage(&gameObject(), "Worn" + std::to_string(k), "", 0, 0, size.x, size.y);
+      engine::Image* copy = kit::MakeImage(&gameObject(), "Worn" + std::to_string(k), "",
+                                           {.x = 0, .y = 0, .w = size.x, .h = size.y});
       copy->sprite = src->sprite;
       copy->raycastTarget = false;
       engine::Transform& t = copy->gameObject().transform();
@@ -109,8 +109,9 @@ class WornJewel : public engine::Behaviour<WornJewel> {
           if (second != (k == 1)) continue;
           if (second) p.x -= pairOffset;
         }
-        engine::Image* g = kit::MakeImage(&copy->gameObject(), "Gem", "", 0, 0,
-                                          c->transform().rectSize().x, c->transform().rectSize().y);
+        engine::Image* g = kit::MakeImage(
+            &copy->gameObject(), "Gem", "",
+            {.x = 0, .y = 0, .w = c->transform().rectSize().x, .h = c->transform().rectSize().y});
         g->sprite = img->sprite;
         g->raycastTarget = false;
         engine::Transform& gt = g->gameObject().transform();
@@ -124,8 +125,9 @@ class WornJewel : public engine::Behaviour<WornJewel> {
 };
 
 void MakeWearer(GameObject* canvas, GameObject* jewel, const JewelLook& look) {
-  engine::Image* card = kit::MakeImage(canvas, "Wearer", "Sprites/Diamond/wearer", look.wearerAt.x,
-                                       look.wearerAt.y, kWearerSize.x, kWearerSize.y);
+  engine::Image* card = kit::MakeImage(
+      canvas, "Wearer", "Sprites/Diamond/wearer",
+      {.x = look.wearerAt.x, .y = look.wearerAt.y, .w = kWearerSize.x, .h = kWearerSize.y});
   card->raycastTarget = false;
   card->gameObject().transform().SetLocalScale({kWearerScale, kWearerScale, 1});
   auto* worn = card->gameObject().AddComponent<WornJewel>();
@@ -141,12 +143,13 @@ void MakeWearer(GameObject* canvas, GameObject* jewel, const JewelLook& look) {
 
 // A placed gem: an image carrying a sparkle over its upper right that grows with the gem.
 GameObject* MakeGemTemplate(GameObject* holder) {
-  engine::Image* gem = kit::MakeImage(holder, "Diamond", "", 0, 0, 35, 35);
+  engine::Image* gem = kit::MakeImage(holder, "Diamond", "", {.x = 0, .y = 0, .w = 35, .h = 35});
   gem->raycastTarget = false;
   gem->SetColor(engine::Color::White());
   GameObject* o = &gem->gameObject();
   o->transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  engine::Image* shine = kit::MakeImage(o, "Shine", "Sprites/Diamond/shine", 0, 0, 0, 0);
+  engine::Image* shine =
+      kit::MakeImage(o, "Shine", "Sprites/Diamond/shine", {.x = 0, .y = 0, .w = 0, .h = 0});
   shine->raycastTarget = false;
   engine::Transform& st = shine->gameObject().transform();
   st.SetAnchors({0.2f, 0.2f}, {1.6f, 1.6f});
@@ -158,9 +161,9 @@ GameObject* MakeGemTemplate(GameObject* holder) {
 
 // The soft panel behind the jewel, across the canvas with a margin whatever its width.
 void MakeJewelPanel(GameObject* canvas, GameObject* jewel) {
-  engine::Image* panel =
-      kit::MakeImage(canvas, "JewelPanel", "UI/panel", 376, (kPanelTop + kPanelBottom) / 2, 720,
-                     kPanelBottom - kPanelTop);
+  engine::Image* panel = kit::MakeImage(
+      canvas, "JewelPanel", "UI/panel",
+      {.x = 376, .y = (kPanelTop + kPanelBottom) / 2, .w = 720, .h = kPanelBottom - kPanelTop});
   panel->type = engine::Image::Type::Sliced;
   panel->raycastTarget = false;
   panel->SetColor({1, 1, 1, 0.9f});
@@ -238,8 +241,9 @@ chain::ChooserDef<C> JewelScene(const JewelLook& look) {
             if constexpr (requires { c.otherEarring; }) {
               if (pair) {
                 // A child of the first earring, which carries the gems of both.
-                engine::Image* other = kit::MakeImage(
-                    jewel, "OtherEarring", std::string(C::Kind().imagePrefix) + "0", 0, 0, w, h);
+                engine::Image* other =
+                    kit::MakeImage(jewel, "OtherEarring", std::string(C::Kind().imagePrefix) + "0",
+                                   {.x = 0, .y = 0, .w = w, .h = h});
                 other->raycastTarget = false;
                 engine::Transform& t = other->gameObject().transform();
                 t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

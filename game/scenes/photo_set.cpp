@@ -79,7 +79,7 @@ Layers MakeBackgroundLayers(GameObject* canvas, const std::string& sprite) {
 }
 
 engine::ParticleSystem* MakeStarBurst(GameObject* parent, float x, float yTop) {
-  GameObject* o = kit::MakePanel(parent, "StartVFX", x, yTop, 10, 10);
+  GameObject* o = kit::MakePanel(parent, "StartVFX", {.x = x, .y = yTop, .w = 10, .h = 10});
   auto* ps = o->AddComponent<engine::ParticleSystem>();
   ps->playOnAwake = false;
   ps->sprite = Load(parent->world(), "FX/star");
@@ -122,8 +122,9 @@ GameObject* MakePhotoDialog(engine::World& w) {
 
   // The frame's window is see-through from 60 units inside its edge; the photo lies under
   // the mat there, keeping its aspect.
-  engine::Image* frame = kit::MakeImage(dialog, "Frame", "UI/Photo/frame", 376, 668,
-                                        photo::kFrameWidth, photo::kFrameHeight);
+  engine::Image* frame =
+      kit::MakeImage(dialog, "Frame", "UI/Photo/frame",
+                     {.x = 376, .y = 668, .w = photo::kFrameWidth, .h = photo::kFrameHeight});
   frame->type = engine::Image::Type::Sliced;
   frame->raycastTarget = false;
   engine::Transform& ft = frame->gameObject().transform();
@@ -140,7 +141,8 @@ GameObject* MakePhotoDialog(engine::World& w) {
   img->raycastTarget = false;
   photo->SetAsFirstSibling();  // the flash looks for it there
 
-  engine::Image* bow = kit::MakeImage(&frame->gameObject(), "Bow", "UI/Photo/frameBow", 0, 0);
+  engine::Image* bow =
+      kit::MakeImage(&frame->gameObject(), "Bow", "UI/Photo/frameBow", {.x = 0, .y = 0});
   bow->raycastTarget = false;
   engine::Transform& bt = bow->gameObject().transform();
   bt.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -152,8 +154,8 @@ GameObject* MakePhotoDialog(engine::World& w) {
 
 engine::Button* MakePhotoButton(GameObject* canvas, float x, float yTop,
                                 std::function<void()> onClick) {
-  engine::Button* b = kit::MakeButton(canvas, "PhotoButton", "UI/Photo/camera", x, yTop, 110, 110,
-                                      std::move(onClick));
+  engine::Button* b = kit::MakeButton(canvas, "PhotoButton", "UI/Photo/camera",
+                                      {.x = x, .y = yTop, .w = 110, .h = 110}, std::move(onClick));
   kit::PinToSide(&b->gameObject());
   return b;
 }

@@ -41,11 +41,11 @@ chain::ChooserDef<ChangePose> Pose() {
               if (self) self->PrintScreenAndSave();
             });
             engine::Ref<LoadScene> load(b.frame.loader);
-            engine::Button* home =
-                kit::MakeButton(b.frame.canvas, "Home", "UI/btnHome", 672, 80, 110, 110,
-                                kit::WithClick(b.frame.canvas->world(), [load] {
-                                  if (load) load->LoadSceneByName(scenes::kMain);
-                                }));
+            engine::Button* home = kit::MakeButton(b.frame.canvas, "Home", "UI/btnHome",
+                                                   {.x = 672, .y = 80, .w = 110, .h = 110},
+                                                   kit::WithClick(b.frame.canvas->world(), [load] {
+                                                     if (load) load->LoadSceneByName(scenes::kMain);
+                                                   }));
             kit::PinToSide(&home->gameObject());
           },
       // A pick already moves her and bursts stars; the card pops.

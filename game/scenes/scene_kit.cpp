@@ -48,16 +48,16 @@ void PinToSide(engine::GameObject* o) {
   t.SetAnchoredPosition({pos.x + (0.5f - side) * 752, pos.y});
 }
 
-engine::GameObject* MakePanel(engine::GameObject* parent, const std::string& name, float x,
-                              float yTop, float w, float h) {
+engine::GameObject* MakePanel(engine::GameObject* parent, const std::string& name, const Box& at) {
   engine::GameObject* o = parent->world().CreateUIObject(name, parent);
   o->SetLayer(engine::GameObject::kUiLayer);
-  Place(o, x, yTop, w, h);
+  Place(o, at.x, at.y, at.w, at.h);
   return o;
 }
 
 engine::GameObject* MakePageView(engine::GameObject* canvas, const PageViewDef& def) {
-  engine::GameObject* view = MakePanel(canvas, "Pages", 376, def.top, 752, def.height);
+  engine::GameObject* view =
+      MakePanel(canvas, "Pages", {.x = 376, .y = def.top, .w = 752, .h = def.height});
   engine::Transform& vt = view->transform();
   vt.SetAnchors({0, 1}, {1, 1});
   vt.SetSizeDelta({0, def.height});
@@ -104,8 +104,9 @@ engine::Image* MakeBackdrop(engine::GameObject* canvas, const std::string& sprit
 }
 
 engine::Image* MakeImage(engine::GameObject* parent, const std::string& name,
-                         const std::string& sprite, float x, float yTop, float w, float h) {
+                         const std::string& sprite, const Box& at) {
   auto s = Sprite(parent->world(), sprite);
+  float w = at.w, h = at.h;
   if (s && (w <= 0 || h <= 0)) {
     float sw = s->rect.w, sh = s->rect.h;
     if (w <= 0 && h <= 0) {
@@ -117,7 +118,7 @@ engine::Image* MakeImage(engine::GameObject* parent, const std::string& name,
       h = sw > 0 ? w * sh / sw : w;
     }
   }
-  engine::GameObject* o = MakePanel(parent, name, x, yTop, w, h);
+  engine::GameObject* o = MakePanel(parent, name, {.x = at.x, .y = at.y, .w = w, .h = h});
   auto* img = o->AddComponent<engine::Image>();
   img->sprite = s;
   // A missing picture shows nothing rather than a white box (the loader logged it).
@@ -126,9 +127,9 @@ engine::Image* MakeImage(engine::GameObject* parent, const std::string& name,
 }
 
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name,
-                           const std::string& sprite, float x, float yTop, float w, float h,
+                           const std::string& sprite, const Box& at,
                            std::function<void()> onClick) {
-  engine::Image* img = MakeImage(parent, name, sprite, x, yTop, w, h);
+  engine::Image* img = MakeImage(parent, name, sprite, at);
   auto* b = img->gameObject().AddComponent<engine::Button>();
   b->targetGraphic = img;
   if (onClick) b->onClick.AddListener(std::move(onClick));
@@ -143,14 +144,13 @@ std::function<void()> WithClick(const engine::World& w, std::function<void()> fn
 }
 
 engine::Text* MakeText(engine::GameObject* parent, const std::string& name, const std::string& text,
-                       float x, float yTop, float w, float h, float size, engine::Color color,
-                       engine::TextAnchor align) {
-  engine::GameObject* o = MakePanel(parent, name, x, yTop, w, h);
+                       const TextDef& def) {
+  engine::GameObject* o = MakePanel(parent, name, def.at);
   auto* t = o->AddComponent<engine::Text>();
   t->text = text;
-  t->fontSize = size;
-  t->SetColor(color);
-  t->alignment = align;
+  t->fontSize = def.size;
+  t->SetColor(def.color);
+  t->alignment = def.align;
   t->bold = true;
   t->raycastTarget = false;
   return t;

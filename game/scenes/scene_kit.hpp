@@ -20,13 +20,17 @@ engine::GameObject* MakeCanvas(engine::World& w, const std::string& name = "Canv
 engine::GameObject* MakeEventSystem(engine::World& w);
 // Places an interface object: centre at (x, yTop) on the reference canvas, size in units.
 void Place(engine::GameObject* o, float x, float yTop, float w, float h);
+// Where an element goes, by name: its centre (x, y from the top of the reference canvas) and
+// its size in units.
+struct Box {
+  float x = 0, y = 0, w = 0, h = 0;
+};
 // Re-anchors an element placed on the canvas to the nearer side edge, keeping its distance
 // from it: on a narrower screen (the canvas is scaled by height) an edge control moves in
 // instead of being cut off. On the reference width nothing moves.
 void PinToSide(engine::GameObject* o);
 // An empty interface object.
-engine::GameObject* MakePanel(engine::GameObject* parent, const std::string& name, float x,
-                              float yTop, float w, float h);
+engine::GameObject* MakePanel(engine::GameObject* parent, const std::string& name, const Box& at);
 // A strip of pages that swipes sideways (the menu's entries, the album's photos): an
 // invisible view across the screen named "Pages", centred `top` from the top, with
 // "Viewport/Content" holding `pages` children named "0", "1", ..., each `pageWidth` x
@@ -41,19 +45,23 @@ engine::Image* MakeBackdrop(engine::GameObject* canvas, const std::string& sprit
                             engine::Color fallback);
 // An image; w or h of 0 takes the sprite's size (keeping its aspect when one is given).
 engine::Image* MakeImage(engine::GameObject* parent, const std::string& name,
-                         const std::string& sprite, float x, float yTop, float w = 0, float h = 0);
+                         const std::string& sprite, const Box& at);
 // A button on an image. Choosers play their own sounds; see WithClick for other buttons.
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name,
-                           const std::string& sprite, float x, float yTop, float w, float h,
-                           std::function<void()> onClick);
+                           const std::string& sprite, const Box& at, std::function<void()> onClick);
 // Plays the short clip "click" through the sound of `w`, then runs `fn`.
 std::function<void()> WithClick(const engine::World& w, std::function<void()> fn);
-engine::Text* MakeText(engine::GameObject* parent, const std::string& name, const std::string& text,
-                       float x, float yTop, float w, float h, float size,
-                       engine::Color color = {0.353f, 0.2f, 0.314f, 1},
-                       engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
 // The art's colours.
 inline constexpr engine::Color kInk{0.353f, 0.2f, 0.314f, 1};       // #5A3350
 inline constexpr engine::Color kOutline{0.69f, 0.282f, 0.478f, 1};  // #B0487A
+// A text's box, its letters' size, colour and alignment.
+struct TextDef {
+  Box at{};
+  float size = 30;
+  engine::Color color = kInk;
+  engine::TextAnchor align = engine::TextAnchor::MiddleCenter;
+};
+engine::Text* MakeText(engine::GameObject* parent, const std::string& name, const std::string& text,
+                       const TextDef& def);
 
 }  // namespace game::kit

@@ -4,7 +4,6 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui_graphic.hpp"
-#include "game/ads/ad_manager.hpp"
 
 namespace game::kit {
 namespace {
@@ -12,11 +11,6 @@ constexpr float kRefW = 752, kRefH = 1336;
 // Landscape halves: how far the figure and the controls may grow beyond the reference.
 constexpr float kStageGrowth = 2.0f, kControlsGrowth = 1.25f;
 }  // namespace
-
-float BannerBand(const engine::World& world) {
-  AdManager* hub = AdManager::instance(world);
-  return hub && hub->isAdOpen() ? kBannerBand : 0.0f;
-}
 
 float ControlsTop(std::initializer_list<float> tops) {
   float top = kRefH;

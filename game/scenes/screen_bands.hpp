@@ -11,13 +11,12 @@
 
 #include "engine/object.hpp"
 #include "engine/ui_canvas.hpp"
+#include "game/ads/banner_band.hpp"
 
 namespace game::kit {
 
-// The host's banner covers this much of the canvas's bottom while ads are on.
-inline constexpr float kBannerBand = 100;
-// The banner's band now: kBannerBand while the hub reports ads on, else 0.
-float BannerBand(const engine::World& world);
+using game::BannerBand;
+using game::kBannerBand;
 
 enum class Band { kTop, kStage, kControls };
 

@@ -36,7 +36,7 @@ GameObject* BuildDoor(World& w, GameObject* parent) {
   GameObject* canvas = parent ? parent : kit::MakeCanvas(w, "DoorClose", 1000);
   auto* cover = canvas->AddComponent<DoorCover>();
   DoorCover::MakeBackings(canvas, *cover);
-  GameObject* door = kit::MakePanel(canvas, "Door", 376, 668, 752, 1336);
+  GameObject* door = kit::MakePanel(canvas, "Door", {.x = 376, .y = 668, .w = 752, .h = 1336});
   auto* anim = door->AddComponent<engine::SkeletonPlayer>();
   anim->dataPath = LoadScene::kDoorSkeleton;
   anim->startAnimation = "close";
@@ -61,8 +61,9 @@ constexpr const char* kLoadingSkeleton = "Anim/Loading/loading";
 void BuildLoading(World& w) {
   GameObject* canvas = kit::MakeCanvas(w);
   kit::MakeBackdrop(canvas, "Menu/bgLoading", {1, 0.9f, 0.95f, 1});
-  kit::MakeImage(canvas, "logo", "UI/logo", 376, 430, 560, 0);
-  GameObject* loader = kit::MakePanel(canvas, "LoadingAnimation", 376, 930, 300, 300);
+  kit::MakeImage(canvas, "logo", "UI/logo", {.x = 376, .y = 430, .w = 560, .h = 0});
+  GameObject* loader =
+      kit::MakePanel(canvas, "LoadingAnimation", {.x = 376, .y = 930, .w = 300, .h = 300});
   auto* anim = loader->AddComponent<engine::SkeletonPlayer>();
   anim->dataPath = kLoadingSkeleton;
   anim->startAnimation = "loading";
@@ -107,11 +108,13 @@ void WrapUnavailable(engine::Button* card) {
   card->transition = engine::Selectable::Transition::None;
   GameObject* c = &card->gameObject();
   // A sash tied across the card, sealed with a heart.
-  engine::Image* ribbon = kit::MakeImage(c, "Ribbon", "Menu/ribbon", kCardWidth / 2,
-                                         kCardHeight / 2 - 20, kCardWidth - 10, 0);
+  engine::Image* ribbon = kit::MakeImage(
+      c, "Ribbon", "Menu/ribbon",
+      {.x = kCardWidth / 2, .y = kCardHeight / 2 - 20, .w = kCardWidth - 10, .h = 0});
   ribbon->raycastTarget = false;
   ribbon->gameObject().transform().SetLocalRotationZ(-14);
-  kit::MakeImage(c, "Seal", "UI/heart", kCardWidth / 2, kCardHeight / 2 - 24, 70, 0)
+  kit::MakeImage(c, "Seal", "UI/heart",
+                 {.x = kCardWidth / 2, .y = kCardHeight / 2 - 24, .w = 70, .h = 0})
       ->raycastTarget = false;
   auto* trigger = c->AddComponent<engine::EventTrigger>();
   engine::Ref<GameObject> obj(c);
@@ -137,7 +140,8 @@ void BuildMain(World& w) {
 
   GameObject* canvas = kit::MakeCanvas(w);
   kit::MakeBackdrop(canvas, "Menu/bgMain", {0.98f, 0.9f, 0.95f, 1});
-  kit::MakeImage(canvas, "Title", "UI/logo", 376, 250, 470, 0)->raycastTarget = false;
+  kit::MakeImage(canvas, "Title", "UI/logo", {.x = 376, .y = 250, .w = 470, .h = 0})
+      ->raycastTarget = false;
 
   constexpr int kEntries = static_cast<int>(std::size(kEntryList));
   constexpr int kPages = (kEntries + kEntriesPerPage - 1) / kEntriesPerPage;
@@ -157,8 +161,9 @@ void BuildMain(World& w) {
     bool open = engine::SceneRegistry::Get().Has(e.scene);
     std::string scene = e.scene;
     int f = e.fairy;
-    engine::Button* card = kit::MakeButton(page, std::string("Entry_") + e.label, "Menu/entryCard",
-                                           x, kPageHeight / 2, kCardWidth, kCardHeight, nullptr);
+    engine::Button* card =
+        kit::MakeButton(page, std::string("Entry_") + e.label, "Menu/entryCard",
+                        {.x = x, .y = kPageHeight / 2, .w = kCardWidth, .h = kCardHeight}, nullptr);
     engine::Ref<GameObject> cardObj(&card->gameObject());
     card->onClick.AddListener(
         kit::WithClick(card->gameObject().world(), [load, flag, scene, f, cardObj] {
@@ -172,23 +177,25 @@ void BuildMain(World& w) {
       if (!img->sprite) img->SetColor({1, 0.96f, 0.98f, 0.9f});
     }
     card->interactable = open;
-    engine::Image* icon =
-        kit::MakeImage(&card->gameObject(), "Icon", e.icon, kCardWidth / 2, 170, 220, 220);
+    engine::Image* icon = kit::MakeImage(&card->gameObject(), "Icon", e.icon,
+                                         {.x = kCardWidth / 2, .y = 170, .w = 220, .h = 220});
     icon->raycastTarget = false;
     // The icons breathe, each a little after the one before, so they never move in step.
     QElastic::Play(icon->gameObject()).SetDelay(0.35f * static_cast<float>(i));
-    kit::MakeText(&card->gameObject(), "Label", e.label, kCardWidth / 2, 355, kCardWidth - 20, 56,
-                  38, kit::kInk);
+    kit::MakeText(&card->gameObject(), "Label", e.label,
+                  {.at = {.x = kCardWidth / 2, .y = 355, .w = kCardWidth - 20, .h = 56},
+                   .size = 38,
+                   .color = kit::kInk});
     if (!open) WrapUnavailable(card);
   }
 
   // Paging: the arrows, one heart a page and the page counter under the cards.
   constexpr float kNavTop = 1020;
   auto* panel = view->AddComponent<ScrollPanel>();
-  engine::Button* prev =
-      kit::MakeButton(canvas, "PreviousPage", "UI/btnBack", 166, kNavTop, 110, 110, nullptr);
-  engine::Button* next =
-      kit::MakeButton(canvas, "NextPage", "UI/btnNext", 586, kNavTop, 110, 110, nullptr);
+  engine::Button* prev = kit::MakeButton(canvas, "PreviousPage", "UI/btnBack",
+                                         {.x = 166, .y = kNavTop, .w = 110, .h = 110}, nullptr);
+  engine::Button* next = kit::MakeButton(canvas, "NextPage", "UI/btnNext",
+                                         {.x = 586, .y = kNavTop, .w = 110, .h = 110}, nullptr);
   engine::Ref<ScrollPanel> pager(panel);
   prev->onClick.AddListener(kit::WithClick(w, [pager] {
     if (pager) pager->PreviousGroup();
@@ -204,19 +211,21 @@ void BuildMain(World& w) {
   }
   for (int p = 0; p < kPages; ++p) {
     float x = 376 + (static_cast<float>(p) - (kPages - 1) / 2.0f) * 64;
-    engine::Image* dot = kit::MakeImage(canvas, "PagePointer_" + std::to_string(p), "FX/heart", x,
-                                        kNavTop - 18, 52, 50);
+    engine::Image* dot = kit::MakeImage(canvas, "PagePointer_" + std::to_string(p), "FX/heart",
+                                        {.x = x, .y = kNavTop - 18, .w = 52, .h = 50});
     dot->raycastTarget = false;
     panel->pointers.emplace_back(&dot->gameObject());
   }
-  panel->currentGroupText =
-      kit::MakeText(canvas, "PageCounter", "", 376, kNavTop + 32, 200, 44, 30, kit::kInk);
+  panel->currentGroupText = kit::MakeText(
+      canvas, "PageCounter", "",
+      {.at = {.x = 376, .y = kNavTop + 32, .w = 200, .h = 44}, .size = 30, .color = kit::kInk});
   panel->BindDrag();
 
   // Sound and music switches, and the privacy page.
   auto toggle = [&](const char* name, const char* key, const char* on, const char* off, float x,
                     bool music) {
-    engine::Button* b = kit::MakeButton(canvas, name, on, x, 80, 110, 110, nullptr);
+    engine::Button* b =
+        kit::MakeButton(canvas, name, on, {.x = x, .y = 80, .w = 110, .h = 110}, nullptr);
     kit::PinToSide(&b->gameObject());
     auto* kc = b->gameObject().AddComponent<KeyControl>();
     kc->cd = 0.3f;
@@ -241,12 +250,13 @@ void BuildMain(World& w) {
   toggle("MusicToggle", AudioManager::kBgmKey, "UI/musicOn", "UI/musicOff", 200, true);
   // The privacy page and the grown-ups' corner open behind the grown-ups' gate.
   engine::Ref<MainScript> script(controller->GetComponent<MainScript>());
-  engine::Button* privacy = kit::MakeButton(canvas, "Privacy", "Menu/iconPrivacy", 672, 80, 100,
-                                            100, kit::WithClick(w, [&w, script] {
-                                              ParentalGate::Open(w, [script] {
-                                                if (script) script->showPrivacy(1);
-                                              });
-                                            }));
+  engine::Button* privacy =
+      kit::MakeButton(canvas, "Privacy", "Menu/iconPrivacy",
+                      {.x = 672, .y = 80, .w = 100, .h = 100}, kit::WithClick(w, [&w, script] {
+                        ParentalGate::Open(w, [script] {
+                          if (script) script->showPrivacy(1);
+                        });
+                      }));
   kit::PinToSide(&privacy->gameObject());
   AddGrownUpsButton(canvas, loader);
   // The logo fills the stage; the pages and their arrows are the controls.

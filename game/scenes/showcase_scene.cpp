@@ -45,7 +45,8 @@ void BuildShowcase(engine::World& w) {
   GameObject* canvas = kit::MakeCanvas(w);
   kit::MakeBackdrop(canvas, "NewImage/BgChoose/bg5", {0.95f, 0.9f, 0.98f, 1});
   // The princess stands on her feet at the panel's centre; the layers go back to front.
-  GameObject* princess = kit::MakePanel(canvas, "Princess", 250, 1180, 10, 10);
+  GameObject* princess =
+      kit::MakePanel(canvas, "Princess", {.x = 250, .y = 1180, .w = 10, .h = 10});
   princess->transform().SetLocalScale({0.78f, 0.78f, 1});
   const char* idle = "0_idle";
   Layer(princess, "Sprites/Princess/wing_SkeletonData", "wing12", idle);
@@ -62,7 +63,7 @@ void BuildShowcase(engine::World& w) {
   princess->AddComponent<ToneLayers>();
 
   // The pony, layered back to front, one option of every category.
-  GameObject* pony = kit::MakePanel(canvas, "Pony", 590, 1150, 10, 10);
+  GameObject* pony = kit::MakePanel(canvas, "Pony", {.x = 590, .y = 1150, .w = 10, .h = 10});
   pony->transform().SetLocalScale({0.5f, 0.5f, 1});
   const std::pair<const char*, const char*> parts[] = {
       {"wing_down", "Wing_7"}, {"tail", "Tail_5"},        {"hair_down", "Hair_9"},

@@ -4,6 +4,7 @@
 #include "engine/log.hpp"
 #include "engine/skeleton_player.hpp"
 #include "game/ads/ad_manager.hpp"
+#include "game/base/screen_shape.hpp"
 
 namespace game {
 
@@ -41,12 +42,11 @@ void Loading::Update() {
 }
 
 bool LoadingControl::IsIphoneX(int w, int h) {
-  long long lw = w, lh = h;
-  return lw * 1242 == lh * 2688 || lw * 1125 == lh * 2436;
+  return screen::IsLongPhone(w, h);
 }
 
 bool LoadingControl::IsIphoneX(const engine::Engine* e) {
-  return e && IsIphoneX(e->screenWidth(), e->screenHeight());
+  return screen::IsLongPhone(e);
 }
 
 void LoadingControl::Start() {

@@ -6,7 +6,7 @@
 #include "engine/engine.hpp"
 #include "engine/layout_dump.hpp"
 #include "engine/log.hpp"
-#include "game/scenes/screen_bands.hpp"
+#include "game/ads/banner_band.hpp"
 
 namespace game::screen {
 
@@ -21,7 +21,7 @@ void SetUpright(engine::Engine& e, bool upright) {
 
 std::string LayoutReport(engine::Engine& e, long frame) {
   const engine::ScreenLayout l = engine::CollectLayout(e);
-  const float band = kit::BannerBand(e.world());
+  const float band = BannerBand(e.world());
   std::string banner = "null";
   if (band > 0) {
     char buf[128];

@@ -1,7 +1,7 @@
 #include "game/ui/set_iphonex.hpp"
 
-#include "engine/engine.hpp"
-#include "game/shell/loading.hpp"
+#include "engine/services.hpp"
+#include "game/base/screen_shape.hpp"
 #include "game/ui/rect_transform_extensions.hpp"
 
 namespace game {
@@ -11,7 +11,7 @@ void SetIphonex::OnCloned(const engine::CloneMap& map) {
 }
 
 void SetIphonex::Start() {
-  Apply(LoadingControl::IsIphoneX(services().engine));
+  Apply(screen::IsLongPhone(services().engine));
 }
 
 void SetIphonex::Apply(bool longScreen) {

@@ -25,8 +25,9 @@ void BuildLockScene(engine::World& w) {
   engine::GameObject* canvas = game::kit::MakeCanvas(w);
   for (int i = 0; i < 4; ++i) {
     std::string name = "hairBtn_" + std::to_string(i);
-    engine::Button* b =
-        game::kit::MakeButton(canvas, name, "UI/card", 110 + 177 * i, 600, 150, 150, [name] {
+    engine::Button* b = game::kit::MakeButton(
+        canvas, name, "UI/card",
+        {.x = static_cast<float>(110 + 177 * i), .y = 600, .w = 150, .h = 150}, [name] {
           if (g_clicks) g_clicks->push_back(name);
         });
     if (i % 2) b->gameObject().AddComponent<ItemLock>();
@@ -123,12 +124,13 @@ TEST_F(LockTest, TheBadgeSitsInTheCardsTopRightCorner) {
                                     << ", backing " << c.backing);
     engine::SceneRegistry::Get().Register("LockCard", [c](engine::World& w) {
       engine::GameObject* canvas = game::kit::MakeCanvas(w);
-      engine::Button* b = game::kit::MakeButton(canvas, "hairBtn_1", "UI/card", 376, 600, c.card.x,
-                                                c.card.y, nullptr);
+      engine::Button* b =
+          game::kit::MakeButton(canvas, "hairBtn_1", "UI/card",
+                                {.x = 376, .y = 600, .w = c.card.x, .h = c.card.y}, nullptr);
       b->transform().SetPivot(c.pivot);
       if (c.backing > 0) {
-        engine::Image* card =
-            game::kit::MakeImage(&b->gameObject(), ItemLock::kCardName, "UI/card", 0, 0, 1, 1);
+        engine::Image* card = game::kit::MakeImage(&b->gameObject(), ItemLock::kCardName, "UI/card",
+                                                   {.x = 0, .y = 0, .w = 1, .h = 1});
         engine::Transform& t = card->gameObject().transform();
         t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         t.SetSizeDelta({c.backing, c.card.y});

@@ -126,13 +126,18 @@ TEST_F(AlbumScene, WearingALookOpensTheDressSceneWithTheLookOn) {
   EXPECT_FALSE(prefs().HasKey("admob_time"));
   EXPECT_TRUE(log.Contains("\"admob_time\" = \"1\" is not a key of the look; left out"));
   ASSERT_TRUE(WaitForScene(game::scenes::kDress));
-  // The visit starts from dress 0 as always; the look's dress then goes on.
+  // The visit keeps the look's dress on, as if it had been pressed.
   ASSERT_TRUE(FramesUntil([&] {
     auto* d = world().FindObjectOfType<game::ChangeDress>();
     return d && d->dressId() == std::optional<std::string>("4");
   }));
   EXPECT_EQ(prefs().GetString("dressId"), "4");
   EXPECT_EQ(prefs().GetString("nowBgType"), "7");
+  // Only that visit: the next one starts from dress 0 again.
+  ASSERT_TRUE(world().LoadSceneNow(game::scenes::kDress));
+  Frames(2);
+  EXPECT_EQ(prefs().GetString("dressId"), "0");
+  EXPECT_FALSE(world().Find("WornLook"));
 }
 
 TEST_F(AlbumScene, ATapOnYesDeletesNothingAHoldDeletesThePhotoAndItsThumbnail) {

@@ -18,6 +18,7 @@
 #include "game/shell/app.hpp"
 #include "skeleton/skeleton.hpp"
 #include "tests/game/game_fixture.hpp"
+#include "tests/support/headless_engine.hpp"
 
 namespace chaintest {
 
@@ -48,14 +49,12 @@ class ChainTest : public ::testing::Test {
   }
   // A new engine over the same data folder: what a restart of the app keeps.
   void Start(std::filesystem::path assetRoot = {}) {
-    engine::EngineOptions o;
-    o.headless = true;
-    o.fixedDt = true;
-    o.dataDir = dir / "data";
-    o.assetRoot = std::move(assetRoot);
-    o.width = screenWidth;
-    o.height = screenHeight;
-    eng = std::make_unique<engine::Engine>(o);
+    eng = test::StartHeadless({.dataDir = dir / "data",
+                               .assetRoot = std::move(assetRoot),
+                               .width = screenWidth,
+                               .height = screenHeight,
+                               .prefs = true,
+                               .audio = true});
     ASSERT_TRUE(eng->ok());
     eng->world().services().host = &hostCalls;
   }

@@ -10,7 +10,7 @@
 #include "game/dressup/change_dress.hpp"
 #include "game/dressup/pony_control.hpp"
 #include "game/shell/load_scene.hpp"
-#include "game/shell/scene_fade.hpp"
+#include "game/ui/scene_fade.hpp"
 
 namespace {
 

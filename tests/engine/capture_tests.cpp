@@ -22,6 +22,7 @@
 #include "engine/log.hpp"
 #include "engine/ui_canvas.hpp"
 #include "engine/ui_image.hpp"
+#include "tests/support/headless_engine.hpp"
 
 using namespace engine;
 
@@ -36,14 +37,7 @@ std::filesystem::path FreshDir(const std::string& tag) {
 }
 
 EngineOptions Headless(const std::filesystem::path& dir, std::string renderer = "gles2") {
-  EngineOptions o;
-  o.headless = true;
-  o.fixedDt = true;
-  o.dataDir = dir;
-  o.openPrefs = false;
-  o.audio = false;
-  o.renderer = std::move(renderer);
-  return o;
+  return test::HeadlessOptions({.dataDir = dir, .renderer = std::move(renderer)});
 }
 
 const uint8_t* RgbAt(const std::vector<uint8_t>& rgb, int w, int x, int y) {

@@ -9,6 +9,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/particles.hpp"
+#include "tests/support/headless_engine.hpp"
 
 using namespace engine;
 
@@ -30,14 +31,7 @@ std::filesystem::path TestDir(const std::string& what) {
 }
 
 std::unique_ptr<Engine> HeadlessEngine(const std::filesystem::path& dir, bool plain = false) {
-  EngineOptions o;
-  o.headless = true;
-  o.fixedDt = true;
-  o.dataDir = dir;
-  o.openPrefs = false;
-  o.audio = false;
-  o.plainDrawing = plain;
-  return std::make_unique<Engine>(o);
+  return test::StartHeadless({.dataDir = dir, .plainDrawing = plain});
 }
 
 struct Layer {
@@ -139,14 +133,7 @@ TEST(FixedStepLoadTest, ASceneComesOnTheFrameItsSizeSetsWhateverTheDecodingSpeed
     paths.push_back("Big/img" + std::to_string(i));
     WritePng(dir / "assets" / (paths.back() + ".png"), 1024, 255);
   }
-  EngineOptions o;
-  o.headless = true;
-  o.fixedDt = true;
-  o.dataDir = dir / "data";
-  o.assetRoot = dir / "assets";
-  o.openPrefs = false;
-  o.audio = false;
-  auto eng = std::make_unique<Engine>(o);
+  auto eng = test::StartHeadless({.dataDir = dir / "data", .assetRoot = dir / "assets"});
   ASSERT_TRUE(eng->ok());
   int built = 0;
   SceneRegistry::Get().Register("DrawingStart", [](World&) {});
@@ -191,16 +178,8 @@ TEST(FixedStepLoadTest, APictureOverTheBudgetGoesUpInBands) {
   }
   IMG_SavePNG(s, (dir / "assets/Big/page.png").c_str());
   SDL_FreeSurface(s);
-  EngineOptions o;
-  o.headless = true;
-  o.fixedDt = true;
-  o.width = w;
-  o.height = h;
-  o.dataDir = dir / "data";
-  o.assetRoot = dir / "assets";
-  o.openPrefs = false;
-  o.audio = false;
-  auto eng = std::make_unique<Engine>(o);
+  auto eng = test::StartHeadless(
+      {.dataDir = dir / "data", .assetRoot = dir / "assets", .width = w, .height = h});
   ASSERT_TRUE(eng->ok());
   const size_t before = Texture::LiveBytes();
   PreloadPlan plan;

@@ -8,6 +8,7 @@
 #include "engine/log.hpp"
 #include "engine/particle_system.hpp"
 #include "engine/script.hpp"
+#include "tests/support/headless_engine.hpp"
 
 using namespace engine;
 
@@ -30,14 +31,7 @@ class EngineFrameTest : public ::testing::Test {
           ("engine-frame-" +
            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
-    EngineOptions o;
-    o.headless = true;
-    o.fixedDt = true;
-    o.width = w;
-    o.height = h;
-    o.dataDir = dir;
-    o.openPrefs = false;
-    eng = std::make_unique<Engine>(o);
+    eng = test::StartHeadless({.dataDir = dir, .width = w, .height = h, .audio = true});
     ASSERT_TRUE(eng->ok());
   }
   void TearDown() override {

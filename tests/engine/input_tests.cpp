@@ -6,6 +6,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
+#include "tests/support/headless_engine.hpp"
 
 using namespace engine;
 
@@ -175,11 +176,7 @@ TEST(InputTouchTest, DesktopMouseIsUntouchedByTheSwitch) {
 TEST(InputTouchTest, SdlFingerEventsCountThroughTheFrame) {
   auto dir = std::filesystem::temp_directory_path() / "engine-input-sdl-fingers";
   std::filesystem::remove_all(dir);
-  EngineOptions o;
-  o.headless = true;
-  o.fixedDt = true;
-  o.dataDir = dir;
-  o.openPrefs = false;
+  const EngineOptions o = test::HeadlessOptions({.dataDir = dir, .audio = true});
   auto eng = std::make_unique<Engine>(o);
   ASSERT_TRUE(eng->ok());
   eng->input().multiTouchEnabled = false;
@@ -294,11 +291,7 @@ TEST(TouchPointerTest, FirstFingerPressesMovesAndReleasesThePointer) {
 TEST(InputTouchTest, SdlFingerGesturesGiveTheMousesPointerEventsOnce) {
   auto dir = std::filesystem::temp_directory_path() / "engine-input-sdl-gestures";
   std::filesystem::remove_all(dir);
-  EngineOptions o;
-  o.headless = true;
-  o.fixedDt = true;
-  o.dataDir = dir;
-  o.openPrefs = false;
+  const EngineOptions o = test::HeadlessOptions({.dataDir = dir, .audio = true});
   auto eng = std::make_unique<Engine>(o);
   ASSERT_TRUE(eng->ok());
   const float w = static_cast<float>(o.width), h = static_cast<float>(o.height);

@@ -10,6 +10,7 @@
 #include "../photo/png_pixels.hpp"
 #include "engine/engine.hpp"
 #include "engine/replay.hpp"
+#include "tests/support/headless_engine.hpp"
 
 using namespace engine;
 
@@ -72,16 +73,8 @@ TEST_P(ReplayTest, DrawsTheEnginesPictureAgainFromTheRecording) {
   const auto dir = std::filesystem::temp_directory_path() /
                    ("replay-" + std::string(c.renderer) + "-" + std::to_string(c.w));
   std::filesystem::remove_all(dir);
-  EngineOptions o;
-  o.headless = true;
-  o.fixedDt = true;
-  o.dataDir = dir;
-  o.openPrefs = false;
-  o.audio = false;
-  o.renderer = c.renderer;
-  o.width = c.w;
-  o.height = c.h;
-  auto eng = std::make_unique<Engine>(o);
+  auto eng =
+      test::StartHeadless({.dataDir = dir, .width = c.w, .height = c.h, .renderer = c.renderer});
   ASSERT_TRUE(eng->ok());
   World& w = eng->world();
   auto block = [&](GameObject* parent, Rect r, Color col, BlendMode m = BlendMode::Alpha) {

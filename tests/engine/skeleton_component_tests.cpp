@@ -7,6 +7,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/skeleton_player.hpp"
+#include "tests/support/headless_engine.hpp"
 
 using namespace engine;
 
@@ -38,13 +39,8 @@ class SkeletonComponentTest : public ::testing::Test {
     SDL_FillRect(s, nullptr, 0xFFFFFFFFu);
     IMG_SavePNG(s, (dir / "assets/Skel/sq.png").c_str());
     SDL_FreeSurface(s);
-    EngineOptions o;
-    o.headless = true;
-    o.fixedDt = true;
-    o.openPrefs = false;
-    o.dataDir = dir / "data";
-    o.assetRoot = dir / "assets";
-    eng = std::make_unique<Engine>(o);
+    eng =
+        test::StartHeadless({.dataDir = dir / "data", .assetRoot = dir / "assets", .audio = true});
     ASSERT_TRUE(eng->ok());
   }
   void TearDown() override {

@@ -29,8 +29,9 @@ void BuildLockRow(engine::World& w) {
   game::kit::MakeEventSystem(w);
   engine::GameObject* canvas = game::kit::MakeCanvas(w);
   for (int i = 0; i < 2; ++i) {
-    engine::Button* b = game::kit::MakeButton(canvas, "dressBtn_" + std::to_string(i), "UI/card",
-                                              200 + 300 * i, 600, 150, 150, nullptr);
+    engine::Button* b = game::kit::MakeButton(
+        canvas, "dressBtn_" + std::to_string(i), "UI/card",
+        {.x = static_cast<float>(200 + 300 * i), .y = 600, .w = 150, .h = 150}, nullptr);
     if (i == 1) b->gameObject().AddComponent<game::ItemLock>();
   }
 }

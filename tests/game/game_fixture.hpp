@@ -12,6 +12,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "host/native_host.hpp"
+#include "tests/support/headless_engine.hpp"
 
 namespace gametest {
 
@@ -104,12 +105,8 @@ class GameTest : public ::testing::Test {
     StartEngine();
   }
   void StartEngine() {
-    engine::EngineOptions o;
-    o.headless = true;
-    o.fixedDt = true;
-    o.dataDir = dir / "data";
-    o.assetRoot = dir / "assets";
-    eng = std::make_unique<engine::Engine>(o);
+    eng = test::StartHeadless(
+        {.dataDir = dir / "data", .assetRoot = dir / "assets", .prefs = true, .audio = true});
     ASSERT_TRUE(eng->ok());
     eng->world().services().host = &hostCalls;
   }

@@ -8,6 +8,7 @@
 
 #include "game/base/init.hpp"
 #include "game/shell/loading.hpp"
+#include "tests/support/headless_engine.hpp"
 
 using game::Init;
 using game::LoadingControl;
@@ -57,13 +58,7 @@ namespace {
 TEST(MonkeyTest, SendsExactlyTheEventsAskedForWithEveryDownLetGo) {
   const auto dir = std::filesystem::temp_directory_path() / "shell-monkey-test";
   std::filesystem::remove_all(dir);
-  engine::EngineOptions eo;
-  eo.headless = true;
-  eo.fixedDt = true;
-  eo.dataDir = dir;
-  eo.openPrefs = false;
-  eo.audio = false;
-  engine::Engine eng(eo);
+  engine::Engine eng(test::HeadlessOptions({.dataDir = dir}));
   ASSERT_TRUE(eng.ok());
   using K = engine::InputEvent::Kind;
   for (long asked : {1L, 2L, 3L, 7L, 400L}) {

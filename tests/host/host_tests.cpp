@@ -7,6 +7,7 @@
 #include "engine/log.hpp"
 #include "host/desktop_host.hpp"
 #include "host/message_channel.hpp"
+#include "tests/support/headless_engine.hpp"
 
 using namespace engine;
 using host::DesktopHost;
@@ -29,11 +30,7 @@ class HostTest : public ::testing::Test {
           ("host-test-" +
            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
-    EngineOptions o;
-    o.headless = true;
-    o.openPrefs = false;
-    o.dataDir = dir;
-    eng = std::make_unique<Engine>(o);
+    eng = test::StartHeadless({.dataDir = dir, .audio = true});
     ASSERT_TRUE(eng->ok());
     SceneRegistry::Get().Register(
         "HostTest", [](World& w) { w.CreateObject("AdManager")->AddComponent<Hub>(); });

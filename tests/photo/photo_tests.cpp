@@ -35,7 +35,7 @@ class PhotoTest : public chaintest::ChainTest {
     engine::World::BuildScope scope(world());
     engine::GameObject* canvas = game::kit::MakeCanvas(world());
     game::kit::MakeBackdrop(canvas, "", kRed)->gameObject().SetLayer(game::kPhotoLayer);
-    game::kit::MakePanel(canvas, "Ui", 376, 668, 200, 200)
+    game::kit::MakePanel(canvas, "Ui", {.x = 376, .y = 668, .w = 200, .h = 200})
         ->AddComponent<engine::Image>()
         ->SetColor(kGreen);
     camera = world().CreateObject("Camera")->AddComponent<PrintScreen>();

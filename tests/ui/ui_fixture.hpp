@@ -16,6 +16,7 @@
 #include "engine/ui_canvas.hpp"
 #include "engine/ui_event_system.hpp"
 #include "engine/ui_image.hpp"
+#include "tests/support/headless_engine.hpp"
 
 namespace uitest {
 
@@ -44,15 +45,7 @@ class UiTest : public ::testing::Test {
         std::filesystem::temp_directory_path() /
         ("ui-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
-    EngineOptions o;
-    o.headless = true;
-    o.openPrefs = false;
-    o.audio = false;
-    o.fixedDt = true;
-    o.width = width;
-    o.height = height;
-    o.dataDir = dir_;
-    eng = std::make_unique<Engine>(o);
+    eng = test::StartHeadless({.dataDir = dir_, .width = width, .height = height});
     ASSERT_TRUE(eng->ok());
     eng->clearColor = {0, 0, 0, 1};
     canvasObject = world().CreateUIObject("Canvas");

@@ -368,20 +368,17 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-  PhaseGuard guard(phaseDepth_);
-  frameList_.clear();
-  ForEachObject(
-      [&](GameObject& o) {
-        for (auto& c : o.components_)
-          if (c->started_ && c->enabled_ && !c->destroyPending_) frameList_.push_back(c.get());
-      },
-      false);
-  for (Component* c : frameList_)
-    if (c->isActiveAndEnabled() && !c->destroyPending()) c->Update();
+  RunStep(&Component::Update);
 }
 
 void World::RunLateUpdates() {
+  RunStep(&Component::LateUpdate);
+}
+
+void World::RunStep(void (Component::*step)()) {
   PhaseGuard guard(phaseDepth_);
+  // Who takes part is fixed before the first call: a component added during the phase
+  // waits for the next frame, one removed or disabled is skipped.
   frameList_.clear();
   ForEachObject(
       [&](GameObject& o) {
@@ -390,7 +387,7 @@ void World::RunLateUpdates() {
       },
       false);
   for (Component* c : frameList_)
-    if (c->isActiveAndEnabled() && !c->destroyPending()) c->LateUpdate();
+    if (c->isActiveAndEnabled() && !c->destroyPending()) (c->*step)();
 }
 
 RoutineHandle World::StartRoutine(Component& owner, Routine routine) {

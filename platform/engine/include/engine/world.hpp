@@ -184,6 +184,8 @@ class World {
   void DisableComponent(Component& c);
   void RunComponentDestroyHooks(Component& c);  // OnDisable, then OnDestroy once
   void DrainDestroyQueues();
+  // Update or LateUpdate of every started, enabled component of an active object.
+  void RunStep(void (Component::*step)());
   void QueueStart(Component& c);
   void DestroyNow(GameObject* obj);
   void RunDestroyHooks(GameObject& obj);

@@ -1,4 +1,4 @@
-#include "game/ui/face_reskin.hpp"
+#include "game/dressup/face_reskin.hpp"
 
 #include "engine/log.hpp"
 #include "engine/skeleton_player.hpp"

@@ -1,4 +1,4 @@
-#include "game/shell/scene_fade.hpp"
+#include "game/ui/scene_fade.hpp"
 
 #include <algorithm>
 

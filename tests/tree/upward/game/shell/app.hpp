@@ -1,0 +1,2 @@
+#pragma once
+// Left empty: only the include of it matters.

@@ -1,0 +1,3 @@
+#pragma once
+// Stands on the shell, which sits above it: the include check must refuse this tree.
+#include "game/shell/app.hpp"
