@@ -12,16 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/log.hpp"
+
 namespace engine {
 namespace {
 
 void LogTo(const AudioLogSink& sink, std::string_view line) {
-  if (sink) {
-    sink(line);
-  } else {
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fputc('\n', stderr);
-  }
+  LogThrough(sink, line);
 }
 
 }  // namespace

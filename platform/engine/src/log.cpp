@@ -53,6 +53,15 @@ std::string Printable(std::string_view text) {
 }
 }  // namespace
 
+void LogThrough(const std::function<void(std::string_view)>& sink, std::string_view line) {
+  if (sink) {
+    sink(line);
+  } else {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+  }
+}
+
 void Log(std::string_view raw) {
   const std::string line = Printable(raw);
   const std::string_view text = line;

@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+#include "engine/log.hpp"
+
 namespace engine {
 namespace {
 
@@ -115,12 +117,7 @@ ParticleEmitter::ParticleEmitter(ParticleSettings settings, ParticleLogSink sink
 void ParticleEmitter::Warn(unsigned bit, std::string_view line) {
   if (warned_ & bit) return;
   warned_ |= bit;
-  if (sink_) {
-    sink_(line);
-  } else {
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fputc('\n', stderr);
-  }
+  LogThrough(sink_, line);
 }
 
 // Bad values are used in their nearest sound form; each kind is logged once per emitter.

@@ -16,6 +16,8 @@
 #include <utility>
 #include <variant>
 
+#include "engine/log.hpp"
+
 namespace engine {
 namespace {
 
@@ -168,14 +170,7 @@ struct PreferenceStore::Impl {
   bool read_only = false;
   int last_rc = SQLITE_OK;
 
-  void Log(std::string_view text) const {
-    if (log) {
-      log(text);
-    } else {
-      std::fwrite(text.data(), 1, text.size(), stderr);
-      std::fputc('\n', stderr);
-    }
-  }
+  void Log(std::string_view text) const { LogThrough(log, text); }
 
   std::string Error() const { return db ? sqlite3_errmsg(db) : "no database"; }
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -24,25 +25,48 @@ DrawList::SentBatch DrawList::SentBatch::Of(SDL_Texture* tex, SDL_BlendMode blen
   return call;
 }
 
+namespace {
+
+// What both timed drawings start from: the screen as the target, the game's viewport on it,
+// and (headless on OpenGL) glFinish, so the time taken includes the drawing itself.
+struct TimedScreen {
+  SDL_Renderer* renderer = nullptr;
+  int outW = 0, outH = 0, w = 0, h = 0;
+  SDL_Rect viewport{};
+  void (*finish)() = nullptr;
+};
+
+std::optional<TimedScreen> OpenTimedScreen(Engine& engine) {
+  TimedScreen s;
+  s.renderer = engine.renderer();
+  if (!s.renderer) return std::nullopt;
+  SDL_SetRenderTarget(s.renderer, nullptr);
+  SDL_GetRendererOutputSize(s.renderer, &s.outW, &s.outH);
+  s.w = engine.screenWidth();
+  s.h = engine.screenHeight();
+  s.viewport = SDL_Rect{(s.outW - s.w) / 2, (s.outH - s.h) / 2, s.w, s.h};
+  SDL_RendererInfo info{};
+  if (engine.options().headless && SDL_GetRendererInfo(s.renderer, &info) == 0 &&
+      SDL_strncasecmp(info.name, "opengl", 6) == 0)
+    s.finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  return s;
+}
+
+}  // namespace
+
 double ReplaySubmits(Engine& engine, const std::vector<DrawList::SentBatch>& calls) {
-  SDL_Renderer* renderer = engine.renderer();
-  if (!renderer) return 0;
-  SDL_SetRenderTarget(renderer, nullptr);
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(renderer, &outW, &outH);
-  const int w = engine.screenWidth(), h = engine.screenHeight();
-  const SDL_Rect viewport{(outW - w) / 2, (outH - h) / 2, w, h};
+  const std::optional<TimedScreen> screen = OpenTimedScreen(engine);
+  if (!screen) return 0;
+  SDL_Renderer* renderer = screen->renderer;
+  const int outW = screen->outW, outH = screen->outH, w = screen->w, h = screen->h;
+  const SDL_Rect viewport = screen->viewport;
   const bool plain = engine.options().plainDrawing;
   const bool fill =
       (plain || w < outW || h < outH) && !(!plain && engine.drawList().Covers(viewport));
   // The frame set the colour it cleared with last (nothing in Submit changes it).
   Uint8 r = 0, g = 0, b = 0, a = 255;
   SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
-  void (*finish)() = nullptr;
-  SDL_RendererInfo info{};
-  if (engine.options().headless && SDL_GetRendererInfo(renderer, &info) == 0 &&
-      SDL_strncasecmp(info.name, "opengl", 6) == 0)
-    finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  void (*finish)() = screen->finish;
 
   const Uint64 start = SDL_GetPerformanceCounter();
   SDL_SetRenderDrawColor(renderer, r, g, b, 255);
@@ -73,12 +97,10 @@ FloorFrame::~FloorFrame() {
 }
 
 double FloorFrame::Draw(Engine& engine) {
-  SDL_Renderer* renderer = engine.renderer();
-  if (!renderer) return 0;
-  SDL_SetRenderTarget(renderer, nullptr);
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(renderer, &outW, &outH);
-  const int w = engine.screenWidth(), h = engine.screenHeight();
+  const std::optional<TimedScreen> screen = OpenTimedScreen(engine);
+  if (!screen) return 0;
+  SDL_Renderer* renderer = screen->renderer;
+  const int w = screen->w, h = screen->h;
   if (!texture_ || w != w_ || h != h_) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ =
@@ -95,16 +117,10 @@ double FloorFrame::Draw(Engine& engine) {
     SDL_UpdateTexture(texture_, nullptr, pixels.data(), w * 4);
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
   }
-  void (*finish)() = nullptr;
-  SDL_RendererInfo info{};
-  if (engine.options().headless && SDL_GetRendererInfo(renderer, &info) == 0 &&
-      SDL_strncasecmp(info.name, "opengl", 6) == 0)
-    finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
-  const SDL_Rect viewport{(outW - w) / 2, (outH - h) / 2, w, h};
   const Uint64 start = SDL_GetPerformanceCounter();
-  SDL_RenderCopy(renderer, texture_, nullptr, &viewport);
+  SDL_RenderCopy(renderer, texture_, nullptr, &screen->viewport);
   SDL_RenderPresent(renderer);
-  if (finish) finish();
+  if (screen->finish) screen->finish();
   return static_cast<double>(SDL_GetPerformanceCounter() - start) /
          static_cast<double>(SDL_GetPerformanceFrequency());
 }

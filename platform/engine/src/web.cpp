@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "engine/log.hpp"
+
 namespace engine {
 namespace {
 
@@ -105,14 +107,7 @@ struct WebRequest::State {
     if (multi) curl_multi_cleanup(multi);
   }
 
-  void Log(std::string_view text) const {
-    if (log) {
-      log(text);
-    } else {
-      std::fwrite(text.data(), 1, text.size(), stderr);
-      std::fputc('\n', stderr);
-    }
-  }
+  void Log(std::string_view text) const { LogThrough(log, text); }
 
   void Finish(WebFailure kind, std::string text) {
     failure = kind;

@@ -12,6 +12,10 @@ namespace engine {
 
 void Log(std::string_view text);
 
+// For parts that log through a sink of their own (tests hand one in): the sink, or stderr
+// when none is set.
+void LogThrough(const std::function<void(std::string_view)>& sink, std::string_view line);
+
 // A log file that reaches this size is moved to "<name>.1" (replacing the one before) and
 // a fresh one begins, so the log never takes more than about twice this.
 inline constexpr std::uintmax_t kMaxLogFileBytes = 1u << 20;
