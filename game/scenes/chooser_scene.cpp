@@ -105,9 +105,14 @@ void MakePickButtons(Built& b, const PickButtonsDef& d, PickHooks hooks) {
     pill->transform().SetSizeDelta({d.titleWidth, pill->transform().rectSize().y});
     if (GameObject* t = pill->Find("Title")) {
       t->transform().SetSizeDelta({d.titleWidth - 20, t->transform().rectSize().y});
-      if (auto* text = t->GetComponent<engine::Text>(); text && !text->text.empty())
-        text->fontSize = std::min(
-            text->fontSize, (d.titleWidth - 36) / (0.62f * static_cast<float>(text->text.size())));
+      if (auto* text = t->GetComponent<engine::Text>(); text && !text->text.empty()) {
+        const float room = d.titleWidth - 36;
+        text->fontSize =
+            std::min(text->fontSize, room / (0.62f * static_cast<float>(text->text.size())));
+        // Bold capitals run wider than the estimate: measured, a word never breaks in two.
+        engine::Vec2 size;
+        if (text->PreferredSize(size) && size.x > room) text->fontSize *= room / size.x;
+      }
     }
   }
   // Both stay put beside back and next, whatever the screen's width.

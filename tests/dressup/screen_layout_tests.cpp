@@ -9,6 +9,7 @@
 
 #include "engine/layout_dump.hpp"
 #include "engine/script.hpp"
+#include "engine/ui_text.hpp"
 #include "game/base/look_record.hpp"
 #include "game/base/scene_names.hpp"
 #include "game/scenes/screen_bands.hpp"
@@ -96,6 +97,13 @@ TEST_P(ScreenLayoutTest, EverySceneFitsTheScreen) {
     const engine::ScreenLayout l = engine::CollectLayout(*eng);
     EXPECT_FALSE(l.touchables.empty());
     EXPECT_EQ(Faults(l, game::kit::BannerBand(world())), std::vector<std::string>{});
+    // The title stays one line in its pill (a word broken in two reads as nonsense).
+    if (engine::GameObject* title = world().Find("Title"))
+      if (auto* text = title->GetComponent<engine::Text>()) {
+        engine::Vec2 size;
+        ASSERT_TRUE(text->PreferredSize(size));
+        EXPECT_LE(size.x, title->transform().rectSize().x) << text->text;
+      }
     Restart();
   }
 }
