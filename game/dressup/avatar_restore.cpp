@@ -367,8 +367,7 @@ std::optional<std::string> AvatarRestore::StoredText(const char* key) const {
   if (!store.HasKey(key)) return std::nullopt;
   std::string value = store.GetString(key);
   if (value.empty()) {
-    // A value of another kind reads as the fallback, whichever it is.
-    if (store.GetString(key, "a") == "a" && store.GetString(key, "b") == "b")
+    if (store.KindOf(key) != engine::PreferenceStore::ValueKind::kText)
       engine::Log(std::string("Stored \"") + key + "\" is not text; read as not stored");
     return std::nullopt;
   }

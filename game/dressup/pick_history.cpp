@@ -30,17 +30,22 @@ struct Stored {
 
 Stored Read(const engine::PreferenceStore& store, const char* key) {
   Stored s;
-  if (!store.HasKey(key)) return s;
-  // A value of another kind reads as the fallback, whichever fallback it is.
-  if (store.GetString(key, "a") != "a" || store.GetString(key, "b") != "b") {
-    s.kind = Stored::Kind::kText;
-    s.text = store.GetString(key);
-  } else if (store.GetInt(key, 1) != 1 || store.GetInt(key, 2) != 2) {
-    s.kind = Stored::Kind::kInt;
-    s.number = store.GetInt(key);
-  } else {
-    s.kind = Stored::Kind::kFloat;
-    s.real = store.GetFloat(key);
+  using ValueKind = engine::PreferenceStore::ValueKind;
+  switch (store.KindOf(key)) {
+    case ValueKind::kNone:
+      break;
+    case ValueKind::kText:
+      s.kind = Stored::Kind::kText;
+      s.text = store.GetString(key);
+      break;
+    case ValueKind::kInt:
+      s.kind = Stored::Kind::kInt;
+      s.number = store.GetInt(key);
+      break;
+    case ValueKind::kFloat:
+      s.kind = Stored::Kind::kFloat;
+      s.real = store.GetFloat(key);
+      break;
   }
   return s;
 }

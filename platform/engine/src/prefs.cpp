@@ -605,6 +605,14 @@ bool PreferenceStore::HasKey(std::string_view key) const {
   return impl_->values.contains(key);
 }
 
+PreferenceStore::ValueKind PreferenceStore::KindOf(std::string_view key) const {
+  const auto it = impl_->values.find(key);
+  if (it == impl_->values.end()) return ValueKind::kNone;
+  if (std::holds_alternative<std::int32_t>(it->second)) return ValueKind::kInt;
+  if (std::holds_alternative<float>(it->second)) return ValueKind::kFloat;
+  return ValueKind::kText;
+}
+
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t fallback) const {
   const auto* v = impl_->Find<std::int32_t>(key);
   return v ? *v : fallback;

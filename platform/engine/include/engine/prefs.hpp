@@ -62,6 +62,9 @@ class PreferenceStore {
   const std::filesystem::path& path() const;
 
   bool HasKey(std::string_view key) const;
+  // What kind of value a key holds; kNone when it holds none.
+  enum class ValueKind { kNone, kInt, kFloat, kText };
+  ValueKind KindOf(std::string_view key) const;
   std::int32_t GetInt(std::string_view key) const { return GetInt(key, 0); }
   std::int32_t GetInt(std::string_view key, std::int32_t fallback) const;
   float GetFloat(std::string_view key) const { return GetFloat(key, 0.0f); }
